@@ -1,0 +1,1 @@
+// Keeps the game library non-empty while game folders are still being filled.

@@ -1,0 +1,19 @@
+# Third-party libraries, all from Debian packages (scripts/setup.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+add_library(quorvel_deps INTERFACE)
+target_link_libraries(quorvel_deps INTERFACE
+  SQLite::SQLite3 PkgConfig::BULLET glm::glm nlohmann_json::nlohmann_json
+  CURL::libcurl OpenSSL::Crypto PkgConfig::SDL2 PkgConfig::UTF8PROC Threads::Threads)
+target_compile_definitions(quorvel_deps INTERFACE
+  GLM_FORCE_XYZW_ONLY=1
+  QUORVEL_JAPANESE_FONT="/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf")

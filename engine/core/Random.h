@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace engine {
+
+// The one shared random source. Seedable; tests can also queue exact draws, which are
+// returned before the generator is asked again.
+class Random {
+ public:
+  static void Seed(uint64_t seed);
+  // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Real in [minInclusive, maxInclusive].
+  static float Range(float minInclusive, float maxInclusive);
+  // Real in [0, 1].
+  static float Value();
+
+  static void QueueInt(int value);
+  static void QueueFloat(float value);
+  static void ClearQueued();
+
+ private:
+  static std::mt19937_64& Generator();
+  static std::deque<int>& IntQueue();
+  static std::deque<float>& FloatQueue();
+};
+
+}  // namespace engine

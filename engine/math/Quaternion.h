@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Rotation as a unit quaternion. Euler angles follow the game's convention:
+// degrees, applied z, then x, then y; read back in [0, 360).
+struct Quaternion {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float w = 1.0f;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion identity() { return {}; }
+  static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+  static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+  static Quaternion AngleAxis(float degrees, Vector3 axis);
+  // Rotation whose forward (z) looks along `forward` with `up` as near to up as it can be.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  static float Angle(Quaternion a, Quaternion b);
+
+  Vector3 EulerAngles() const;
+  Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  Quaternion Normalized() const;
+
+  Quaternion operator*(Quaternion o) const;
+  Vector3 operator*(Vector3 v) const;
+  bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace engine
