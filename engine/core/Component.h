@@ -1,0 +1,78 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+// Behaviour attached to a scene object. Hooks run in the engine's frame order:
+// Awake when the object first becomes active, OnEnable/OnDisable as it becomes live or not,
+// Start once before its first Update, OnDestroy when it is destroyed at the end of a frame.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Delayed calls by name, on game time; they stop with the object's deactivation or destruction.
+  void Invoke(std::string name, float delay, std::function<void()> call);
+  void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Routines owned by this component; they stop with the object's deactivation or destruction.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // A named message sent to the object; return true when handled.
+  virtual bool OnMessage(std::string_view message, const std::any& argument);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class TemplateRegistry;
+
+  GameObject* gameObject_ = nullptr;
+  std::function<std::unique_ptr<Component>(const Component&)> cloner_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool destroyPending_ = false;
+  std::size_t liveIndex_ = 0;
+};
+
+}  // namespace engine
