@@ -189,7 +189,10 @@ TEST_P(SqlitePreferenceStoreCrashTest, ADyingProcessLosesOnlyWhatItNeverSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitOrKill, SqlitePreferenceStoreCrashTest,
-                         ::testing::Values(ChildEnd::Exit, ChildEnd::Kill));
+                         ::testing::Values(ChildEnd::Exit, ChildEnd::Kill),
+                         [](const ::testing::TestParamInfo<ChildEnd>& info) {
+                           return info.param == ChildEnd::Exit ? "Exit" : "Kill";
+                         });
 
 TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   struct Case {
