@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "framework/FrameworkHooks.h"
 
 namespace {
@@ -107,9 +108,10 @@ void AdManager::OnVideoClosed(bool rewarded) {
 
 void AdManager::ShowOfferWall() {
   if (offerwall_ && offerwall_->IsContentReady()) {
+    engine::Log::Write(kTag, "offerwall_redy");
     offerwall_->ShowPlacement();
   } else {
-    engine::Log::Write(kTag, "offerwall content is not ready");
+    engine::Log::Write(kTag, "offerwall_not_redy");
   }
 }
 
@@ -148,10 +150,10 @@ void AdManager::OnBalance(uint64_t request, bool ok, int balance) {
 void AdManager::OnSpend(uint64_t request, int amount, bool ok, const std::function<void(int)>& method) {
   if (request == mRewardRequest && mRewardPending) EndRewardRequest();
   if (!ok) return;
-  if (!mFirstRewardPointDone) {
+  engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+  if (prefs.GetInt(PREF_OFFERWALL_POINT_IGNORE, 0) != 1) {
     // The first positive balance after installation is taken off but neither credited nor shown.
-    mFirstRewardPointDone = true;
-    if (onFirstRewardPointDone) onFirstRewardPointDone();
+    prefs.SetInt(PREF_OFFERWALL_POINT_IGNORE, 1);
     return;
   }
   if (method) method(amount);

@@ -54,11 +54,8 @@ class AdManager : public engine::Component {
   void OnDestroy() override;
 
   void SetPorts(std::shared_ptr<AdvertPort> adverts, std::shared_ptr<OfferwallPort> offerwall);
-  // Whether the first positive offerwall balance after installation has been seen; the save
-  // layer restores it at start and is told when it changes.
-  void SetFirstRewardPointDone(bool done) { mFirstRewardPointDone = done; }
-  bool IsFirstRewardPointDone() const { return mFirstRewardPointDone; }
-  std::function<void()> onFirstRewardPointDone;
+  // 1 once the first positive offerwall balance of the installation has been spent ungranted.
+  static constexpr const char* PREF_OFFERWALL_POINT_IGNORE = "PREF_OFFERWALL_POINT_IGNORE";
 
   void ShowBanner(BANNER_POS _pos, bool _show);
   void RequestNativeAd(int _no);
@@ -91,5 +88,4 @@ class AdManager : public engine::Component {
   std::function<void(int)> mRewardMethod;
   bool mRewardPending = false;
   uint64_t mRewardRequest = 0;
-  bool mFirstRewardPointDone = false;
 };
