@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
-#include "engine/sprite/DrawableLink.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -76,7 +76,8 @@ void Sprite::Draw(Canvas& canvas) {
   canvas.DrawImage(*d->image, d->source, WorldCorners(localRect()), color_);
 }
 
-void Sprite::OnEnable() { LinkDrawable(*this); }
-void Sprite::OnDisable() { UnlinkDrawable(*this); }
+Sprite::~Sprite() { RenderSystem::Unregister(*this); }
+void Sprite::OnEnable() { RenderSystem::Register(*this); }
+void Sprite::OnDisable() { RenderSystem::Unregister(*this); }
 
 }  // namespace engine

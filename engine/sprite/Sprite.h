@@ -21,6 +21,8 @@ class Sprite : public Component, public Drawable {
  public:
   Sprite() = default;
   explicit Sprite(std::shared_ptr<SpriteCollection> collection, int spriteId = 0);
+  Sprite(const Sprite&) = default;
+  ~Sprite() override;
 
   const std::shared_ptr<SpriteCollection>& collection() const { return collection_; }
   // Selects a collection together with one of its definitions.

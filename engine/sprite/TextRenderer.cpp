@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
-#include "engine/sprite/DrawableLink.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sprite/Font.h"
 #include "engine/sprite/RichText.h"
 
@@ -114,7 +114,8 @@ void TextRenderer::Draw(Canvas& canvas) {
   canvas.DrawImage(*baked_, source, corners, Color(1, 1, 1, color_.a));
 }
 
-void TextRenderer::OnEnable() { LinkDrawable(*this); }
-void TextRenderer::OnDisable() { UnlinkDrawable(*this); }
+TextRenderer::~TextRenderer() { RenderSystem::Unregister(*this); }
+void TextRenderer::OnEnable() { RenderSystem::Register(*this); }
+void TextRenderer::OnDisable() { RenderSystem::Unregister(*this); }
 
 }  // namespace engine

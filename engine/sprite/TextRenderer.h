@@ -19,6 +19,8 @@ class Font;
 class TextRenderer : public Component, public Drawable {
  public:
   TextRenderer();
+  TextRenderer(const TextRenderer&) = default;
+  ~TextRenderer() override;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);

@@ -1,8 +1,0 @@
-#include "engine/sprite/DrawableLink.h"
-
-namespace engine {
-
-void LinkDrawable(Drawable&) {}
-void UnlinkDrawable(Drawable&) {}
-
-}  // namespace engine
