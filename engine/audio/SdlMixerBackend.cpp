@@ -36,11 +36,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     return nullptr;
   }
   Mix_AllocateChannels(kChannelCount);
-  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, channels));
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency));
 }
 
-SdlMixerBackend::SdlMixerBackend(int frequency, int channels)
-    : frequency_(frequency), channels_(channels), channelVoice_(kChannelCount, -1) {}
+SdlMixerBackend::SdlMixerBackend(int frequency) : frequency_(frequency), channelVoice_(kChannelCount, -1) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
   Mix_HaltChannel(-1);

@@ -41,13 +41,12 @@ class SdlMixerBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;  // a view into the clip's samples, never a copy
   };
 
-  SdlMixerBackend(int frequency, int channels);
+  explicit SdlMixerBackend(int frequency);
   void Start(int voice, Sounding& s, float position);
   void Halt(int voice);
   static int MixerVolume(float volume);
 
   int frequency_;
-  int channels_;
   std::map<int, Sounding> voices_;
   std::vector<int> channelVoice_;
 };

@@ -46,7 +46,9 @@ class AudioClipLibraryTest : public ::testing::Test {
     std::ofstream(folder / "broken" / "noise.wav") << "not a sound";
   }
 
-  std::filesystem::path folder = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "audio-library";
+  // One folder per test: CTest runs the tests side by side.
+  std::filesystem::path folder = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "audio-library" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
   AudioClipLibrary library{folder};
 };
 
@@ -70,6 +72,7 @@ TEST_F(AudioClipLibraryTest, MissingDamagedAndUnsafeNamesGiveNothingWithALogLine
   EXPECT_FALSE(library.Load("broken/noise"));
   EXPECT_TRUE(log.Contains("Audio clip broken/noise could not be read"));
   EXPECT_FALSE(library.Load("../audio-library/tone"));
+  EXPECT_FALSE(library.Load("Girl/../../tone"));
   EXPECT_FALSE(library.Load("/etc/passwd"));
   EXPECT_TRUE(log.Contains("Audio clip name refused: ../audio-library/tone"));
 }
