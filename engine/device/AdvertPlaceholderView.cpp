@@ -8,8 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/device/PlaceholderAdvertSdk.h"
 #include "engine/device/PlaceholderOfferwallSdk.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -34,6 +37,24 @@ AdvertPlaceholderView* AdvertPlaceholderView::Create(PlaceholderAdvertSdk* adver
   return object->AddComponent<AdvertPlaceholderView>(adverts, offerwall);
 }
 
+AdvertPlaceholderView::~AdvertPlaceholderView() { RenderSystem::Unregister(*this); }
+
+void AdvertPlaceholderView::OnEnable() { RenderSystem::Register(*this); }
+
+void AdvertPlaceholderView::OnDisable() { RenderSystem::Unregister(*this); }
+
+AdvertPlaceholderLayout AdvertPlaceholderView::layout() const {
+  AdvertPlaceholderLayout layout;
+  layout.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  return layout;
+}
+
+Rect AdvertPlaceholderView::closeArea() const {
+  AdvertPlaceholderLayout l = layout();
+  Rect r = l.CloseButton();
+  return {r.x, l.screen.y - r.yMax(), r.width, r.height};
+}
+
 void AdvertPlaceholderView::Update() {
   double dt = Time::UnscaledDeltaTime();
   if (adverts_) adverts_->Advance(dt);
@@ -44,9 +65,11 @@ bool AdvertPlaceholderView::IsBlocking() const {
   return (adverts_ && adverts_->IsShowingFullScreen()) || (offerwall_ && offerwall_->IsShowing());
 }
 
-bool AdvertPlaceholderView::HandleTap(Vector2 screenPixel) {
-  bool onClose = layout_.CloseButton().Contains(screenPixel);
-  bool onPanel = layout_.Panel().Contains(screenPixel);
+bool AdvertPlaceholderView::HandleTap(Vector2 screenPoint) {
+  AdvertPlaceholderLayout l = layout();
+  Vector2 pixel{screenPoint.x, l.screen.y - screenPoint.y};
+  bool onClose = l.CloseButton().Contains(pixel);
+  bool onPanel = l.Panel().Contains(pixel);
   if (adverts_ && adverts_->IsShowingFullScreen()) {
     if (onClose) {
       adverts_->Close();
@@ -66,7 +89,20 @@ bool AdvertPlaceholderView::HandleTap(Vector2 screenPixel) {
   return false;
 }
 
+bool AdvertPlaceholderView::IsDrawingCamera(const Canvas& canvas) const {
+  const Camera* camera = canvas.camera();
+  if (!camera) return true;
+  const Camera* top = nullptr;
+  for (const Camera* c : Camera::allCameras()) {
+    if (c->SeesLayer(gameObject().layer())) top = c;  // drawing order: the last one is on top
+  }
+  return camera == top;
+}
+
 void AdvertPlaceholderView::Draw(Canvas& canvas) {
+  if (!IsDrawingCamera(canvas)) return;
+  layout_ = layout();
+  drawingFor_ = canvas.camera();
   if (adverts_) {
     for (const auto& [unit, position] : adverts_->banners()) {
       Rect r = layout_.Banner(position);
@@ -101,12 +137,16 @@ void AdvertPlaceholderView::DrawPanel(Canvas& canvas, Color header, std::optiona
   if (*progress > 0.0f) FillRect(canvas, {track.x, track.y, track.width * *progress, track.height}, kHeader);
 }
 
+Vector3 AdvertPlaceholderView::ToWorld(Vector2 p) const {
+  if (toWorld_) return toWorld_(p);
+  if (!drawingFor_) return {p.x - layout_.screen.x * 0.5f, layout_.screen.y * 0.5f - p.y, 0.0f};
+  const Camera& camera = *drawingFor_;
+  float distance = camera.nearClipPlane() + (camera.farClipPlane() - camera.nearClipPlane()) * 0.001f;
+  return camera.ScreenToWorldPoint({p.x, layout_.screen.y - p.y, distance});
+}
+
 std::array<Vector3, 4> AdvertPlaceholderView::Corners(Vector2 a, Vector2 b, Vector2 c, Vector2 d) const {
-  auto map = [this](Vector2 p) {
-    if (toWorld_) return toWorld_(p);
-    return Vector3{p.x - layout_.screen.x * 0.5f, layout_.screen.y * 0.5f - p.y, 0.0f};
-  };
-  return {map(a), map(b), map(c), map(d)};
+  return {ToWorld(a), ToWorld(b), ToWorld(c), ToWorld(d)};
 }
 
 void AdvertPlaceholderView::FillRect(Canvas& canvas, Rect r, Color color) const {

@@ -6,8 +6,8 @@
 namespace engine {
 
 // Calls due after a delay on a clock that the owner advances. Calls due at the same moment run
-// in the order they were scheduled; a call scheduled while the queue runs, and already due,
-// runs in the same Advance.
+// in the order they were scheduled. While a call runs the clock reads its due moment, so a call
+// it schedules counts from then and runs in the same Advance when it falls due within it.
 class DelayQueue {
  public:
   void Schedule(double delaySeconds, std::function<void()> call);
@@ -22,7 +22,7 @@ class DelayQueue {
     uint64_t order;
     std::function<void()> call;
   };
-  bool RunNextDue();
+  bool RunNextDue(double target);
 
   std::vector<Pending> pending_;
   double now_ = 0.0;

@@ -18,7 +18,9 @@ enum class OfferwallEventType {
 };
 
 struct OfferwallEvent {
-  OfferwallEventType type = OfferwallEventType::Connected;
+  OfferwallEvent(OfferwallEventType t = OfferwallEventType::Connected) : type(t) {}  // NOLINT: an event is named by its type
+
+  OfferwallEventType type;
   std::string placement;
   std::string currency;
   int balance = 0;

@@ -44,7 +44,7 @@ bool ScriptedOfferwallSdk::RespondNext() {
   if (!next.spend) {
     event.type = OfferwallEventType::BalanceReceived;
   } else if (auto refusal = SpendRefusal(balance_, next.amount)) {
-    event = {OfferwallEventType::SpendFailed};
+    event = OfferwallEvent(OfferwallEventType::SpendFailed);
     event.amount = next.amount;
     event.error = *refusal;
     Emit(event);
