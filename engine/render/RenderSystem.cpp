@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameCanvas.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Screen.h"
 
@@ -112,7 +114,14 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
   DrawDrawables(rasterizer, camera);
 }
 
-void RenderSystem::DrawMeshes(Rasterizer& /*rasterizer*/, const Camera& /*camera*/) {}
+void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
+  std::vector<MeshRenderer*> seen;
+  for (MeshRenderer* r : Registry<MeshRenderer>()) {
+    GameObject& object = r->gameObject();
+    if (&object.engine() == &engine_ && camera.SeesLayer(object.layer())) seen.push_back(r);
+  }
+  MeshPass(rasterizer, lightDirection_, ambient_).Draw(seen);
+}
 
 void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
   struct Entry {
