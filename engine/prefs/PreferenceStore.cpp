@@ -1,0 +1,26 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+
+PreferenceStore*& PreferenceStore::Installed() {
+  static PreferenceStore* store = nullptr;
+  return store;
+}
+
+PreferenceStore& PreferenceStore::Current() {
+  static MemoryPreferenceStore fallback;
+  PreferenceStore* installed = Installed();
+  return installed != nullptr ? *installed : fallback;
+}
+
+void PreferenceStore::Install(PreferenceStore* store) { Installed() = store; }
+
+PreferenceStore::Scoped::Scoped(PreferenceStore& store) : previous_(Installed()) {
+  Install(&store);
+}
+
+PreferenceStore::Scoped::~Scoped() { Install(previous_); }
+
+}  // namespace engine
