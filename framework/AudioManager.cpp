@@ -385,21 +385,28 @@ void AudioManager::Awake() {
   StartRoutine(LoadResourceRoutine());
 }
 
-// The retries of one group go out together and are collected in the same frame, so a
-// catalogue without sound files is settled in a frame per group, not a frame per clip.
+// Every retry goes out at once and they are collected together, so a catalogue without
+// sound files is settled within a couple of frames rather than a frame per clip.
 engine::Routine AudioManager::LoadResourceRoutine() {
   engine::AudioClipLibrary& library = engine::AudioSystem::Of(gameObject().engine()).clips();
+  struct Retry {
+    AudioGroup* group;
+    int index;
+    std::shared_ptr<engine::AudioLoadRequest> request;
+  };
+  std::vector<Retry> retries;
   for (AudioGroup* group : LoadOrder()) {
-    auto requests = group->LoadMissing(library);
-    if (requests.empty()) continue;
-    co_await engine::WaitUntil([&requests] {
-      for (const auto& request : requests) {
-        if (!request.second->isDone()) return false;
+    for (auto& [index, request] : group->LoadMissing(library)) retries.push_back({group, index, std::move(request)});
+  }
+  if (!retries.empty()) {
+    co_await engine::WaitUntil([&retries] {
+      for (const Retry& retry : retries) {
+        if (!retry.request->isDone()) return false;
       }
       return true;
     });
-    for (const auto& [index, request] : requests) group->StoreClip(index, request->clip());
   }
+  for (const Retry& retry : retries) retry.group->StoreClip(retry.index, retry.request->clip());
   isLoadResource_ = true;
 }
 
