@@ -144,14 +144,14 @@ PhysicsWorld::~PhysicsWorld() {
   // Components that outlive the world keep their values and forget it.
   for (auto& e : colliders_) {
     if (e->object) world_->removeCollisionObject(e->object.get());
-    e->collider->link_ = {};
+    e->collider->link_.Reset();
   }
   for (auto& b : bodies_) {
     Rigidbody& rb = *b->rigidbody;
     rb.velocity_ = FromBt(b->body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
     if (b->inWorld) world_->removeRigidBody(b->body.get());
-    rb.link_ = {};
+    rb.link_.Reset();
   }
   colliders_.clear();
   bodies_.clear();
@@ -204,7 +204,7 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
   ColliderEntry* e = collider.link_.entry;
-  collider.link_ = {};
+  collider.link_.Reset();
   if (!e) return;
   Unplace(*e);
   std::erase_if(colliders_, [&](const auto& p) { return p.get() == e; });
@@ -239,7 +239,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 
 void PhysicsWorld::Unregister(Rigidbody& rb) {
   BodyEntry* b = rb.link_.entry;
-  rb.link_ = {};
+  rb.link_.Reset();
   if (!b) return;
   rb.velocity_ = FromBt(b->body->getLinearVelocity());
   rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
