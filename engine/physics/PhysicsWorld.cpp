@@ -266,6 +266,7 @@ BodyEntry* PhysicsWorld::FindBody(Collider& collider) const {
 // --- building -------------------------------------------------------------
 
 void PhysicsWorld::RefreshCollider(ColliderEntry& entry) {
+  if (entry.collider->transform().lossyScale() != entry.builtScale) entry.dirty = true;
   if (!entry.dirty) return;
   RebuildCollider(entry);
   if (entry.owner && entry.owner->dirty) RebuildBody(*entry.owner);
@@ -367,8 +368,11 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
       inertia.setValue(rb.mass_ * 0.1f, rb.mass_ * 0.1f, rb.mass_ * 0.1f);
     }
     body.setMassProps(rb.mass_, inertia);
-    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-    body.activate(true);
+    // Leaving kinematic mode wakes the body; other rebuilds keep a sleeping body asleep.
+    if (body.getActivationState() == DISABLE_DEACTIVATION) {
+      body.forceActivationState(ACTIVE_TAG);
+      body.activate(true);
+    }
   }
   // setMassProps marks a massless body static; a kinematic one must stay kinematic only.
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
