@@ -691,8 +691,13 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   RaycastHit hit;
 
+  // Objects none of whose colliders could count are skipped before the costly narrow phase.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!p) return false;
+    if (!p->isBody) return accept(*static_cast<const ColliderEntry*>(p));
+    const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+    return std::any_of(solids.begin(), solids.end(), [&](const ColliderEntry* e) { return accept(*e); });
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
