@@ -139,6 +139,8 @@ struct FreezeCase {
   Vector3 spin;
 };
 
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+
 class FreezeTest : public testing::PhysicsFixture, public ::testing::WithParamInterface<FreezeCase> {};
 
 TEST_P(FreezeTest, FrozenAxesHoldUnderForcesContactsAndSetVelocities) {
