@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace quorvel {
 namespace {
@@ -13,6 +14,14 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 }
 
 Application::Application(CommandLine options) : options_(std::move(options)) {}
+
+std::string Application::DataDir() const {
+  if (!options_.dataDir.empty()) return options_.dataDir;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/quorvel";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/quorvel";
+}
 
 bool Application::NoDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -25,6 +34,8 @@ bool Application::NoDisplay() {
 int Application::Run() {
   if (options_.seed) engine::Random::Seed(*options_.seed);
   bool headless = options_.headless || NoDisplay();
+  engine::SqlitePreferenceStore prefs(DataDir() + "/preferences.sqlite");
+  engine::PreferenceStore::Scoped installedPrefs(prefs);
   engine::Engine engine;
   int frame = 0;
   while (!engine.quitRequested() && (!options_.frames || frame < *options_.frames)) {
@@ -32,6 +43,7 @@ int Application::Run() {
     ++frame;
   }
   engine.SendApplicationQuit();
+  prefs.Save();
   std::printf("quorvel: ran %d frames%s\n", frame, headless ? " headless" : "");
   return 0;
 }

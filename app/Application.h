@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace quorvel {
@@ -13,6 +15,8 @@ class Application {
   static bool NoDisplay();
 
  private:
+  std::string DataDir() const;
+
   CommandLine options_;
 };
 
