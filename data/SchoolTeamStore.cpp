@@ -594,34 +594,36 @@ StatusType SchoolTeamStore::GetCharaStatus(int schoolNo, int charaNo, DataType t
 }
 
 // ---- Field setters ----
+// A setter that replaces a whole field does not load it first (which could draw and store a
+// value only to overwrite it); the player and status setters load the array they change.
 
 void SchoolTeamStore::SetSchoolName(int schoolNo, std::string_view schoolName, DataType type, bool save) {
-  Slot s = Open(ParamType::SCHOOL_NAME, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.schoolName = schoolName;
   Store().SetString(GetKey(type, ParamType::SCHOOL_NAME, s.schoolNo), schoolName);
   Flush(save);
 }
 
 void SchoolTeamStore::SetUniformNo(int schoolNo, int uniformNo, DataType type, bool save) {
-  Slot s = Open(ParamType::UNIFORM_NO, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.uniformNo = uniformNo;
   WriteInt(type, ParamType::UNIFORM_NO, s.schoolNo, uniformNo, save);
 }
 
 void SchoolTeamStore::SetBallNo(int schoolNo, int ballNo, DataType type, bool save) {
-  Slot s = Open(ParamType::BALL_NO, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.ballNo = ballNo;
   WriteInt(type, ParamType::BALL_NO, s.schoolNo, ballNo, save);
 }
 
 void SchoolTeamStore::SetFormationNo(int schoolNo, int formationNo, DataType type, bool save) {
-  Slot s = Open(ParamType::FORMATION_NO, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.formationNo = formationNo;
   WriteInt(type, ParamType::FORMATION_NO, s.schoolNo, formationNo, save);
 }
 
 void SchoolTeamStore::SetGenderNo(int schoolNo, int genderNo, DataType type, bool save) {
-  Slot s = Open(ParamType::GENDER_NO, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.genderNo = genderNo;
   WriteInt(type, ParamType::GENDER_NO, s.schoolNo, genderNo, save);
 }
@@ -712,25 +714,25 @@ void SchoolTeamStore::SetTeamStatusData(int schoolNo, const TeamStatusData& data
 }
 
 void SchoolTeamStore::SetFoundingYear(int schoolNo, int foundingYear, DataType type, bool save) {
-  Slot s = Open(ParamType::FOUNDING_YEAR, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.foundingYear = foundingYear;
   WriteInt(type, ParamType::FOUNDING_YEAR, s.schoolNo, foundingYear, save);
 }
 
 void SchoolTeamStore::SetPrefectures(int schoolNo, int prefectures, DataType type, bool save) {
-  Slot s = Open(ParamType::PREFECTURES, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.prefectures = prefectures;
   WriteInt(type, ParamType::PREFECTURES, s.schoolNo, prefectures, save);
 }
 
 void SchoolTeamStore::SetTacticsType(int schoolNo, int tacticsType, DataType type, bool save) {
-  Slot s = Open(ParamType::TACTICS_TYPE, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.tacticsType = tacticsType;
   WriteInt(type, ParamType::TACTICS_TYPE, s.schoolNo, tacticsType, save);
 }
 
 void SchoolTeamStore::SetGameRecord(int schoolNo, int win, int lose, int draw, DataType type, bool save) {
-  Slot s = Open(ParamType::GAME_RECORD, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   WriteRecord(s.record, s.schoolNo, type, win, lose, draw, save);
 }
 
@@ -739,7 +741,7 @@ void SchoolTeamStore::SetGameRecord(int schoolNo, std::string_view gameRecord, D
     engine::Log::Write(kLogTag, "戦績の形式が不正:" + std::string(gameRecord));
     return;
   }
-  Slot s = Open(ParamType::GAME_RECORD, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   std::array<int, 3> counts = *ParseRecord(gameRecord);
   s.record.gameRecord = engine::Split(gameRecord, kRecordSeparator);
   s.record.gameRecordWin = counts[0];
@@ -750,13 +752,13 @@ void SchoolTeamStore::SetGameRecord(int schoolNo, std::string_view gameRecord, D
 }
 
 void SchoolTeamStore::SetIsUseNationalExpedition(int schoolNo, bool isUse, DataType type, bool save) {
-  Slot s = Open(ParamType::IS_USE_NATIONAL_EXPEDITION, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.isUseNationalExpedition = isUse ? 1 : 0;
   WriteInt(type, ParamType::IS_USE_NATIONAL_EXPEDITION, s.schoolNo, isUse ? 1 : 0, save);
 }
 
 void SchoolTeamStore::SetIsUseTournament(int schoolNo, bool isUse, DataType type, bool save) {
-  Slot s = Open(ParamType::IS_USE_TOURNAMENT, schoolNo, type);
+  Slot s = Select(schoolNo, type);
   s.record.isUseTournament = isUse ? 1 : 0;
   WriteInt(type, ParamType::IS_USE_TOURNAMENT, s.schoolNo, isUse ? 1 : 0, save);
 }
