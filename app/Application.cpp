@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/FrameworkSetup.h"
 
 namespace quorvel {
 namespace {
@@ -37,6 +39,9 @@ int Application::Run() {
   engine::SqlitePreferenceStore prefs(DataDir() + "/preferences.sqlite");
   engine::PreferenceStore::Scoped installedPrefs(prefs);
   engine::Engine engine;
+  engine.AddSystem(std::make_unique<engine::Input>());
+  RegisterFrameworkScenes(engine);
+  engine.LoadSceneNow(kFirstSceneName);
   int frame = 0;
   while (!engine.quitRequested() && (!options_.frames || frame < *options_.frames)) {
     engine.Step(kHeadlessFrame);
