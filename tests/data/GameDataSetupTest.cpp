@@ -19,7 +19,7 @@ TEST(GameDataSetupTest, ShippedDataBuildsTheManagersAndConnectsTheSaveStore) {
   ASSERT_NE(uniforms, nullptr);
   EXPECT_GE(uniforms->GetNum(), CatalogueLoader::MIN_UNIFORM_NUM);
   EXPECT_EQ(CatalogueQueries::UniformNum(), uniforms->GetNum());
-  EXPECT_GE(engine.FindObjectOfType<BatListManager>()->GetNum(), CatalogueLoader::MIN_BAT_NUM);
+  EXPECT_GE(engine.FindObjectOfType<BatListManager>()->GetBatNum(), CatalogueLoader::MIN_BAT_NUM);
   CatalogueQueries::Reset();
 }
 
