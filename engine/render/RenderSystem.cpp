@@ -1,0 +1,141 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/FrameCanvas.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+std::vector<T*>& Registry() {
+  static std::vector<T*> items;
+  return items;
+}
+
+template <class T>
+void Add(T& item) {
+  auto& all = Registry<T>();
+  if (std::find(all.begin(), all.end(), &item) == all.end()) all.push_back(&item);
+}
+
+template <class T>
+void Remove(T& item) {
+  auto& all = Registry<T>();
+  all.erase(std::remove(all.begin(), all.end(), &item), all.end());
+}
+
+// The camera's rectangle in image pixels (rows from the top), end exclusive.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+
+PixelBox ImageBox(const Camera& camera, int imageHeight) {
+  Rect r = camera.pixelRect();
+  int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.xMax()));
+  int y0 = imageHeight - static_cast<int>(std::lround(r.yMax()));
+  int y1 = imageHeight - static_cast<int>(std::lround(r.y));
+  return {x0, y0, x1, y1};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : engine_(engine), backend_(std::move(backend)), lightDirection_(Vector3(-0.4f, -1.0f, 0.5f).Normalized()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Register(Drawable& drawable) { Add(drawable); }
+void RenderSystem::Unregister(Drawable& drawable) { Remove(drawable); }
+void RenderSystem::Register(MeshRenderer& renderer) { Add(renderer); }
+void RenderSystem::Unregister(MeshRenderer& renderer) { Remove(renderer); }
+
+void RenderSystem::SetLight(Vector3 direction, float ambient) {
+  lightDirection_ = direction.Normalized();
+  ambient_ = Mathf::Clamp01(ambient);
+}
+
+void RenderSystem::SampleInput() { backend_->PollEvents(engine_); }
+
+void RenderSystem::Render() {
+  if (!backend_->wantsFrames()) return;
+  RenderInto(frame_);
+  backend_->Present(frame_);
+}
+
+Image RenderSystem::CaptureFrame() {
+  Image image;
+  RenderInto(image);
+  return image;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame().SavePng(path); }
+
+void RenderSystem::RenderInto(Image& target) {
+  if (target.width != Screen::width() || target.height != Screen::height()) {
+    target = Image(Screen::width(), Screen::height(), Color::black());
+  } else {
+    std::fill(target.rgba.begin(), target.rgba.end(), 0);
+  }
+  depth_.assign(static_cast<std::size_t>(target.width) * target.height, 0.0f);
+  Rasterizer rasterizer(target, depth_);
+  rasterizer.ClearColor(Color::black());
+  rasterizer.ClearDepth();
+  for (Camera* camera : Camera::CamerasOf(engine_)) DrawCamera(rasterizer, *camera);
+}
+
+void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
+  PixelBox box = ImageBox(camera, Screen::height());
+  rasterizer.SetScissor(box.x0, box.y0, box.x1, box.y1);
+  rasterizer.SetView(camera.view());
+  switch (camera.clearFlags()) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+      rasterizer.ClearColor(camera.backgroundColor());
+      rasterizer.ClearDepth();
+      break;
+    case CameraClearFlags::Depth:
+      rasterizer.ClearDepth();
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+  DrawMeshes(rasterizer, camera);
+  DrawDrawables(rasterizer, camera);
+}
+
+void RenderSystem::DrawMeshes(Rasterizer& /*rasterizer*/, const Camera& /*camera*/) {}
+
+void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
+  struct Entry {
+    Drawable* drawable;
+    float depth;
+    int order;
+  };
+  // Depth on a fine grid, so objects on one plane tie exactly despite rounding and their
+  // sorting order decides.
+  auto depthKey = [](float z) { return std::round(z * 1e4f); };
+  CameraView view = rasterizer.view();
+  std::vector<Entry> entries;
+  for (Drawable* d : Registry<Drawable>()) {
+    GameObject& object = d->drawableObject();
+    if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
+    entries.push_back({d, depthKey(view.ToCameraSpace(object.transform().position()).z), d->sortingOrder()});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
+  });
+  FrameCanvas canvas(rasterizer, camera);
+  for (const Entry& e : entries) e.drawable->Draw(canvas);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Engine;
+class MeshRenderer;
+class Rasterizer;
+
+// Draws the frame: every live camera in ascending depth, each clearing as its flags say, then
+// drawing the meshes its culling mask sees (z-buffered, opaque queues first, transparent ones
+// far to near), then the drawables it sees (far to near by camera depth, then sorting order).
+// Cameras drawn later paint over earlier ones, so an interface camera of higher depth that
+// clears only depth lies over the 3D view.
+class RenderSystem : public EngineSystem {
+ public:
+  RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  // Drawables and mesh renderers join while they are live (OnEnable) and leave when they stop
+  // (OnDisable and their destructor). They work with or without a render system present.
+  static void Register(Drawable& drawable);
+  static void Unregister(Drawable& drawable);
+  static void Register(MeshRenderer& renderer);
+  static void Unregister(MeshRenderer& renderer);
+
+  void SampleInput() override;
+  void Render() override;
+
+  // Draws the scene as it stands now into a new image of the screen size.
+  Image CaptureFrame();
+  bool SaveScreenshot(const std::string& path);
+  // The frame the last Render() drew (empty with a backend that wants no frames).
+  const Image& lastFrame() const { return frame_; }
+
+  RenderBackend& backend() { return *backend_; }
+  Engine& engine() { return engine_; }
+
+  // One directional light for lambert shading; `ambient` lights the side facing away.
+  void SetLight(Vector3 direction, float ambient);
+
+ private:
+  void RenderInto(Image& target);
+  void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
+  void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);
+  void DrawDrawables(Rasterizer& rasterizer, const Camera& camera);
+
+  Engine& engine_;
+  std::unique_ptr<RenderBackend> backend_;
+  Image frame_;
+  std::vector<float> depth_;
+  Vector3 lightDirection_;
+  float ambient_ = 0.6f;
+};
+
+}  // namespace engine

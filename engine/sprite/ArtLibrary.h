@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/render/Image.h"
+#include "engine/sprite/SpriteCollection.h"
+
+namespace engine {
+
+// Every sprite name resolves to a picture: a PNG named after it in the art folder when there is
+// one, else a picture generated from the name in one flat, rounded, outlined style. Names listed
+// in the text table (sprite_texts.json: name → text, or name → {"text", "color", "size",
+// "style"}) are drawn as that text; "btn_" names as buttons, panel-like names as sliceable
+// panels, "num_"/"point_" digits as digits, icon-like names as round badges. The same name
+// always gives the same picture; pictures are made once and shared.
+class ArtLibrary {
+ public:
+  struct TextEntry {
+    std::string text;
+    std::optional<Color> color;
+    int size = 0;
+    std::string style;  // "caption" (default), "button", "banner", "plain"
+  };
+
+  // The game's library on QUORVEL_ASSET_DIR/art.
+  static ArtLibrary& Default();
+
+  // `directory` holds the PNG overrides and sprite_texts.json; empty: generated art only.
+  explicit ArtLibrary(std::string directory);
+
+  const SpriteDefinition& Definition(std::string_view name);
+  std::shared_ptr<const Image> Picture(std::string_view name) { return Definition(name).image; }
+
+  const TextEntry* TextFor(std::string_view name) const;
+  void SetText(std::string name, TextEntry entry);
+  // Reads a text table; false (and the table unchanged) when the file is unreadable or malformed.
+  bool LoadTexts(const std::string& path);
+  std::size_t textCount() const { return texts_.size(); }
+
+  // Only plain names map to files: letters, digits, '_', '-' and '.', no "..".
+  static bool IsSafeName(std::string_view name);
+
+ private:
+  SpriteDefinition Make(const std::string& name);
+  std::optional<SpriteDefinition> LoadOverride(const std::string& name) const;
+
+  std::string directory_;
+  std::map<std::string, TextEntry, std::less<>> texts_;
+  std::map<std::string, SpriteDefinition, std::less<>> cache_;
+};
+
+}  // namespace engine

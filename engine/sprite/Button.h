@@ -1,0 +1,97 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// The toolkit button. A press begins when a touch begins over the button's area and scales the
+// object up to `pressedScale` over `scaleTime`; it completes when that finger leaves the screen
+// still over the button: the object scales back over `scaleTime`, then the target receives the
+// message (default "ButtonClick" to the button's own object) and the click events run in the
+// order they were added, then for `pressedWaitTime` new presses are ignored. A finger that
+// slides off the button before it is lifted delivers nothing. All times are real time, so
+// buttons answer while the game is paused.
+class Button : public Component {
+ public:
+  using ClickEventId = int;
+
+  float pressedScale() const { return pressedScale_; }
+  void SetPressedScale(float scale) { pressedScale_ = scale; }
+  float scaleTime() const { return scaleTime_; }
+  void SetScaleTime(float seconds) { scaleTime_ = seconds; }
+  float pressedWaitTime() const { return pressedWaitTime_; }
+  void SetPressedWaitTime(float seconds) { pressedWaitTime_ = seconds; }
+
+  // The receiver of the click message; nullptr: no message. Until set, the button's own object.
+  GameObject* target() const;
+  void SetTarget(GameObject* target);
+  const std::string& messageName() const { return messageName_; }
+  void SetMessageName(std::string name) { messageName_ = std::move(name); }
+
+  // Pictures shown while held ("down"), released ("up") and just clicked ("pressed") on the
+  // object's sprite; empty names leave the picture alone.
+  void SetSpriteNames(std::string down, std::string up, std::string pressed);
+  const std::string& downSpriteName() const { return downSprite_; }
+  const std::string& upSpriteName() const { return upSprite_; }
+  const std::string& pressedSpriteName() const { return pressedSprite_; }
+  // Looks the three names up again in the sprite's collection.
+  void UpdateSpriteIds();
+
+  ClickEventId AddClickEvent(std::function<void()> action);
+  bool RemoveClickEvent(ClickEventId id);
+  void RemoveAllClickEvents();
+  std::size_t clickEventCount() const { return clickEvents_.size(); }
+
+  // The touchable area in local units; by default the bounds of the object's sprite or text.
+  void SetHitRect(Rect localRect) { hitRect_ = localRect; }
+  std::optional<Rect> hitRect() const;
+  bool HitTest(Vector2 screen) const;
+
+  bool isPressed() const { return state_ == State::Held; }
+  bool isWaiting() const { return state_ == State::Waiting; }
+  // Delivers the message and click events at once, as a completed press does.
+  void Click();
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  enum class State { Idle, Held, Releasing, Cancelling, Waiting };
+
+  void LookForPress(double now);
+  void FollowPress(double now);
+  void AnimateBack(double now);
+  void SetScaleFactor(float factor);
+  void ShowSprite(int id);
+
+  float pressedScale_ = 1.1f;
+  float scaleTime_ = 0.05f;
+  float pressedWaitTime_ = 0.3f;
+  Ref<GameObject> target_;
+  bool targetSet_ = false;
+  std::string messageName_ = "ButtonClick";
+  std::string downSprite_, upSprite_, pressedSprite_;
+  int downId_ = -1, upId_ = -1, pressedId_ = -1;
+  std::vector<std::pair<ClickEventId, std::function<void()>>> clickEvents_;
+  ClickEventId nextClickEventId_ = 1;
+  std::optional<Rect> hitRect_;
+
+  State state_ = State::Idle;
+  int fingerId_ = -1;
+  double stateStart_ = 0.0;
+  float factor_ = 1.0f;        // current press scaling
+  float fromFactor_ = 1.0f;    // where the scale-back started
+  Vector3 baseScale_{1, 1, 1};
+};
+
+}  // namespace engine

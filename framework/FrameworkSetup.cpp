@@ -1,0 +1,58 @@
+#include "framework/FrameworkSetup.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "framework/FadeImage.h"
+#include "framework/LoadingManager.h"
+#include "framework/LoadingObject.h"
+#include "framework/PlaceholderScreen.h"
+#include "framework/Scene_Blank.h"
+#include "framework/SceneManager.h"
+#include "title/ads/AdManager.h"
+
+namespace {
+
+constexpr engine::Vector2 kDesignSize{750.0f, 1334.0f};
+constexpr float kFadeTime = 0.3f;
+
+void BuildSplash() {
+  auto* splash = engine::GameObject::Create("Scene_Blank");
+  auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
+  splash->AddComponent<Scene_Blank>()->spFade = cover;
+  if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+}
+
+void BuildMain() {
+  auto* root = engine::GameObject::Create("SceneManager");
+  auto* manager = root->AddComponent<SceneManager>();
+
+  auto* loadingObject = engine::GameObject::Create("LoadingManager", root);
+  loadingObject->SetActive(false);
+  auto* loading = loadingObject->AddComponent<LoadingManager>();
+  loading->FADE_TIME = kFadeTime;
+
+  auto* fade = engine::GameObject::Create("Fade", loadingObject);
+  fade->SetActive(false);
+  loading->mFade = fade->AddComponent<FadeImage>(engine::Color::black(), kDesignSize);
+
+  auto* picture = engine::GameObject::Create("Loading", loadingObject);
+  picture->SetActive(false);
+  picture->AddComponent<LoadingObject>();
+  loading->mLoading = picture;
+
+  manager->mLoadingManager = loading;
+}
+
+}  // namespace
+
+void RegisterFrameworkScenes(engine::Engine& engine) {
+  engine.RegisterScene(kFirstSceneName, BuildSplash);
+  engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
+  for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
+    if (engine.templates().Has(name)) continue;
+    engine.templates().Register(std::string(name), [](engine::GameObject& screen) {
+      screen.AddComponent<PlaceholderScreen>();
+    });
+  }
+}

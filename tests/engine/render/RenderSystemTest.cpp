@@ -1,0 +1,127 @@
+#include "engine/render/RenderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderTestScene.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+using testing::RenderFixture;
+using testing::SameColor;
+using testing::SquareDrawable;
+
+TEST(RenderSystemTest, OrthographicCameraDrawsAQuadWhereItStands) {
+  RenderFixture f(100, 200);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
+  cam->SetOrthographicSize(100);  // one world unit per pixel
+  GameObject* sq = GameObject::Create("square");
+  sq->transform().SetPosition({20, 30, 0});
+  sq->AddComponent<SquareDrawable>(5.0f, Color::red());
+
+  Image frame = f.Frame();
+  ASSERT_EQ(frame.width, 100);
+  ASSERT_EQ(frame.height, 200);
+  // World (20, 30) is screen (70, 130), image row 200 - 130 = 70.
+  EXPECT_TRUE(SameColor(frame.At(70, 70), Color::red()));
+  EXPECT_TRUE(SameColor(frame.At(65, 65), Color::red()));  // first pixel inside the square
+  EXPECT_TRUE(SameColor(frame.At(64, 70), Color::black()));
+  EXPECT_TRUE(SameColor(frame.At(75, 70), Color::black()));  // right edge is exclusive
+}
+
+TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCover) {
+  RenderFixture f(64, 64);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
+  cam->SetOrthographicSize(32);
+  GameObject::Create("top")->AddComponent<SquareDrawable>(10.0f, Color::green(), 5);
+  GameObject::Create("bottom")->AddComponent<SquareDrawable>(10.0f, Color::red(), -1);
+  GameObject* near = GameObject::Create("near");
+  near->transform().SetPosition({0, 0, -1});
+  near->AddComponent<SquareDrawable>(4.0f, Color::blue(), -100);
+
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(32 - 8, 32), Color::green()));
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::blue()));
+}
+
+TEST(RenderSystemTest, CamerasDrawInDepthOrderAndCullByLayer) {
+  RenderFixture f(64, 64);
+  Camera* back = f.AddCamera("back", {0, 0, -10}, true);
+  back->SetOrthographicSize(32);
+  back->SetBackgroundColor(Color::gray());
+  back->SetCullingMask(1u << 0);
+  Camera* front = f.AddCamera("front", {0, 0, -10}, true);
+  front->SetOrthographicSize(32);
+  front->SetDepth(5);
+  front->SetClearFlags(CameraClearFlags::Depth);
+  front->SetCullingMask(1u << 5);
+  back->SetDepth(-1);
+
+  GameObject* world = GameObject::Create("world");
+  world->AddComponent<SquareDrawable>(20.0f, Color::red());
+  GameObject* ui = GameObject::Create("ui");
+  ui->SetLayer(5);
+  ui->AddComponent<SquareDrawable>(6.0f, Color::white());
+
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::white()));
+  EXPECT_TRUE(SameColor(frame.At(32 + 10, 32), Color::red()));
+  EXPECT_TRUE(SameColor(frame.At(1, 1), Color::gray()));
+}
+
+TEST(RenderSystemTest, ViewportRectConfinesTheCameraToItsPartOfTheScreen) {
+  RenderFixture f(100, 100);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
+  cam->SetBackgroundColor(Color::blue());
+  cam->SetRect({0.5f, 0.0f, 0.5f, 0.25f});  // the bottom-right corner band
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(75, 90), Color::blue()));
+  EXPECT_TRUE(SameColor(frame.At(25, 90), Color::black()));
+  EXPECT_TRUE(SameColor(frame.At(75, 60), Color::black()));
+}
+
+TEST(RenderSystemTest, NullBackendDrawsNothingButCaptureStillRenders) {
+  Engine engine;
+  auto* render = engine.AddSystem(std::make_unique<RenderSystem>(engine, std::make_unique<NullBackend>(32, 16)));
+  GameObject::Create("cam")->AddComponent<Camera>()->SetBackgroundColor(Color::green());
+  engine.Step(1.0f / 60.0f);
+  EXPECT_TRUE(render->lastFrame().empty());
+  Image shot = render->CaptureFrame();
+  EXPECT_EQ(shot.width, 32);
+  EXPECT_EQ(shot.height, 16);
+  EXPECT_TRUE(SameColor(shot.At(3, 3), Color::green()));
+}
+
+TEST(RenderSystemTest, ScreenshotRoundTripsThroughPng) {
+  RenderFixture f(40, 30);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
+  cam->SetOrthographicSize(15);
+  GameObject::Create("sq")->AddComponent<SquareDrawable>(5.0f, Color(1.0f, 0.5f, 0.0f, 1.0f));
+  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
+  std::string path = testing::OutputPath("render_roundtrip.png");
+  ASSERT_TRUE(f.render->SaveScreenshot(path));
+  auto loaded = Image::LoadPng(path);
+  ASSERT_TRUE(loaded.has_value());
+  Image direct = f.render->CaptureFrame();
+  EXPECT_EQ(loaded->width, direct.width);
+  EXPECT_EQ(loaded->rgba, direct.rgba);
+}
+
+TEST(RenderSystemTest, DamagedPngIsRefusedWithoutCrashing) {
+  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
+  std::string path = testing::OutputPath("not_a_png.png");
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("\x89PNG\r\n garbage", file);
+  std::fclose(file);
+  EXPECT_FALSE(Image::LoadPng(path).has_value());
+  EXPECT_FALSE(Image::LoadPng(testing::OutputPath("missing.png")).has_value());
+  EXPECT_FALSE(Image().SavePng(testing::OutputPath("empty.png")));
+}
+
+}  // namespace
+}  // namespace engine
