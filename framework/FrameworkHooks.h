@@ -3,7 +3,7 @@
 
 // Seams through which the screen manager, the splash and the advert manager reach services
 // that other modules own (message dialog, help overlay, guide character, sound, point-get
-// production, tweens, physics, input). Each module installs its hook when it is registered;
+// production, physics). Each module installs its hook when it is registered;
 // an empty hook means the service is absent and the call is skipped.
 struct FrameworkHooks {
   // Screen build, in the order the build calls them.
@@ -12,14 +12,11 @@ struct FrameworkHooks {
   std::function<void()> pointGetReset;           // point-get production reset, when one exists
   std::function<void()> hideGuideCharacter;      // guide character and its speech bubble hidden
   std::function<void()> stopEffectsAndVoices;    // effects, then boy voices, then girl voices
-  std::function<void()> stopAllTweens;
   std::function<void()> resetPhysicsGravity;
   std::function<void()> releaseUnusedResources;  // after a discarded screen or a first build
 
   // Splash: true once the sound catalogue is loaded. Absent: nothing to wait for.
   std::function<bool()> isSoundLoaded;
-  // The device back key, pressed in this frame. Absent: never pressed.
-  std::function<bool()> backKeyPressed;
   std::function<void()> playButtonSound;
 
   // Advert manager.

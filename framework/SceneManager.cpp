@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenSystem.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/LoadingManager.h"
 #include "framework/StateBaseClass.h"
@@ -56,9 +58,8 @@ void SceneManager::Start() {
 }
 
 void SceneManager::Update() {
-  const FrameworkHooks& hooks = FrameworkHooks::Get();
-  if (!hooks.backKeyPressed || !hooks.backKeyPressed()) return;
-  CallHook(hooks.playButtonSound);
+  if (!engine::Input::BackKeyDown()) return;
+  CallHook(FrameworkHooks::Get().playButtonSound);
   if (mLayerCloseList.empty()) return;
   LayerClose top = mLayerCloseList.back();
   top(LayerCloseType::BACK_KEY);
@@ -133,7 +134,7 @@ void SceneManager::RunBuildPrelude() {
   CallHook(hooks.stopEffectsAndVoices);
   // The screen-sleep timeout is the system's on the desktop: nothing to return.
   CancelInvoke();
-  CallHook(hooks.stopAllTweens);
+  engine::TweenSystem::Of(gameObject().engine()).StopAll();
   CallHook(hooks.resetPhysicsGravity);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/FrameworkSetup.h"
 #include "framework/LoadingManager.h"
@@ -26,7 +27,7 @@ class FrameworkFixture : public ::testing::Test {
     StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
     engine::Random::Seed(7);
     RegisterFrameworkScenes(engine_);
-    FrameworkHooks::Get().backKeyPressed = [this] { return std::exchange(backKey, false); };
+    input_ = engine_.AddSystem(std::make_unique<engine::Input>());
   }
   void TearDown() override {
     FrameworkHooks::Reset();
@@ -44,7 +45,9 @@ class FrameworkFixture : public ::testing::Test {
     return -1;
   }
   void PressBackKey() {
-    backKey = true;
+    input_->PressKey(engine::KeyCode::Escape);
+    Step();
+    input_->ReleaseKey(engine::KeyCode::Escape);
     Step();
   }
 
@@ -54,7 +57,7 @@ class FrameworkFixture : public ::testing::Test {
   void FinishChange() { ASSERT_GT(StepUntil([this] { return !Manager().GetFadeFlg(); }), 0); }
 
   engine::Engine engine_;
-  bool backKey = false;
+  engine::Input* input_ = nullptr;
 };
 
 }  // namespace framework_testing

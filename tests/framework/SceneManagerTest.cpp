@@ -246,10 +246,9 @@ TEST_F(SceneManagerTest, BuildRunsEveryServiceStepInOrder) {
   hooks.pointGetReset = record("points");
   hooks.hideGuideCharacter = record("character");
   hooks.stopEffectsAndVoices = record("sounds");
-  hooks.stopAllTweens = record("tweens");
   hooks.resetPhysicsGravity = record("gravity");
   StartMain();
-  std::vector<std::string> expected{"help", "dialog", "points", "character", "sounds", "tweens", "gravity"};
+  std::vector<std::string> expected{"help", "dialog", "points", "character", "sounds", "gravity"};
   EXPECT_EQ(calls, expected);
 }
 
