@@ -113,7 +113,8 @@ void InputFieldCustom::ResetStatics() {
   allDisableFlg = false;
 }
 
-std::string InputFieldCustom::LabelText() const { return inputText ? inputText->text() : decisionText; }
+std::string InputFieldCustom::LabelText() const { engine::TextRenderer* label = Label();
+  return label ? label->text() : decisionText; }
 
 void InputFieldCustom::OpenKeyboard() {
   if (isOpenAnyKeyboard) return;
@@ -180,7 +181,7 @@ void InputFieldCustom::Text(std::string_view value) {
 }
 
 void InputFieldCustom::SetText(const std::string& _text) {
-  if (inputText) inputText->SetText(_text);
+  if (engine::TextRenderer* label = Label()) label->SetText(_text);
 }
 
 std::string InputFieldCustom::GetInputText() const { return keyboard ? keyboard->text() : std::string(); }

@@ -28,7 +28,10 @@ class InputFieldCustom : public engine::Component {
   bool isPassword = false;
   bool isAlert = false;
   int characterLimit = 0;
-  engine::Ref<engine::TextRenderer> inputText;
+  // The label that shows the text: a text mesh or rich label (held as a component because the
+  // text renderers' own anchor() hides the one handles need).
+  engine::Ref<engine::Component> inputText;
+  engine::TextRenderer* Label() const { return dynamic_cast<engine::TextRenderer*>(inputText.get()); }
 
   // Events; each may be unset.
   std::function<void()> OnInputStart;
