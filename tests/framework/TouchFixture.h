@@ -18,12 +18,13 @@ namespace touch_testing {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // An engine with input and physics, an orthographic touch camera that maps one screen pixel to
-// one world unit with the screen centre at the world origin, and the touch manager (created
+// one world unit with the screen centre at the world origin (a 1024 x 1024 screen, so that the
+// conversions are exact), and the touch manager (created
 // first, so it samples before the components under test).
 class TouchFixture : public ::testing::Test {
  protected:
   TouchFixture() {
-    engine::Screen::SetSize(750, 1334);
+    engine::Screen::SetSize(1024, 1024);
     engine::TouchScreenKeyboard::Reset();
     input = engine_.AddSystem(std::make_unique<engine::Input>());
     physics = engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
@@ -31,14 +32,17 @@ class TouchFixture : public ::testing::Test {
     cameraObject->transform().SetPosition({0, 0, -100});
     camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(667);
+    camera->SetOrthographicSize(512);
     engine::GameObject* managerObject = engine::GameObject::Create("TouchManager");
     touch = managerObject->AddComponent<TouchManager>();
     touch->myCamera.Reset(camera);
   }
-  ~TouchFixture() override { engine::TouchScreenKeyboard::Reset(); }
+  ~TouchFixture() override {
+    engine::TouchScreenKeyboard::Reset();
+    engine::Screen::SetSize(750, 1334);
+  }
 
-  static engine::Vector2 Screen(float worldX, float worldY) { return {worldX + 375.0f, worldY + 667.0f}; }
+  static engine::Vector2 Screen(float worldX, float worldY) { return {worldX + 512.0f, worldY + 512.0f}; }
   void Down(float x, float y, int finger = 0) { input->FingerDown(finger, Screen(x, y)); }
   void Move(float x, float y, int finger = 0) { input->FingerMove(finger, Screen(x, y)); }
   void Up(float x, float y, int finger = 0) { input->FingerUp(finger, Screen(x, y)); }
