@@ -56,6 +56,7 @@ class Collider : public Component {
     Link() = default;
     Link(const Link&) {}
     Link& operator=(const Link&) { return *this; }
+    void Reset() { world = nullptr; entry = nullptr; }
   };
 
   Vector3 center_;

@@ -144,14 +144,14 @@ PhysicsWorld::~PhysicsWorld() {
   // Components that outlive the world keep their values and forget it.
   for (auto& e : colliders_) {
     if (e->object) world_->removeCollisionObject(e->object.get());
-    e->collider->link_ = {};
+    e->collider->link_.Reset();
   }
   for (auto& b : bodies_) {
     Rigidbody& rb = *b->rigidbody;
     rb.velocity_ = FromBt(b->body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
     if (b->inWorld) world_->removeRigidBody(b->body.get());
-    rb.link_ = {};
+    rb.link_.Reset();
   }
   colliders_.clear();
   bodies_.clear();
@@ -204,7 +204,7 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
   ColliderEntry* e = collider.link_.entry;
-  collider.link_ = {};
+  collider.link_.Reset();
   if (!e) return;
   Unplace(*e);
   std::erase_if(colliders_, [&](const auto& p) { return p.get() == e; });
@@ -239,7 +239,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 
 void PhysicsWorld::Unregister(Rigidbody& rb) {
   BodyEntry* b = rb.link_.entry;
-  rb.link_ = {};
+  rb.link_.Reset();
   if (!b) return;
   rb.velocity_ = FromBt(b->body->getLinearVelocity());
   rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
@@ -266,6 +266,7 @@ BodyEntry* PhysicsWorld::FindBody(Collider& collider) const {
 // --- building -------------------------------------------------------------
 
 void PhysicsWorld::RefreshCollider(ColliderEntry& entry) {
+  if (entry.collider->transform().lossyScale() != entry.builtScale) entry.dirty = true;
   if (!entry.dirty) return;
   RebuildCollider(entry);
   if (entry.owner && entry.owner->dirty) RebuildBody(*entry.owner);
@@ -367,8 +368,11 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
       inertia.setValue(rb.mass_ * 0.1f, rb.mass_ * 0.1f, rb.mass_ * 0.1f);
     }
     body.setMassProps(rb.mass_, inertia);
-    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-    body.activate(true);
+    // Leaving kinematic mode wakes the body; other rebuilds keep a sleeping body asleep.
+    if (body.getActivationState() == DISABLE_DEACTIVATION) {
+      body.forceActivationState(ACTIVE_TAG);
+      body.activate(true);
+    }
   }
   // setMassProps marks a massless body static; a kinematic one must stay kinematic only.
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -687,8 +691,13 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   RaycastHit hit;
 
+  // Objects none of whose colliders could count are skipped before the costly narrow phase.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!p) return false;
+    if (!p->isBody) return accept(*static_cast<const ColliderEntry*>(p));
+    const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+    return std::any_of(solids.begin(), solids.end(), [&](const ColliderEntry* e) { return accept(*e); });
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {

@@ -41,7 +41,8 @@ void Rigidbody::SetMass(float mass) {
     mass = kMinMass;
   }
   mass_ = mass;
-  MarkDirty();
+  // Inertia feeds the next torque at once, so rebuild now rather than at the next step.
+  if (link_.entry) link_.world->RebuildBody(*link_.entry);
 }
 
 void Rigidbody::SetUseGravity(bool use) {

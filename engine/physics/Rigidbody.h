@@ -108,6 +108,7 @@ class Rigidbody : public Component {
     Link() = default;
     Link(const Link&) {}
     Link& operator=(const Link&) { return *this; }
+    void Reset() { world = nullptr; entry = nullptr; }
   };
 
   void MarkDirty();
