@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameCanvas.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Screen.h"
 
@@ -81,15 +83,20 @@ bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame
 
 void RenderSystem::RenderInto(Image& target) {
   if (target.width != Screen::width() || target.height != Screen::height()) {
-    target = Image(Screen::width(), Screen::height(), Color::black());
-  } else {
-    std::fill(target.rgba.begin(), target.rgba.end(), 0);
+    target = Image(Screen::width(), Screen::height());
   }
-  depth_.assign(static_cast<std::size_t>(target.width) * target.height, 0.0f);
+  depth_.resize(static_cast<std::size_t>(target.width) * target.height);
   Rasterizer rasterizer(target, depth_);
-  rasterizer.ClearColor(Color::black());
-  rasterizer.ClearDepth();
-  for (Camera* camera : Camera::CamerasOf(engine_)) DrawCamera(rasterizer, *camera);
+  std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
+  // What no camera covers is black; skipped when the first camera clears the whole screen.
+  bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&
+                        (cameras[0]->clearFlags() == CameraClearFlags::SolidColor ||
+                         cameras[0]->clearFlags() == CameraClearFlags::Skybox);
+  if (!firstClearsAll) {
+    rasterizer.ClearColor(Color::black());
+    rasterizer.ClearDepth();
+  }
+  for (Camera* camera : cameras) DrawCamera(rasterizer, *camera);
 }
 
 void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
@@ -112,7 +119,14 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
   DrawDrawables(rasterizer, camera);
 }
 
-void RenderSystem::DrawMeshes(Rasterizer& /*rasterizer*/, const Camera& /*camera*/) {}
+void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
+  std::vector<MeshRenderer*> seen;
+  for (MeshRenderer* r : Registry<MeshRenderer>()) {
+    GameObject& object = r->gameObject();
+    if (&object.engine() == &engine_ && camera.SeesLayer(object.layer())) seen.push_back(r);
+  }
+  MeshPass(rasterizer, lightDirection_, ambient_).Draw(seen);
+}
 
 void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
   struct Entry {

@@ -44,6 +44,20 @@ std::optional<std::string> DigitOf(std::string_view n) {
   return std::nullopt;
 }
 
+// An icon that says what the name says, else one picked by hash.
+GeneratedArt::Icon IconFor(std::string_view n, uint32_t hash) {
+  using Icon = GeneratedArt::Icon;
+  static constexpr std::pair<std::string_view, Icon> kWords[] = {
+      {"star", Icon::Star},   {"heart", Icon::Heart}, {"love", Icon::Heart},  {"play", Icon::Play},
+      {"start", Icon::Play},  {"ok", Icon::Check},    {"check", Icon::Check}, {"close", Icon::Cross},
+      {"cancel", Icon::Cross}, {"ball", Icon::Ball},  {"plus", Icon::Plus},   {"add", Icon::Plus},
+      {"arrow", Icon::Arrow}, {"next", Icon::Arrow}};
+  for (const auto& [word, icon] : kWords) {
+    if (Contains(n, word)) return icon;
+  }
+  return static_cast<Icon>((hash >> 8) % static_cast<uint32_t>(Icon::Count));
+}
+
 SpriteDefinition Wrap(std::string name, Image image, SliceBorders borders = {}) {
   SpriteDefinition d;
   d.name = std::move(name);
@@ -183,7 +197,7 @@ SpriteDefinition ArtLibrary::Make(const std::string& name) {
     Color paper = Color::Lerp(tint, Color::white(), 0.75f);
     return Wrap(name, GeneratedArt::Panel(128, 128, 28, paper), SliceBorders{36, 36, 36, 36});
   }
-  auto icon = static_cast<GeneratedArt::Icon>((hash >> 8) % static_cast<uint32_t>(GeneratedArt::Icon::Count));
+  GeneratedArt::Icon icon = IconFor(name, hash);
   if (IsBadgeName(name)) return Wrap(name, GeneratedArt::Badge(96, tint, icon));
   Image tile = GeneratedArt::Panel(128, 128, 28, tint);
   GeneratedArt::DrawIcon(tile, icon, 64, 64, 48, Color::white());

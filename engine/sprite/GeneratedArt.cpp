@@ -62,11 +62,10 @@ Image GeneratedArt::Button(int width, int height, Color fill, std::string_view l
   float h = static_cast<float>(height);
   float radius = h * 0.42f;
   // A darker lip under the face makes it read as pressable.
-  ImagePainter::FillRoundedRect(image, Rect(0, 4, w, h - 4), radius, Ink());
-  ImagePainter::FillRoundedRect(image, Rect(0, 0, w, h - 6), radius, Ink());
-  ImagePainter::FillRoundedRect(image, Rect(3, h - 14, w - 6, 10), 5, Darker(fill, 0.7f));
-  ImagePainter::FillRoundedRect(image, Rect(3, 3, w - 6, h - 15), radius - 3, Lighter(fill, 0.3f), fill);
-  ImagePainter::FillRoundedRect(image, Rect(radius * 0.6f, 7, w - radius * 1.2f, (h - 15) * 0.28f), 6,
+  ImagePainter::FillRoundedRect(image, Rect(0, 0, w, h), radius, Ink());
+  ImagePainter::FillRoundedRect(image, Rect(3, 3, w - 6, h - 6), radius - 3, Darker(fill, 0.7f));
+  ImagePainter::FillRoundedRect(image, Rect(3, 3, w - 6, h - 14), radius - 3, Lighter(fill, 0.3f), fill);
+  ImagePainter::FillRoundedRect(image, Rect(radius * 0.6f, 7, w - radius * 1.2f, (h - 14) * 0.28f), 6,
                                 Color(1, 1, 1, 0.4f));
   if (!label.empty()) {
     int fontSize = std::max(12, static_cast<int>(h * 0.42f));
@@ -122,9 +121,10 @@ void GeneratedArt::DrawIcon(Image& image, Icon icon, float cx, float cy, float s
       ImagePainter::Line(image, {cx + r * 0.55f, cy - r * 0.55f}, {cx - r * 0.55f, cy + r * 0.55f}, r * 0.3f, color);
       break;
     case Icon::Ball:
-      ImagePainter::StrokeCircle(image, {cx, cy}, r * 0.75f, r * 0.18f, color);
-      ImagePainter::Line(image, {cx - r * 0.75f, cy}, {cx + r * 0.75f, cy}, r * 0.14f, color);
-      ImagePainter::StrokeCircle(image, {cx + r * 1.1f, cy}, r * 0.75f, r * 0.12f, color);
+      ImagePainter::FillCircle(image, {cx, cy}, r * 0.8f, color);
+      ImagePainter::Line(image, {cx - r * 0.8f, cy}, {cx + r * 0.8f, cy}, r * 0.1f, Ink());
+      ImagePainter::Line(image, {cx, cy - r * 0.8f}, {cx, cy + r * 0.8f}, r * 0.1f, Ink());
+      ImagePainter::StrokeCircle(image, {cx, cy}, r * 0.8f, r * 0.1f, Ink());
       break;
     case Icon::Plus:
       ImagePainter::Line(image, {cx - r * 0.6f, cy}, {cx + r * 0.6f, cy}, r * 0.3f, color);

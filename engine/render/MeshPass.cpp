@@ -1,0 +1,133 @@
+#include "engine/render/MeshPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rasterizer.h"
+
+namespace engine {
+namespace {
+
+// Object space to world space as an affine map: world = origin + x·ax + y·ay + z·az.
+struct Affine {
+  Vector3 origin, ax, ay, az;
+
+  explicit Affine(const Transform& t) {
+    origin = t.TransformPoint(Vector3::zero());
+    ax = t.TransformPoint(Vector3::right()) - origin;
+    ay = t.TransformPoint(Vector3::up()) - origin;
+    az = t.TransformPoint(Vector3::forward()) - origin;
+  }
+  Vector3 Point(Vector3 p) const { return origin + ax * p.x + ay * p.y + az * p.z; }
+  // Normals transform by the inverse transpose, which is the cofactor matrix up to scale.
+  Vector3 Normal(Vector3 n) const {
+    return (Vector3::Cross(ay, az) * n.x + Vector3::Cross(az, ax) * n.y + Vector3::Cross(ax, ay) * n.z).Normalized();
+  }
+  bool Mirrors() const { return Vector3::Dot(ax, Vector3::Cross(ay, az)) < 0.0f; }
+};
+
+}  // namespace
+
+struct MeshPass::Item {
+  const MeshRenderer* renderer;
+  const Mesh* mesh;
+  int subMesh;
+  const Material* material;
+  float depth;
+};
+
+void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
+  const CameraView& view = rasterizer_.view();
+  static const Material fallback;
+  std::vector<Item> items;
+  for (MeshRenderer* r : renderers) {
+    const Mesh* mesh = r->mesh();
+    if (!mesh || mesh->vertices.empty()) continue;
+    const auto& materials = r->sharedMaterials();
+    float depth = view.ToCameraSpace(r->bounds().center).z;
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      const Material* m = &fallback;
+      if (!materials.empty()) {
+        const auto& chosen = materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)];
+        if (chosen) m = chosen.get();
+      }
+      items.push_back({r, mesh, s, m, depth});
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.material->renderQueue() != b.material->renderQueue()) return a.material->renderQueue() < b.material->renderQueue();
+    // Opaque near to far saves shading hidden pixels; transparent far to near blends right.
+    return a.material->transparent() ? a.depth > b.depth : a.depth < b.depth;
+  });
+  for (const Item& item : items) DrawItem(item);
+}
+
+void MeshPass::DrawItem(const Item& item) {
+  const Mesh& mesh = *item.mesh;
+  const Material& mat = *item.material;
+  const CameraView& view = rasterizer_.view();
+  const std::vector<int>& tris = mesh.GetTriangles(item.subMesh);
+  if (tris.empty()) return;
+  Affine toWorld(item.renderer->transform());
+  const std::size_t n = mesh.vertices.size();
+  bool hasNormals = mesh.normals.size() == n, hasUv = mesh.uv.size() == n, hasColors = mesh.colors.size() == n;
+
+  const Image* texture = mat.mainTexture() && !mat.mainTexture()->empty() ? mat.mainTexture().get() : nullptr;
+  float texW = texture ? static_cast<float>(texture->width) : 1.0f;
+  float texH = texture ? static_cast<float>(texture->height) : 1.0f;
+  Color tint = mat.color();
+  float outline = mat.HasProperty("_Outline") ? mat.GetFloat("_Outline") : 0.0f;
+
+  const std::vector<Vector3>* hullNormals = outline > 0.0f && hasNormals ? &mesh.OutlineNormals() : nullptr;
+  thread_local std::vector<ViewVertex> surface, hull;
+  surface.resize(n);
+  hull.resize(outline > 0.0f ? n : 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    Vector3 world = toWorld.Point(mesh.vertices[i]);
+    Vector3 normal = hasNormals ? toWorld.Normal(mesh.normals[i]) : Vector3::zero();
+    Color c = hasColors ? tint * mesh.colors[i] : tint;
+    if (mat.lit() && hasNormals) {
+      float light = std::max(0.0f, -Vector3::Dot(normal, lightDirection_));
+      float k = ambient_ + (1.0f - ambient_) * light;
+      c = {c.r * k, c.g * k, c.b * k, c.a};
+    }
+    Vector2 uv = hasUv ? mesh.uv[i] : Vector2::zero();
+    surface[i] = {view.ToCameraSpace(world), uv.x * texW, (1.0f - uv.y) * texH, c};
+    if (outline > 0.0f) {
+      Vector3 push = hullNormals ? toWorld.Normal((*hullNormals)[i]) : normal;
+      hull[i] = {view.ToCameraSpace(world + push * outline), 0, 0, mat.GetColor("_OutlineColor")};
+    }
+  }
+
+  bool mirrored = toWorld.Mirrors();
+  RasterState state;
+  state.texture = texture;
+  state.blend = mat.transparent();
+  state.depthWrite = !mat.transparent();
+  state.alphaCutoff = mat.HasProperty("_Cutoff") ? mat.GetFloat("_Cutoff") : -1.0f;
+  auto drawAll = [&](const std::vector<ViewVertex>& verts, const RasterState& s) {
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+      std::size_t a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
+                  c = static_cast<std::size_t>(tris[t + 2]);
+      if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0 || a >= n || b >= n || c >= n) continue;
+      if (mirrored) std::swap(b, c);
+      rasterizer_.DrawViewTriangle(verts[a], verts[b], verts[c], s);
+    }
+  };
+  if (outline > 0.0f) {
+    RasterState hullState = state;
+    hullState.texture = nullptr;
+    hullState.alphaCutoff = -1.0f;
+    hullState.cull = CullMode::Front;
+    drawAll(hull, hullState);
+  }
+  state.cull = CullMode::Back;
+  drawAll(surface, state);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/sprite/ArtLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/sprite/GeneratedArt.h"
+
+namespace engine {
+namespace {
+
+std::string TempDir(const std::string& name) {
+  auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+bool Opaque(const Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] > 200) return true;
+  }
+  return false;
+}
+
+TEST(ArtLibrary, EveryKindOfNameGivesAVisiblePictureTheSameEachTime) {
+  ArtLibrary first("");
+  ArtLibrary second("");
+  for (const char* name : {"btn_start", "dialog_frame", "icon_star", "num_7", "point_3_gold", "white", "chara01_body", "loading_obj_2"}) {
+    SCOPED_TRACE(name);
+    auto a = first.Picture(name);
+    auto b = second.Picture(name);
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->empty());
+    EXPECT_TRUE(Opaque(*a));
+    EXPECT_EQ(a->rgba, b->rgba);
+    EXPECT_EQ(first.Picture(name), a) << "made once and shared";
+  }
+  EXPECT_NE(first.Picture("icon_a")->rgba, first.Picture("btn_a")->rgba);
+}
+
+TEST(ArtLibrary, GameTableNamesArePicturesOfTheirText) {
+  ArtLibrary& art = ArtLibrary::Default();
+  ASSERT_GT(art.textCount(), 30u);
+  ASSERT_NE(art.TextFor("text_win"), nullptr);
+  EXPECT_EQ(art.TextFor("text_win")->text, "勝利！");
+  ArtLibrary local("");
+  local.SetText("caption_short", {"あ", std::nullopt, 40, ""});
+  local.SetText("caption_long", {"ああああ", std::nullopt, 40, ""});
+  EXPECT_GT(local.Picture("caption_long")->width, local.Picture("caption_short")->width * 2);
+  EXPECT_EQ(local.Picture("caption_short")->height, local.Picture("caption_long")->height);
+}
+
+TEST(ArtLibrary, PngInTheFolderReplacesTheGeneratedPicture) {
+  std::string dir = TempDir("art_override");
+  Image red(3, 2, Color::red());
+  ASSERT_TRUE(red.SavePng(dir + "/btn_start.png"));
+  ArtLibrary art(dir);
+  auto picture = art.Picture("btn_start");
+  EXPECT_EQ(picture->width, 3);
+  EXPECT_EQ(picture->height, 2);
+  EXPECT_EQ(picture->At(1, 1).ToRGBA32(), Color::red().ToRGBA32());
+}
+
+TEST(ArtLibrary, BadTextTablesAreRefusedAndKeepTheOldTable) {
+  std::string dir = TempDir("art_tables");
+  ArtLibrary art("");
+  art.SetText("keep", {"残す", std::nullopt, 0, ""});
+  Log::Capture capture;
+  for (const char* body : {"{not json", "[1, 2]", "{\"a\": 5}"}) {
+    std::ofstream(dir + "/t.json") << body;
+    EXPECT_FALSE(art.LoadTexts(dir + "/t.json")) << body;
+  }
+  EXPECT_FALSE(art.LoadTexts(dir + "/absent.json"));
+  EXPECT_EQ(art.textCount(), 1u);
+  std::ofstream(dir + "/t.json") << R"({"a": "あ", "b": {"text": "い", "color": "#FF0000", "style": "banner"}})";
+  EXPECT_TRUE(art.LoadTexts(dir + "/t.json"));
+  EXPECT_EQ(art.textCount(), 3u);
+  EXPECT_EQ(art.TextFor("b")->style, "banner");
+}
+
+TEST(ArtLibrary, OnlyPlainNamesReachTheFileSystem) {
+  EXPECT_TRUE(ArtLibrary::IsSafeName("btn_start-2.big"));
+  for (const char* bad : {"", "../secret", "a/b", "a\\b", "..", "名前"}) EXPECT_FALSE(ArtLibrary::IsSafeName(bad)) << bad;
+  ArtLibrary art(TempDir("art_unsafe"));
+  EXPECT_FALSE(art.Picture("../../etc/passwd")->empty()) << "still a generated picture";
+}
+
+}  // namespace
+}  // namespace engine

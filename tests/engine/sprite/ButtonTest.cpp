@@ -1,0 +1,165 @@
+#include "engine/sprite/Button.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/sprite/PointerMapping.h"
+
+namespace engine {
+namespace {
+
+// Counts the named messages its object receives.
+class MessageCounter : public Component {
+ public:
+  bool OnMessage(std::string_view message, const std::any&) override {
+    if (message != "ButtonClick") return false;
+    ++clicks;
+    return true;
+  }
+  int clicks = 0;
+};
+
+constexpr Vector2 kOver{375, 667};   // the screen centre: the button's middle
+constexpr Vector2 kOff{375, 900};
+
+struct ButtonFixture : ::testing::Test {
+  ButtonFixture() : input(engine.AddSystem(std::make_unique<Input>())) {
+    PointerMapping::Reset();
+    object = GameObject::Create("StartButton");
+    counter = object->AddComponent<MessageCounter>();
+    button = object->AddComponent<Button>();
+    button->SetHitRect(Rect(-100, -50, 200, 100));
+    button->AddClickEvent([this] { ++events; });
+  }
+  void Frame() { engine.Step(1.0f / 60.0f); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Down and up over the button, then the frames of the scale-back.
+  void Tap() {
+    input->FingerDown(0, kOver);
+    Frame();
+    input->FingerUp(0, kOver);
+    Frames(4);
+  }
+
+  Engine engine;
+  Input* input;
+  GameObject* object;
+  MessageCounter* counter;
+  Button* button;
+  int events = 0;
+};
+
+TEST_F(ButtonFixture, ReleaseOverTheButtonClicksOnceAfterTheScaleBack) {
+  input->FingerDown(0, kOver);
+  Frames(4);
+  EXPECT_TRUE(button->isPressed());
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.1f) << "scaled up over 0.05 s";
+  input->FingerUp(0, kOver);
+  Frames(3);
+  EXPECT_EQ(counter->clicks, 0) << "the scale back takes 0.05 s";
+  Frame();
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(events, 1);
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f);
+  Frames(30);
+  EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(ButtonFixture, WorksWhileTheGameIsPaused) {
+  Time::SetTimeScale(0.0f);
+  Tap();
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(ButtonFixture, FingerThatSlidesOffDeliversNothing) {
+  input->FingerDown(0, kOver);
+  Frames(2);
+  input->FingerMove(0, kOff);
+  Frame();
+  EXPECT_FALSE(button->isPressed());
+  input->FingerMove(0, kOver);
+  Frame();
+  input->FingerUp(0, kOver);
+  Frames(10);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(events, 0);
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f);
+}
+
+TEST_F(ButtonFixture, TouchThatBeginsElsewhereIsNoPress) {
+  input->FingerDown(0, kOff);
+  Frame();
+  input->FingerMove(0, kOver);
+  Frame();
+  input->FingerUp(0, kOver);
+  Frames(5);
+  EXPECT_EQ(counter->clicks, 0);
+}
+
+TEST_F(ButtonFixture, PressesDuringTheWaitAreIgnored) {
+  Tap();
+  ASSERT_TRUE(button->isWaiting());
+  Tap();  // 0.08 s after the click: inside the 0.3 s wait
+  EXPECT_EQ(counter->clicks, 1);
+  Frames(20);
+  Tap();
+  EXPECT_EQ(counter->clicks, 2);
+}
+
+TEST_F(ButtonFixture, ClickEventsRunInOrderAndCanBeRemoved) {
+  std::vector<int> calls;
+  button->RemoveAllClickEvents();
+  auto first = button->AddClickEvent([&] { calls.push_back(1); });
+  button->AddClickEvent([&] { calls.push_back(2); });
+  button->Click();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(button->RemoveClickEvent(first));
+  EXPECT_FALSE(button->RemoveClickEvent(first));
+  button->Click();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+  button->RemoveAllClickEvents();
+  button->AddClickEvent([&] { calls.push_back(3); });
+  button->Click();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 2, 3})) << "rebinding leaves only the last handler";
+}
+
+TEST_F(ButtonFixture, MessageGoesToTheTargetUnderItsName) {
+  GameObject* other = GameObject::Create("Manager");
+  auto* otherCounter = other->AddComponent<MessageCounter>();
+  button->SetTarget(other);
+  Tap();
+  EXPECT_EQ(otherCounter->clicks, 1);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(events, 1) << "click events run whatever the target";
+  Frames(20);
+  button->SetMessageName("Other");
+  Tap();
+  EXPECT_EQ(otherCounter->clicks, 1);
+}
+
+TEST_F(ButtonFixture, DestroyedTargetOnlySkipsTheMessage) {
+  GameObject* other = GameObject::Create("Gone");
+  button->SetTarget(other);
+  engine.Destroy(other);
+  Frame();
+  Tap();
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(ButtonFixture, HitTestFollowsTheObjectsTransform) {
+  object->transform().SetPosition({200, 0, 0});
+  EXPECT_FALSE(button->HitTest(kOver));
+  EXPECT_TRUE(button->HitTest({575, 667}));
+  object->transform().SetLocalScale({0.5f, 0.5f, 1});
+  EXPECT_TRUE(button->HitTest({575 + 49, 667}));
+  EXPECT_FALSE(button->HitTest({575 + 51, 667}));
+}
+
+}  // namespace
+}  // namespace engine
