@@ -15,6 +15,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/FrameworkHooks.h"
+#include "tests/framework/FrameworkFixture.h"
 
 namespace {
 
@@ -548,6 +549,20 @@ TEST_F(AudioManagerTest, SeamsReachTheManager) {
   hooks.playButtonSound();
   Step();
   EXPECT_EQ(Plays("BUTTON_COMMON"), 1);
+}
+
+// ---- the splash
+
+class AudioManagerSplashTest : public framework_testing::FrameworkFixture {};
+
+TEST_F(AudioManagerSplashTest, SplashLoadsTheResidentSceneOnlyOnceTheCatalogueIsLoaded) {
+  engine_.LoadSceneNow(kFirstSceneName);
+  AudioManager* manager = engine_.FindObjectOfType<AudioManager>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(FrameworkHooks::Get().isSoundLoaded);
+  ASSERT_GT(StepUntil([&] { return engine_.ActiveSceneName() != kFirstSceneName; }), 0);
+  EXPECT_TRUE(manager->IsLoadResource());
+  EXPECT_EQ(engine_.FindObjectOfType<AudioManager>(), manager);  // it survives the load
 }
 
 }  // namespace
