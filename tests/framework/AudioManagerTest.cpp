@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -173,20 +174,21 @@ TEST_F(AudioManagerTest, SwitchesAreReadFromTheStoreAtCreation) {
 
 TEST_F(AudioManagerTest, SettersWriteTheirOwnKeyAndSaveAtOnce) {
   Create();
+  AudioManager& m = *manager_;
   const struct {
-    void (AudioManager::*set)(bool);
-    bool (AudioManager::*is)() const;
+    std::function<void(bool)> set;
+    std::function<bool()> is;
     const char* key;
   } cases[] = {
-      {&AudioManager::SetBgmFlg, &AudioManager::IsBgmFlg, "PREF_BGM_FLG"},
-      {&AudioManager::SetSeFlg, &AudioManager::IsSeFlg, "PREF_SE_FLG"},
-      {&AudioManager::SetVoiceFlg, &AudioManager::IsVoiceFlg, "PREF_VOICE_FLG"},
+      {[&m](bool on) { m.SetBgmFlg(on); }, [&m] { return m.IsBgmFlg(); }, "PREF_BGM_FLG"},
+      {[&m](bool on) { m.SetSeFlg(on); }, [&m] { return m.IsSeFlg(); }, "PREF_SE_FLG"},
+      {[&m](bool on) { m.SetVoiceFlg(on); }, [&m] { return m.IsVoiceFlg(); }, "PREF_VOICE_FLG"},
   };
   for (const auto& c : cases) {
-    (manager_->*c.set)(false);
-    EXPECT_FALSE((manager_->*c.is)()) << c.key;
+    c.set(false);
+    EXPECT_FALSE(c.is()) << c.key;
     EXPECT_EQ(std::get<int>(prefs_.SavedValues().at(c.key)), 0) << c.key;
-    (manager_->*c.set)(true);
+    c.set(true);
     EXPECT_EQ(std::get<int>(prefs_.SavedValues().at(c.key)), 1) << c.key;
   }
   EXPECT_FALSE(prefs_.HasUnsavedChanges());
