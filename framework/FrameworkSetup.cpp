@@ -23,7 +23,7 @@ void BuildSplash() {
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
-void BuildMain() {
+engine::GameObject* BuildMain() {
   auto* root = engine::GameObject::Create("SceneManager");
   auto* manager = root->AddComponent<SceneManager>();
 
@@ -42,13 +42,17 @@ void BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  return root;
 }
 
 }  // namespace
 
-void RegisterFrameworkScenes(engine::Engine& engine) {
+void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
   engine.RegisterScene(kFirstSceneName, BuildSplash);
-  engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
+  engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
+    engine::GameObject* root = BuildMain();
+    if (fillMain) fillMain(*root);
+  });
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
     engine.templates().Register(std::string(name), [](engine::GameObject& screen) {
