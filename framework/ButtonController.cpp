@@ -17,6 +17,10 @@ bool HasPlainSprite(const engine::GameObject& object) {
 
 void ButtonController::Awake() { ButtonInit(); }
 
+engine::TextRenderer* ButtonController::Text() const {
+  return text ? text->GetComponent<engine::TextRenderer>() : nullptr;
+}
+
 void ButtonController::ButtonInit() {
   if (button) return;
   engine::Button* b = gameObject().GetComponent<engine::Button>();
@@ -172,10 +176,10 @@ void ButtonController::SetColorB(float v) { WriteChannel(2, v); }
 
 void ButtonController::SetColorA(float v) {
   WriteChannel(3, v);
-  if (text) {
-    colorTemp = text->color();
+  if (engine::TextRenderer* caption = Text()) {
+    colorTemp = caption->color();
     colorTemp.a = v;
-    text->SetColor(colorTemp);
+    caption->SetColor(colorTemp);
   }
   if (textSprite) {
     colorTemp = textSprite->color();

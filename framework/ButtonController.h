@@ -26,7 +26,7 @@ class ButtonController : public engine::Component {
   engine::Button* Button();
   // The plain sprite's wrapper; null when the object's sprite is sliced (or absent).
   SpriteController* Sprite();
-  engine::TextRenderer* Text() const { return text.get(); }
+  engine::TextRenderer* Text() const;
   engine::Sprite* TextSprite() const { return textSprite.get(); }
   SPRITE_TYPE GetSpriteType() const { return spriteType; }
 
@@ -67,7 +67,8 @@ class ButtonController : public engine::Component {
   bool OnMessage(std::string_view message, const std::any& argument) override;
 
   // Scene data.
-  engine::Ref<engine::TextRenderer> text;
+  // The caption's object (its text mesh or rich label is looked up when needed).
+  engine::Ref<engine::GameObject> text;
   engine::Ref<engine::Sprite> textSprite;
   float targetScale = 1.1f;
   float scaleTime = 0.05f;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/DM.h"
 #include "framework/FadeImage.h"
+#include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
@@ -42,11 +44,15 @@ void BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  GlobalCameraManager::CreateInScene();
+  DM::Create();
 }
 
 }  // namespace
 
 void RegisterFrameworkScenes(engine::Engine& engine) {
+  GlobalCameraManager::InstallCameraHook();
+  DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {

@@ -32,6 +32,22 @@ void GlobalCameraManager::InstallCameraHook() {
   });
 }
 
+GlobalCameraManager* GlobalCameraManager::CreateInScene() {
+  auto* object = engine::GameObject::Create("GlobalCameraManager");
+  auto* manager = object->AddComponent<GlobalCameraManager>();
+  auto* leftBottom = engine::GameObject::Create("LeftBottomAnchor", object);
+  leftBottom->transform().SetLocalPosition({-375.0f, -667.0f, 0.0f});
+  auto* rightTop = engine::GameObject::Create("RightTopAnchor", object);
+  rightTop->transform().SetLocalPosition({375.0f, 667.0f, 0.0f});
+  manager->mLeftBottomAnchor = leftBottom;
+  manager->mRightTopAnchor = rightTop;
+  auto* camera = engine::GameObject::Create("InterfaceCamera");
+  camera->transform().SetPosition({0.0f, 0.0f, -100.0f});
+  camera->AddComponent<engine::Camera>()->SetDepth(10.0f);
+  camera->AddComponent<engine::InterfaceCamera>();
+  return manager;
+}
+
 void GlobalCameraManager::SetInit(int _width, int _heiht, engine::InterfaceCamera& _camera) {
   if (mSreenInitFlg) return;
   mScreenWidth = _width;
@@ -65,6 +81,9 @@ engine::Vector3 GlobalCameraManager::GetWindowSize() const {
 
 void GlobalCameraManager::Start() {
   if (!SHOW_WINDOW_SIZE) return;
-  if (mWindowWidthText) mWindowWidthText->SetText("Width   : " + engine::Format("{0}", {GetWindowWidth()}));
-  if (mWindowHeightText) mWindowHeightText->SetText("Height : " + engine::Format("{0}", {GetWindowHeight()}));
+  auto show = [](const engine::Ref<engine::GameObject>& object, const std::string& text) {
+    if (auto* mesh = object ? object->GetComponent<engine::TextMesh>() : nullptr) mesh->SetText(text);
+  };
+  show(mWindowWidthText, "Width   : " + engine::Format("{0}", {GetWindowWidth()}));
+  show(mWindowHeightText, "Height : " + engine::Format("{0}", {GetWindowHeight()}));
 }

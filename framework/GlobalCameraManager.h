@@ -30,6 +30,10 @@ class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
   };
   static Fit ComputeFit(int _width, int _height);
 
+  // Builds the screen fit and then the interface camera whose creation starts it (the scene
+  // data of "Scene_Main"): the camera at z -100 looking at the interface plane z 0.
+  static GlobalCameraManager* CreateInScene();
+
   // Makes every interface camera start the fit when it is created, then take its viewport.
   static void InstallCameraHook();
 
@@ -66,8 +70,9 @@ class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
   engine::Ref<engine::GameObject> mLeftBottomAnchor;
   engine::Ref<engine::GameObject> mRightTopAnchor;
   bool SHOW_WINDOW_SIZE = false;
-  engine::Ref<engine::TextMesh> mWindowWidthText;
-  engine::Ref<engine::TextMesh> mWindowHeightText;
+  // The read-out's objects, each holding a text mesh.
+  engine::Ref<engine::GameObject> mWindowWidthText;
+  engine::Ref<engine::GameObject> mWindowHeightText;
 
  private:
   engine::Camera* MainEngineCamera();
