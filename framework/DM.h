@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ class DM : public SingletonCustom<DM> {
   void OpenDialog(const std::vector<DMValue>& _paramList);
   static std::vector<CallBack> List(std::vector<CallBack> _methodList) { return _methodList; }
   static std::vector<std::string> List(std::vector<std::string> _strList) { return _strList; }
+  static std::vector<std::string> List(std::initializer_list<const char*> _strList) {
+    return std::vector<std::string>(_strList.begin(), _strList.end());
+  }
 
   bool IsOpen();
   bool IsActive();

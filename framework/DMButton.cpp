@@ -35,8 +35,14 @@ void DMButton::RegisterTemplate(engine::Engine& engine) {
   });
 }
 
-void DMButton::Awake() {
-  if (mTexture) mDefDimensions = mTexture->Dimensions();
+void DMButton::Awake() { GetDefDimensions(); }
+
+engine::Vector2 DMButton::GetDefDimensions() {
+  if (!mDefTaken && mTexture) {
+    mDefDimensions = mTexture->Dimensions();
+    mDefTaken = true;
+  }
+  return mDefDimensions;
 }
 
 void DMButton::ClickButton() {

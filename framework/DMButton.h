@@ -32,7 +32,9 @@ class DMButton : public engine::Component {
 
   engine::Vector2 GetSize();
   float GetWidth() { return GetSize().x; }
-  engine::Vector2 GetDefDimensions() const { return mDefDimensions; }
+  // The frame's dimensions when it was created (taken on first use when the button was
+  // built under a hidden parent and has not woken yet).
+  engine::Vector2 GetDefDimensions();
   std::string GetText() const;
   engine::RichLabel* Label() const;
   float GetCharSize() const { return mCharSize; }
@@ -48,5 +50,6 @@ class DMButton : public engine::Component {
   bool mClick = false;
   ButtonCallBack mCallBack;
   engine::Vector2 mDefDimensions;
+  bool mDefTaken = false;
   float mCharSize = DEF_CHAR_SIZE;
 };
