@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/DM.h"
 #include "framework/FadeImage.h"
+#include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
@@ -42,12 +44,16 @@ engine::GameObject* BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  GlobalCameraManager::CreateInScene();
+  DM::Create();
   return root;
 }
 
 }  // namespace
 
 void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
+  GlobalCameraManager::InstallCameraHook();
+  DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
     engine::GameObject* root = BuildMain();
