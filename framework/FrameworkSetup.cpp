@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/AudioManager.h"
 #include "framework/DM.h"
 #include "framework/FadeImage.h"
 #include "framework/GlobalCameraManager.h"
@@ -23,6 +24,8 @@ void BuildSplash() {
   auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
   splash->AddComponent<Scene_Blank>()->spFade = cover;
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+  auto& engine = splash->engine();
+  if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
 engine::GameObject* BuildMain() {
@@ -55,6 +58,7 @@ void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::
   GlobalCameraManager::InstallCameraHook();
   DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
+  AudioManager::InstallHooks();
   engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
     engine::GameObject* root = BuildMain();
     if (fillMain) fillMain(*root);
