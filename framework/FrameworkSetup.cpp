@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/AudioManager.h"
+#include "framework/DM.h"
 #include "framework/FadeImage.h"
+#include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
@@ -45,12 +47,16 @@ engine::GameObject* BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  GlobalCameraManager::CreateInScene();
+  DM::Create();
   return root;
 }
 
 }  // namespace
 
 void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
+  GlobalCameraManager::InstallCameraHook();
+  DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   AudioManager::InstallHooks();
   engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
