@@ -12,7 +12,7 @@ void DontGoThroughThings::Start() {
   myCollider3D = gameObject().GetComponent<engine::Collider>();
   if (!myRigidbody3D || !myCollider3D) return;
   previousPosition = myRigidbody3D->position();
-  const engine::Vector3 extents = myCollider3D->bounds().extents();
+  const engine::Vector3 extents = myCollider3D->bounds().extents;
   minimumExtent = std::min({extents.x, extents.y, extents.z});
   partialExtent = minimumExtent * (1.0f - skinWidth);
   sqrMinimumExtent = minimumExtent * minimumExtent;
