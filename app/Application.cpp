@@ -1,19 +1,60 @@
 #include "app/Application.h"
 
-#include <cstdlib>
-#include <cstdio>
+#include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/SdlEventPump.h"
+#include "data/DataLoadError.h"
+#include "data/GameDataSetup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/AdvertPlaceholderView.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/tween/TweenSystem.h"
 #include "framework/FrameworkSetup.h"
+#include "title/ads/AdManager.h"
+#include "title/ads/DeviceAdvertPort.h"
+#include "title/ads/DeviceOfferwallPort.h"
 
 namespace quorvel {
 namespace {
+
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A window frame longer than this (a drag, a debugger stop) counts as this long.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kDesignWidth = 750;
+constexpr int kDesignHeight = 1334;
+
+std::unique_ptr<engine::RenderBackend> MakeRenderBackend(bool headless) {
+  if (!headless) {
+    if (auto window = engine::SdlWindowBackend::Create({})) return window;
+    std::fprintf(stderr, "quorvel: no window could be opened; running headless\n");
+  }
+  return std::make_unique<engine::OffscreenBackend>(kDesignWidth, kDesignHeight);
 }
+
+void ConnectAdverts(engine::DeviceServices& devices) {
+  AdManager* ads = AdManager::instance.get();
+  if (!ads) return;
+  ads->SetPorts(std::make_shared<DeviceAdvertPort>(devices.advertSdk()),
+                std::make_shared<DeviceOfferwallPort>(devices.offerwallSdk()));
+  if (devices.placeholderAdverts())
+    engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
+}
+
+}  // namespace
 
 Application::Application(CommandLine options) : options_(std::move(options)) {}
 
@@ -36,16 +77,53 @@ bool Application::NoDisplay() {
 int Application::Run() {
   if (options_.seed) engine::Random::Seed(*options_.seed);
   bool headless = options_.headless || NoDisplay();
+  std::shared_ptr<CatalogueData> gameData;
+  try {
+    gameData = GameDataSetup::LoadAll();
+  } catch (const DataLoadError& e) {
+    std::fprintf(stderr, "quorvel: cannot start: %s\n", e.what());
+    return 1;
+  }
+
   engine::SqlitePreferenceStore prefs(DataDir() + "/preferences.sqlite");
   engine::PreferenceStore::Scoped installedPrefs(prefs);
+  engine::DesktopDeviceOptions deviceOptions;
+  deviceOptions.appFolder = "quorvel";
+  deviceOptions.headless = headless;
+  auto devices = engine::DeviceServices::CreateDesktop(deviceOptions);
+
   engine::Engine engine;
-  engine.AddSystem(std::make_unique<engine::Input>());
-  RegisterFrameworkScenes(engine);
+  auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, MakeRenderBackend(headless)));
+  bool windowed = dynamic_cast<engine::SdlWindowBackend*>(&render->backend()) != nullptr;
+  if (windowed) engine.AddSystem(std::make_unique<SdlEventPump>(engine));
+  auto* input = engine.AddSystem(std::make_unique<engine::Input>());
+  input->SetScreenSize(kDesignWidth, kDesignHeight);
+  engine.AddSystem(std::make_unique<engine::AudioSystem>(
+      engine, windowed ? engine::AudioSystem::OpenDeviceOrRecording()
+                       : std::make_unique<engine::RecordingAudioBackend>()));
+  engine::TweenSystem::Of(engine);
+
+  RegisterFrameworkScenes(engine, [gameData](engine::GameObject& main) {
+    GameDataSetup::BuildManagers(main, std::move(*gameData));
+  });
   engine.LoadSceneNow(kFirstSceneName);
+  ConnectAdverts(*devices);
+
   int frame = 0;
+  uint64_t last = SDL_GetPerformanceCounter();
   while (!engine.quitRequested() && (!options_.frames || frame < *options_.frames)) {
-    engine.Step(kHeadlessFrame);
+    float dt = kHeadlessFrame;
+    if (windowed) {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = std::min(kLongestFrame, static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()));
+      last = now;
+    }
+    engine.Step(dt);
     ++frame;
+  }
+  if (!options_.screenshot.empty() && !render->SaveScreenshot(options_.screenshot)) {
+    std::fprintf(stderr, "quorvel: could not write %s\n", options_.screenshot.c_str());
+    return 1;
   }
   engine.SendApplicationQuit();
   prefs.Save();

@@ -1,6 +1,9 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace engine {
 
@@ -11,6 +14,7 @@ void Mesh::SetTriangles(std::vector<int> tris, int subMesh) {
   if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
   tris.resize(tris.size() / 3 * 3);  // a trailing partial triangle is not a triangle
   subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(tris);
+  outlineNormals_.clear();
   RecalculateBounds();
 }
 
@@ -40,6 +44,22 @@ void Mesh::RecalculateNormals() {
     }
   }
   for (Vector3& normal : normals) normal = normal.Normalized();
+  outlineNormals_.clear();
+}
+
+const std::vector<Vector3>& Mesh::OutlineNormals() const {
+  if (outlineNormals_.size() == vertices.size() && normals.size() == vertices.size()) return outlineNormals_;
+  outlineNormals_.assign(vertices.size(), Vector3::zero());
+  if (normals.size() != vertices.size()) return outlineNormals_;
+  // Positions meet on a fine grid, so seams that differ by rounding still join.
+  auto key = [](Vector3 p) {
+    auto q = [](float v) { return static_cast<long long>(std::llround(v * 1e4f)); };
+    return std::tuple{q(p.x), q(p.y), q(p.z)};
+  };
+  std::map<std::tuple<long long, long long, long long>, Vector3> sums;
+  for (std::size_t i = 0; i < vertices.size(); ++i) sums[key(vertices[i])] += normals[i];
+  for (std::size_t i = 0; i < vertices.size(); ++i) outlineNormals_[i] = sums[key(vertices[i])].Normalized();
+  return outlineNormals_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -62,6 +82,7 @@ void Mesh::Clear() {
   colors.clear();
   subMeshes_.assign(1, {});
   bounds_ = Bounds();
+  outlineNormals_.clear();
 }
 
 }  // namespace engine

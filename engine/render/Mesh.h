@@ -37,10 +37,16 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
   void Clear();
 
+  // Per vertex, the average normal of every vertex at the same position: the direction an
+  // outline pushes the surface out along, so hard edges do not open gaps in it. Cached until
+  // the triangles or normals are next set or recalculated.
+  const std::vector<Vector3>& OutlineNormals() const;
+
  private:
   std::string name_;
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;
+  mutable std::vector<Vector3> outlineNormals_;
 };
 
 }  // namespace engine

@@ -83,6 +83,7 @@ void MeshPass::DrawItem(const Item& item) {
   Color tint = mat.color();
   float outline = mat.HasProperty("_Outline") ? mat.GetFloat("_Outline") : 0.0f;
 
+  const std::vector<Vector3>* hullNormals = outline > 0.0f && hasNormals ? &mesh.OutlineNormals() : nullptr;
   thread_local std::vector<ViewVertex> surface, hull;
   surface.resize(n);
   hull.resize(outline > 0.0f ? n : 0);
@@ -97,7 +98,10 @@ void MeshPass::DrawItem(const Item& item) {
     }
     Vector2 uv = hasUv ? mesh.uv[i] : Vector2::zero();
     surface[i] = {view.ToCameraSpace(world), uv.x * texW, (1.0f - uv.y) * texH, c};
-    if (outline > 0.0f) hull[i] = {view.ToCameraSpace(world + normal * outline), 0, 0, mat.GetColor("_OutlineColor")};
+    if (outline > 0.0f) {
+      Vector3 push = hullNormals ? toWorld.Normal((*hullNormals)[i]) : normal;
+      hull[i] = {view.ToCameraSpace(world + push * outline), 0, 0, mat.GetColor("_OutlineColor")};
+    }
   }
 
   bool mirrored = toWorld.Mirrors();

@@ -1,8 +1,10 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/Image.h"
@@ -81,6 +83,79 @@ std::array<ClipPlane, 6> ViewPlanes(const CameraView& v) {
 
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
+// One row of a screen-aligned rectangle: what stays the same along it.
+struct RowJob {
+  uint32_t r, g, b, a;
+  int cutoff;
+  float depth;
+  bool opaque;
+  bool depthTest;
+  bool depthWrite;
+  const int* columns;
+};
+
+void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
+  uint32_t a = j.opaque ? 255 : j.a;
+  if (a == 0 || static_cast<int>(j.a) < j.cutoff) return;
+  for (int i = 0; i < n; ++i, dst += 4) {
+    if (j.depthTest && j.depth < zrow[i]) continue;
+    BlendPixel(dst, j.r, j.g, j.b, a);
+    if (j.depthWrite) zrow[i] = j.depth;
+  }
+}
+
+// The common interface case: an untinted picture blended with no depth work.
+void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n) {
+  for (int i = 0; i < n; ++i, dst += 4) {
+    const uint8_t* t = texRow + j.columns[i] * 4;
+    uint32_t a = j.opaque ? 255 : t[3];
+    if (a == 255 && t[3] == 255) {
+      std::memcpy(dst, t, 4);
+    } else if (a != 0) {
+      BlendPixel(dst, t[0], t[1], t[2], a);
+    }
+  }
+}
+
+// As BlitRowUntinted when the texels run one to a pixel: four pixels at a time where they are
+// all opaque or all clear, which is most of an interface picture.
+void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
+  int i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint32_t kAlpha = 0xFF000000u;
+    for (; i + 4 <= n; i += 4) {
+      uint32_t px[4];
+      std::memcpy(px, src + i * 4, 16);
+      if ((px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+        std::memcpy(dst + i * 4, px, 16);
+        continue;
+      }
+      if (((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
+      for (int k = i; k < i + 4; ++k) {
+        const uint8_t* t = src + k * 4;
+        if (t[3] != 0) BlendPixel(dst + k * 4, t[0], t[1], t[2], t[3]);
+      }
+    }
+  }
+  for (; i < n; ++i) {
+    const uint8_t* t = src + i * 4;
+    if (t[3] != 0) BlendPixel(dst + i * 4, t[0], t[1], t[2], t[3]);
+  }
+}
+
+void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zrow, int n) {
+  for (int i = 0; i < n; ++i, dst += 4) {
+    if (j.depthTest && j.depth < zrow[i]) continue;
+    const uint8_t* t = texRow + j.columns[i] * 4;
+    uint32_t a = Div255(t[3] * j.a);
+    if (static_cast<int>(a) < j.cutoff) continue;
+    if (j.opaque) a = 255;
+    else if (a == 0) continue;
+    BlendPixel(dst, Div255(t[0] * j.r), Div255(t[1] * j.g), Div255(t[2] * j.b), a);
+    if (j.depthWrite) zrow[i] = j.depth;
+  }
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer(Image& color, std::vector<float>& depth) : color_(color), depth_(depth) {
@@ -100,13 +175,15 @@ void Rasterizer::SetView(const CameraView& view) { view_ = view; }
 void Rasterizer::ClearColor(Color c) {
   const uint8_t px[4] = {static_cast<uint8_t>(ToByte(c.r)), static_cast<uint8_t>(ToByte(c.g)),
                          static_cast<uint8_t>(ToByte(c.b)), static_cast<uint8_t>(ToByte(c.a))};
-  for (int y = sy0_; y < sy1_; ++y) {
-    uint8_t* row = color_.Pixel(0, y);
-    for (int x = sx0_; x < sx1_; ++x) std::copy(px, px + 4, row + x * 4);
-  }
+  if (sx0_ >= sx1_ || sy0_ >= sy1_) return;
+  uint8_t* first = color_.Pixel(sx0_, sy0_);
+  for (int x = sx0_; x < sx1_; ++x) std::memcpy(first + (x - sx0_) * 4, px, 4);
+  const std::size_t bytes = static_cast<std::size_t>(sx1_ - sx0_) * 4;
+  for (int y = sy0_ + 1; y < sy1_; ++y) std::memcpy(color_.Pixel(sx0_, y), first, bytes);
 }
 
 void Rasterizer::ClearDepth() {
+  depthDirty_ = false;
   for (int y = sy0_; y < sy1_; ++y) {
     std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
   }
@@ -201,32 +278,25 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
       texelColumns_[x - cx0] = std::clamp(static_cast<int>(std::floor(u)), uRange.first, uRange.second);
     }
   }
-  bool opaqueWrite = !state.blend;
+  bool oneToOne = tex && state.blend;
+  for (std::size_t i = 1; oneToOne && i < texelColumns_.size(); ++i) oneToOne = texelColumns_[i] == texelColumns_[i - 1] + 1;
+  RowJob job{tr, tg, tb, ta, cutoff, depth, !state.blend, state.depthTest && depthDirty_, state.depthWrite,
+             texelColumns_.data()};
   for (int y = cy0; y < cy1; ++y) {
     uint8_t* dst = color_.Pixel(cx0, y);
     float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width + cx0];
-    const uint8_t* texRow = nullptr;
-    if (tex) {
-      float v = q[0].v + (static_cast<float>(y) + 0.5f - y0) * dv;
-      texRow = tex->Pixel(0, std::clamp(static_cast<int>(std::floor(v)), vRange.first, vRange.second));
+    if (!tex) {
+      FillRow(job, dst, zrow, cx1 - cx0);
+      continue;
     }
-    for (int i = 0; i < cx1 - cx0; ++i, dst += 4) {
-      if (state.depthTest && depth < zrow[i]) continue;
-      uint32_t r = tr, g = tg, b = tb, a = ta;
-      if (texRow) {
-        const uint8_t* t = texRow + texelColumns_[i] * 4;
-        r = Div255(t[0] * tr);
-        g = Div255(t[1] * tg);
-        b = Div255(t[2] * tb);
-        a = Div255(t[3] * ta);
-      }
-      if (static_cast<int>(a) < cutoff) continue;
-      if (opaqueWrite) a = 255;
-      else if (a == 0) continue;
-      BlendPixel(dst, r, g, b, a);
-      if (state.depthWrite) zrow[i] = depth;
-    }
+    float v = q[0].v + (static_cast<float>(y) + 0.5f - y0) * dv;
+    const uint8_t* texRow = tex->Pixel(0, std::clamp(static_cast<int>(std::floor(v)), vRange.first, vRange.second));
+    bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255 && cutoff < 0 && !job.depthTest && !job.depthWrite;
+    if (plain && oneToOne) BlitRowOneToOne(texRow + texelColumns_[0] * 4, dst, cx1 - cx0);
+    else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
+    else TexturedRow(job, texRow, dst, zrow, cx1 - cx0);
   }
+  if (state.depthWrite) depthDirty_ = true;
 }
 
 void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state) {
@@ -263,6 +333,17 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
   const int64_t half = step / 2;
   const float invArea = 1.0f / static_cast<float>(area);
   const Image* tex = state.texture && !state.texture->empty() ? state.texture : nullptr;
+  const bool depthTest = state.depthTest && depthDirty_;
+  if (state.depthWrite) depthDirty_ = true;
+
+  // Colours clamped once per vertex so the per-pixel mix needs no clamping. Without a texture
+  // colours mix in screen space: the shading error is invisible, the division saved is not.
+  auto clamped = [](Color c) {
+    return Color(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)) * 255.0f;
+  };
+  const Color ca = clamped(a.color), cb = clamped(b.color), cc = clamped(c.color);
+  const bool flat = !tex && ca == cb && cb == cc;
+  const float cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
 
   for (int y = minY; y <= maxY; ++y) {
     int64_t py = y * step + half, px = minX * step + half;
@@ -270,29 +351,39 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
     int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
     float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width];
     uint8_t* row = color_.Pixel(0, y);
+    bool entered = false;
     for (int x = minX; x <= maxX; ++x, wA += stepA, wB += stepB, wC += stepC) {
-      if (wA + biasA <= 0 || wB + biasB <= 0 || wC + biasC <= 0) continue;
+      if (wA + biasA <= 0 || wB + biasB <= 0 || wC + biasC <= 0) {
+        if (entered) break;  // a triangle's row is one run: once out, done
+        continue;
+      }
+      entered = true;
       float la = static_cast<float>(wA) * invArea, lb = static_cast<float>(wB) * invArea;
       float lc = 1.0f - la - lb;
       float depth = la * a.depth + lb * b.depth + lc * c.depth;
-      if (state.depthTest && depth < zrow[x]) continue;
-      float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
-      float norm = 1.0f / (pa + pb + pc);
-      pa *= norm;
-      pb *= norm;
-      pc *= norm;
-      Color col = a.color * pa + b.color * pb + c.color * pc;
+      if (depthTest && depth < zrow[x]) continue;
+      Color col = ca;
       if (tex) {
+        float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
+        float norm = 1.0f / (pa + pb + pc);
+        pa *= norm;
+        pb *= norm;
+        pc *= norm;
+        col = ca * pa + cb * pb + cc * pc;
         float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
         int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
         int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
         const uint8_t* t = tex->Pixel(tx, ty);
-        col = col * Color::FromBytes(t[0], t[1], t[2], t[3]);
+        constexpr float k = 1.0f / 255.0f;
+        col = {col.r * t[0] * k, col.g * t[1] * k, col.b * t[2] * k, col.a * t[3] * k};
+      } else if (!flat) {
+        col = ca * la + cb * lb + cc * lc;
       }
-      if (state.alphaCutoff >= 0.0f && col.a < state.alphaCutoff) continue;
-      uint32_t alpha = state.blend ? ToByte(col.a) : 255;
+      if (col.a < cutoff) continue;
+      uint32_t alpha = state.blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
       if (alpha == 0) continue;
-      BlendPixel(row + x * 4, ToByte(col.r), ToByte(col.g), ToByte(col.b), alpha);
+      BlendPixel(row + x * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
+                 static_cast<uint32_t>(col.b + 0.5f), alpha);
       if (state.depthWrite) zrow[x] = depth;
     }
   }

@@ -75,6 +75,8 @@ class Rasterizer {
   CameraView view_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
+  // False while nothing has written depth since the last clear: depth tests can be skipped.
+  bool depthDirty_ = true;
 };
 
 }  // namespace engine

@@ -83,15 +83,20 @@ bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame
 
 void RenderSystem::RenderInto(Image& target) {
   if (target.width != Screen::width() || target.height != Screen::height()) {
-    target = Image(Screen::width(), Screen::height(), Color::black());
-  } else {
-    std::fill(target.rgba.begin(), target.rgba.end(), 0);
+    target = Image(Screen::width(), Screen::height());
   }
-  depth_.assign(static_cast<std::size_t>(target.width) * target.height, 0.0f);
+  depth_.resize(static_cast<std::size_t>(target.width) * target.height);
   Rasterizer rasterizer(target, depth_);
-  rasterizer.ClearColor(Color::black());
-  rasterizer.ClearDepth();
-  for (Camera* camera : Camera::CamerasOf(engine_)) DrawCamera(rasterizer, *camera);
+  std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
+  // What no camera covers is black; skipped when the first camera clears the whole screen.
+  bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&
+                        (cameras[0]->clearFlags() == CameraClearFlags::SolidColor ||
+                         cameras[0]->clearFlags() == CameraClearFlags::Skybox);
+  if (!firstClearsAll) {
+    rasterizer.ClearColor(Color::black());
+    rasterizer.ClearDepth();
+  }
+  for (Camera* camera : cameras) DrawCamera(rasterizer, *camera);
 }
 
 void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {

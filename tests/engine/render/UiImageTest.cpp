@@ -37,6 +37,33 @@ TEST_F(UiImageTest, SimpleImageStretchesItsPictureOverItsRectangle) {
   EXPECT_TRUE(SameColor(At(frame, 25, 0), Color::black()));
 }
 
+TEST_F(UiImageTest, PictureAtOneTexelAPixelKeepsEveryTexelAndBlendsItsAlpha) {
+  Camera::allCameras()[0]->SetBackgroundColor(Color::FromBytes(100, 100, 100));
+  auto picture = std::make_shared<Image>(11, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 11; ++x) {
+      uint8_t* p = picture->Pixel(x, y);
+      p[0] = static_cast<uint8_t>(x * 20);
+      p[1] = static_cast<uint8_t>(y * 100);
+      p[2] = 200;
+      p[3] = static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : (x + y) % 3 == 1 ? 0 : 128);
+    }
+  UiImage* image = AddImage({11, 3}, Color::white());
+  image->SetPivot({0, 0});
+  image->SetImage(picture);
+  Image frame = f.Frame();
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 11; ++x) {
+      const uint8_t* t = picture->Pixel(x, y);
+      float a = t[3] / 255.0f;
+      Color expected = Color::Lerp(Color::FromBytes(100, 100, 100), Color::FromBytes(t[0], t[1], t[2]), a);
+      Color got = At(frame, x, 2 - y);
+      EXPECT_NEAR(got.r, expected.r, 0.01f) << x << "," << y;
+      EXPECT_NEAR(got.g, expected.g, 0.01f) << x << "," << y;
+      EXPECT_NEAR(got.b, expected.b, 0.01f) << x << "," << y;
+    }
+}
+
 TEST_F(UiImageTest, RadialFillFromTheBottomClockwiseCoversTheLeftHalfAtOneHalf) {
   UiImage* image = AddImage({60, 60}, Color::green());
   image->SetType(UiImage::Type::Filled);

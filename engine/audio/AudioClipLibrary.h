@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLoadRequest.h"
+#include "engine/audio/AudioSynth.h"
+
+namespace engine {
+
+// Clips by name. A name is a path below the sound folder without its extension
+// ("Girl/TITLE_CALL"); "<name>.wav" is tried first, then "<name>.ogg". When neither exists and
+// a synthesised effect was assigned to the name, that effect is generated instead. A name
+// that is empty, absolute or climbs out of the folder ("..") finds nothing.
+// Loaded clips are kept for the run; a name that found nothing is tried again next time.
+class AudioClipLibrary {
+ public:
+  explicit AudioClipLibrary(std::filesystem::path folder = DefaultFolder());
+  ~AudioClipLibrary();
+  AudioClipLibrary(const AudioClipLibrary&) = delete;
+  AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
+
+  static std::filesystem::path DefaultFolder();
+  const std::filesystem::path& folder() const { return folder_; }
+
+  void AssignSynth(std::string name, AudioSynth::Kind kind);
+
+  // Loads at once; empty (with a log line) when the name yields nothing.
+  std::shared_ptr<const AudioClip> Load(std::string_view name);
+  // Loads on a worker thread; done at the next CompletePending.
+  std::shared_ptr<AudioLoadRequest> LoadAsync(std::string_view name);
+  // Collects the background loads; the audio system calls it at the end of every frame.
+  void CompletePending();
+  std::size_t PendingCount() const { return pending_.size(); }
+  bool IsLoaded(std::string_view name) const { return cache_.count(std::string(name)) > 0; }
+
+ private:
+  struct Decoded {
+    std::shared_ptr<const AudioClip> clip;
+    std::string problems;  // log lines, one per line
+  };
+  struct Pending {
+    std::shared_ptr<AudioLoadRequest> request;
+    std::future<Decoded> result;
+  };
+
+  std::shared_ptr<const AudioClip> Find(std::string_view name) const;
+  Decoded Decode(const std::string& name) const;
+  static std::shared_ptr<const AudioClip> Report(Decoded decoded);
+  void Remember(const std::string& name, const std::shared_ptr<const AudioClip>& clip);
+
+  std::filesystem::path folder_;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
+  std::map<std::string, AudioSynth::Kind, std::less<>> synths_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/audio/AudioDecoder.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::vector<int16_t>> Convert(const uint8_t* data, uint32_t bytes, SDL_AudioFormat format,
+                                            int channels, int frequency, std::string& error) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, AudioClip::kChannels,
+                        AudioClip::kFrequency) < 0) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  std::vector<uint8_t> buffer(static_cast<std::size_t>(bytes) * std::max(1, cvt.len_mult));
+  std::memcpy(buffer.data(), data, bytes);
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  const int outBytes = cvt.needed ? cvt.len_cvt : static_cast<int>(bytes);
+  std::vector<int16_t> pcm(static_cast<std::size_t>(outBytes) / sizeof(int16_t));
+  std::memcpy(pcm.data(), buffer.data(), pcm.size() * sizeof(int16_t));
+  return pcm;
+}
+
+std::optional<std::vector<int16_t>> DecodeWav(const std::filesystem::path& path, std::string& error) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes)) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  auto pcm = Convert(data, bytes, spec.format, spec.channels, spec.freq, error);
+  SDL_FreeWAV(data);
+  return pcm;
+}
+
+std::optional<std::vector<int16_t>> DecodeWithMixer(const std::filesystem::path& path, std::string& error) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+    error = "no audio device is open to decode it";
+    return std::nullopt;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+  if (!chunk) {
+    error = Mix_GetError();
+    return std::nullopt;
+  }
+  auto pcm = Convert(chunk->abuf, chunk->alen, format, channels, frequency, error);
+  Mix_FreeChunk(chunk);
+  return pcm;
+}
+
+}  // namespace
+
+std::optional<std::vector<int16_t>> AudioDecoder::DecodeFile(const std::filesystem::path& path, std::string& error) {
+  if (path.extension() == ".wav") return DecodeWav(path, error);
+  return DecodeWithMixer(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr const char* kTag = "Audio";
+constexpr std::size_t kFrameBytes = sizeof(int16_t) * AudioClip::kChannels;
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Write(kTag, std::string("No audio device: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, 1024) != 0) {
+    Log::Write(kTag, std::string("No audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  // Clips are kept in one format and played without conversion.
+  if (frequency != AudioClip::kFrequency || channels != AudioClip::kChannels || format != AUDIO_S16SYS) {
+    Log::Write(kTag, "Audio device format differs from the clip format; sound is off");
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency));
+}
+
+SdlMixerBackend::SdlMixerBackend(int frequency) : frequency_(frequency), channelVoice_(kChannelCount, -1) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [voice, s] : voices_) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixerBackend::MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SdlMixerBackend::Start(int voice, Sounding& s, float position) {
+  if (s.chunk) Mix_FreeChunk(s.chunk);
+  s.chunk = nullptr;
+  const std::size_t skip = std::min(s.bytes, static_cast<std::size_t>(std::max(0.0f, position) * frequency_) * kFrameBytes);
+  if (s.bytes - skip == 0) return;
+  s.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(static_cast<const Uint8*>(s.pcm) + skip),
+                              static_cast<Uint32>(s.bytes - skip));
+  s.channel = s.chunk ? Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0) : -1;
+  if (s.channel < 0) {
+    Log::Write(kTag, "No free mixer channel; a sound is dropped");
+    return;
+  }
+  channelVoice_[s.channel] = voice;
+  Mix_Volume(s.channel, MixerVolume(s.volume));
+}
+
+void SdlMixerBackend::Halt(int voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Sounding& s = it->second;
+  if (s.channel >= 0 && channelVoice_[s.channel] == voice) {
+    Mix_HaltChannel(s.channel);
+    channelVoice_[s.channel] = -1;
+  }
+  if (s.chunk) Mix_FreeChunk(s.chunk);
+  voices_.erase(it);
+}
+
+void SdlMixerBackend::Play(int voice, const VoiceStart& start) {
+  Halt(voice);
+  if (!start.clip) return;
+  Sounding& s = voices_[voice];
+  s.pcm = start.clip->pcm().data();
+  s.bytes = start.clip->pcm().size() * sizeof(int16_t);
+  s.volume = start.volume;
+  s.loop = start.loop;
+  Start(voice, s, start.position);
+}
+
+void SdlMixerBackend::Stop(int voice, double) { Halt(voice); }
+void SdlMixerBackend::End(int voice, double) { Halt(voice); }
+
+void SdlMixerBackend::Pause(int voice, double) {
+  if (auto it = voices_.find(voice); it != voices_.end() && it->second.channel >= 0) Mix_Pause(it->second.channel);
+}
+
+void SdlMixerBackend::Resume(int voice, double) {
+  if (auto it = voices_.find(voice); it != voices_.end() && it->second.channel >= 0) Mix_Resume(it->second.channel);
+}
+
+void SdlMixerBackend::Seek(int voice, float position, double) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Sounding& s = it->second;
+  if (s.channel >= 0 && channelVoice_[s.channel] == voice) {
+    Mix_HaltChannel(s.channel);
+    channelVoice_[s.channel] = -1;
+  }
+  Start(voice, s, position);
+}
+
+void SdlMixerBackend::SetVolume(int voice, float volume, double) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (it->second.channel >= 0 && channelVoice_[it->second.channel] == voice) {
+    Mix_Volume(it->second.channel, MixerVolume(volume));
+  }
+}
+
+void SdlMixerBackend::SetPitch(int, float, double) {}
+
+void SdlMixerBackend::SetLoop(int voice, bool loop, double) {
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.loop = loop;
+}
+
+}  // namespace engine

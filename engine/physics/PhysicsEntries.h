@@ -1,0 +1,83 @@
+#pragma once
+// Internal to the physics module: what the world keeps in Bullet for each component.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace engine::detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+struct BodyEntry;
+
+// What every Bullet object of ours points back to (its user pointer). The filter values are
+// copies taken when the object was (re)added, so the broadphase never reads a live component.
+struct Proxy {
+  bool isBody = false;
+  bool trigger = false;
+  bool dynamic = false;     // moved by the solver: a non-kinematic body
+  bool collides = true;     // false for a body without solid colliders
+  int layer = 0;
+  PhysicMaterial material;
+  BodyEntry* owner = nullptr;  // the body itself, or the body a collider belongs to
+};
+
+struct ColliderEntry : Proxy {
+  Collider* collider = nullptr;
+  uint64_t id = 0;
+  std::unique_ptr<btCollisionShape> shape;
+  // Own object for static colliders and for triggers (a body's triggers follow its pose).
+  std::unique_ptr<btCollisionObject> object;
+  int childIndex = -1;  // place in the body's compound for a body's solid colliders
+  Vector3 builtScale;
+  btTransform lastPose = btTransform::getIdentity();
+  bool dirty = true;
+};
+
+struct BodyEntry : Proxy {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderEntry*> solids;
+  std::vector<btTransform> childPoses;
+  Vector3 pendingDeltaV;
+  Vector3 pendingDeltaW;
+  Vector3 lastPosition;  // the transform as the world last wrote or saw it
+  Quaternion lastRotation;
+  bool movePosition = false;
+  bool moveRotation = false;
+  Vector3 targetPosition;
+  Quaternion targetRotation;
+  Vector3 preStepVelocity;
+  btVector3 preStepPosition{0, 0, 0};
+  bool inWorld = false;
+  bool dirty = true;
+};
+
+inline btVector3 Mask(bool x, bool y, bool z) { return {x ? 0.0f : 1.0f, y ? 0.0f : 1.0f, z ? 0.0f : 1.0f}; }
+
+inline btVector3 LinearFactor(RigidbodyConstraints c) {
+  return Mask(HasConstraint(c, RigidbodyConstraints::FreezePositionX), HasConstraint(c, RigidbodyConstraints::FreezePositionY),
+              HasConstraint(c, RigidbodyConstraints::FreezePositionZ));
+}
+
+inline btVector3 AngularFactor(RigidbodyConstraints c) {
+  return Mask(HasConstraint(c, RigidbodyConstraints::FreezeRotationX), HasConstraint(c, RigidbodyConstraints::FreezeRotationY),
+              HasConstraint(c, RigidbodyConstraints::FreezeRotationZ));
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,802 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using detail::BodyEntry;
+using detail::ColliderEntry;
+using detail::FromBt;
+using detail::Proxy;
+using detail::ToBt;
+
+namespace {
+
+const Proxy* ProxyOf(const btCollisionObject* object) {
+  return object ? static_cast<const Proxy*>(object->getUserPointer()) : nullptr;
+}
+
+int LayerIndex(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
+bool InMask(int layer, int mask) { return (static_cast<uint32_t>(mask) >> LayerIndex(layer)) & 1u; }
+
+// The collider behind one Bullet object: a body's solid colliders are the children of its compound.
+ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) {
+  const Proxy* p = ProxyOf(object);
+  if (!p) return nullptr;
+  if (!p->isBody) return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(p));
+  const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+  if (solids.empty()) return nullptr;
+  if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= solids.size()) return solids.front();
+  return solids[static_cast<std::size_t>(childIndex)];
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  const Proxy* pa = ProxyOf(a);
+  const Proxy* pb = ProxyOf(b);
+  if (!pa || !pb) return a->getFriction() * b->getFriction();
+  return PhysicMaterial::Combine(pa->material.friction, pa->material.frictionCombine, pb->material.friction,
+                                 pb->material.frictionCombine);
+}
+
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  const Proxy* pa = ProxyOf(a);
+  const Proxy* pb = ProxyOf(b);
+  if (!pa || !pb) return a->getRestitution() * b->getRestitution();
+  return PhysicMaterial::Combine(pa->material.bounciness, pa->material.bounceCombine, pb->material.bounciness,
+                                 pb->material.bounceCombine);
+}
+
+btTransform ColliderPose(const Collider& c) {
+  const Transform& t = c.transform();
+  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center())));
+}
+
+btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+
+Vector3 BodyVelocity(const ColliderEntry& e) {
+  if (!e.owner) return {};
+  return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
+}
+
+template <class F>
+void ForEachListener(GameObject& object, F&& call) {
+  std::vector<Ref<Component>> listeners;
+  for (const auto& c : object.components()) {
+    if (dynamic_cast<CollisionListener*>(c.get())) listeners.emplace_back(c.get());
+  }
+  for (const auto& ref : listeners) {
+    if (auto* l = dynamic_cast<CollisionListener*>(ref.get())) call(*l);
+  }
+}
+
+// The collider's object, then its body's object when that is another one.
+template <class F>
+void Notify(Collider& self, F&& call) {
+  Ref<GameObject> own(&self.gameObject());
+  Rigidbody* rb = self.attachedRigidbody();
+  Ref<GameObject> bodyObject(rb && &rb->gameObject() != &self.gameObject() ? &rb->gameObject() : nullptr);
+  if (own) ForEachListener(*own, call);
+  if (bodyObject) ForEachListener(*bodyObject, call);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Filter : btOverlapFilterCallback {
+  const PhysicsWorld* world = nullptr;
+
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const Proxy* a = ProxyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const Proxy* b = ProxyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;
+    if (!a->collides || !b->collides) return false;
+    if (a->owner && a->owner == b->owner) return false;  // a body and its own triggers
+    if (!a->owner && !b->owner) return false;            // two static colliders
+    if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
+    return world->LayersCollide(a->layer, b->layer);
+  }
+};
+
+struct PhysicsWorld::ContactRecord {
+  uint64_t idA = 0;  // the lower instance id
+  uint64_t idB = 0;
+  bool trigger = false;
+  Ref<Collider> a;
+  Ref<Collider> b;
+  Vector3 velocityA;
+  Vector3 velocityB;
+  std::vector<ContactPoint> points;  // normals point from b to a
+
+  bool SamePair(const ContactRecord& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+};
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      filter_(std::make_unique<Filter>()),
+      emptyShape_(std::make_unique<btEmptyShape>()) {
+  filter_->world = this;
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  world_->setGravity(btVector3(0, 0, 0));  // each body gets its gravity before every step
+  gCalculateCombinedFrictionCallback = &CombinedFriction;
+  gCalculateCombinedRestitutionCallback = &CombinedRestitution;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world keep their values and forget it.
+  for (auto& e : colliders_) {
+    if (e->object) world_->removeCollisionObject(e->object.get());
+    e->collider->link_.Reset();
+  }
+  for (auto& b : bodies_) {
+    Rigidbody& rb = *b->rigidbody;
+    rb.velocity_ = FromBt(b->body->getLinearVelocity());
+    rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
+    if (b->inWorld) world_->removeRigidBody(b->body.get());
+    rb.link_.Reset();
+  }
+  colliders_.clear();
+  bodies_.clear();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+// --- layers ---------------------------------------------------------------
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  return !((ignored_[static_cast<std::size_t>(LayerIndex(a))] >> LayerIndex(b)) & 1u);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+    Log::Write("Physics", "IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) + " and " +
+                              std::to_string(layerB));
+    return;
+  }
+  auto set = [&](int row, int column) {
+    uint32_t bit = 1u << column;
+    auto& r = ignored_[static_cast<std::size_t>(row)];
+    r = ignore ? (r | bit) : (r & ~bit);
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  // Pairs already found were filtered with the old matrix.
+  for (auto& e : colliders_) e->dirty = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+
+// --- registration ---------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+  auto entry = std::make_unique<ColliderEntry>();
+  entry->collider = &collider;
+  entry->id = collider.InstanceId();
+  collider.link_.world = this;
+  collider.link_.entry = entry.get();
+  colliders_.push_back(std::move(entry));
+  RebuildCollider(*colliders_.back());
+  for (auto& b : bodies_) {
+    if (b->dirty) RebuildBody(*b);
+  }
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  ColliderEntry* e = collider.link_.entry;
+  collider.link_.Reset();
+  if (!e) return;
+  Unplace(*e);
+  std::erase_if(colliders_, [&](const auto& p) { return p.get() == e; });
+}
+
+void PhysicsWorld::Register(Rigidbody& rb) {
+  auto entry = std::make_unique<BodyEntry>();
+  BodyEntry& b = *entry;
+  b.isBody = true;
+  b.owner = &b;
+  b.rigidbody = &rb;
+  b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(rb.mass_, nullptr, emptyShape_.get()));
+  b.body->setUserPointer(static_cast<Proxy*>(&b));
+  b.body->setSleepingThresholds(0.1f, 0.1f);
+  b.body->setDamping(0, 0);
+  b.lastPosition = rb.transform().position();
+  b.lastRotation = rb.transform().rotation();
+  btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  b.body->setLinearVelocity(ToBt(rb.velocity_));
+  b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+  rb.link_.world = this;
+  rb.link_.entry = &b;
+  bodies_.push_back(std::move(entry));
+  // Colliders below it that were static (or belonged to an outer body) now belong to it.
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
+    if (c->link_.entry && FindBody(*c) != c->link_.entry->owner) RebuildCollider(*c->link_.entry);
+  }
+  RebuildBody(b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rb) {
+  BodyEntry* b = rb.link_.entry;
+  rb.link_.Reset();
+  if (!b) return;
+  rb.velocity_ = FromBt(b->body->getLinearVelocity());
+  rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
+  DetachBody(*b);
+  // Its colliders find their new owner (an outer body, or none) before the world next uses them.
+  for (auto& e : colliders_) {
+    if (e->owner != b) continue;
+    if (e->object) world_->removeCollisionObject(e->object.get());
+    e->object.reset();
+    e->owner = nullptr;
+    e->childIndex = -1;
+    e->dirty = true;
+  }
+  std::erase_if(bodies_, [&](const auto& p) { return p.get() == b; });
+}
+
+BodyEntry* PhysicsWorld::FindBody(Collider& collider) const {
+  for (GameObject* o = &collider.gameObject(); o; o = o->parent()) {
+    if (auto* rb = o->GetComponent<Rigidbody>(); rb && rb->link_.world == this) return rb->link_.entry;
+  }
+  return nullptr;
+}
+
+// --- building -------------------------------------------------------------
+
+void PhysicsWorld::RefreshCollider(ColliderEntry& entry) {
+  if (entry.collider->transform().lossyScale() != entry.builtScale) entry.dirty = true;
+  if (!entry.dirty) return;
+  RebuildCollider(entry);
+  if (entry.owner && entry.owner->dirty) RebuildBody(*entry.owner);
+}
+
+void PhysicsWorld::RebuildCollider(ColliderEntry& e) {
+  Unplace(e);
+  Collider& c = *e.collider;
+  e.layer = c.gameObject().layer();
+  e.trigger = c.isTrigger();
+  e.material = c.material();
+  e.builtScale = c.transform().lossyScale();
+  e.shape = c.CreateShape(e.builtScale);
+  e.owner = FindBody(c);
+  e.dirty = false;
+  Place(e);
+}
+
+void PhysicsWorld::Place(ColliderEntry& e) {
+  if (!e.shape) return;
+  e.shape->setUserPointer(&e);
+  if (e.owner && !e.trigger) {
+    e.owner->solids.push_back(&e);
+    DetachBody(*e.owner);
+    e.owner->dirty = true;
+    return;
+  }
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(e.shape.get());
+  object->setUserPointer(static_cast<Proxy*>(&e));
+  int flags = e.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object->setCollisionFlags(flags);
+  object->forceActivationState(e.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  e.lastPose = ColliderPose(*e.collider);
+  object->setWorldTransform(e.lastPose);
+  object->setInterpolationWorldTransform(e.lastPose);
+  world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  e.object = std::move(object);
+}
+
+void PhysicsWorld::Unplace(ColliderEntry& e) {
+  if (e.object) {
+    world_->removeCollisionObject(e.object.get());
+    e.object.reset();
+  }
+  if (e.owner) {
+    auto& solids = e.owner->solids;
+    if (auto it = std::find(solids.begin(), solids.end(), &e); it != solids.end()) {
+      solids.erase(it);
+      // The compound still points at this shape: keep Bullet away from it until the rebuild.
+      DetachBody(*e.owner);
+      e.owner->dirty = true;
+    }
+  }
+  e.childIndex = -1;
+}
+
+void PhysicsWorld::DetachBody(BodyEntry& b) {
+  if (!b.inWorld) return;
+  world_->removeRigidBody(b.body.get());
+  b.inWorld = false;
+}
+
+btTransform PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
+  return ObjectPose(b.rigidbody->transform()).inverse() * ColliderPose(c);
+}
+
+void PhysicsWorld::RebuildBody(BodyEntry& b) {
+  DetachBody(b);
+  Rigidbody& rb = *b.rigidbody;
+  btRigidBody& body = *b.body;
+  auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
+  b.childPoses.clear();
+  for (std::size_t i = 0; i < b.solids.size(); ++i) {
+    btTransform local = LocalPose(b, *b.solids[i]->collider);
+    compound->addChildShape(local, b.solids[i]->shape.get());
+    b.solids[i]->childIndex = static_cast<int>(i);
+    b.childPoses.push_back(local);
+  }
+  body.setCollisionShape(b.solids.empty() ? emptyShape_.get() : compound.get());
+  b.compound = std::move(compound);
+
+  b.collides = !b.solids.empty();
+  b.layer = b.solids.empty() ? rb.gameObject().layer() : b.solids.front()->layer;
+  b.material = b.solids.empty() ? PhysicMaterial{} : b.solids.front()->material;
+  b.dynamic = !rb.isKinematic_;
+
+  if (rb.isKinematic_) {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (b.solids.size() == 1) {
+      b.solids.front()->shape->calculateLocalInertia(rb.mass_, inertia);
+    } else if (!b.solids.empty()) {
+      b.compound->calculateLocalInertia(rb.mass_, inertia);
+    } else {
+      inertia.setValue(rb.mass_ * 0.1f, rb.mass_ * 0.1f, rb.mass_ * 0.1f);
+    }
+    body.setMassProps(rb.mass_, inertia);
+    // Leaving kinematic mode wakes the body; other rebuilds keep a sleeping body asleep.
+    if (body.getActivationState() == DISABLE_DEACTIVATION) {
+      body.forceActivationState(ACTIVE_TAG);
+      body.activate(true);
+    }
+  }
+  // setMassProps marks a massless body static; a kinematic one must stay kinematic only.
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (rb.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+  body.updateInertiaTensor();
+  body.setLinearFactor(detail::LinearFactor(rb.constraints_));
+  body.setAngularFactor(detail::AngularFactor(rb.constraints_));
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (rb.continuous_ && !b.solids.empty()) {
+    btVector3 lo, hi;
+    b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    float extent = (hi - lo).minAxis() * 0.5f;
+    body.setCcdMotionThreshold(extent * 0.5f);
+    body.setCcdSweptSphereRadius(extent * 0.8f);
+  } else {
+    body.setCcdMotionThreshold(0);
+  }
+  world_->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  b.inWorld = true;
+  b.dirty = false;
+}
+
+void PhysicsWorld::ReaddObject(btCollisionObject& object) {
+  world_->removeCollisionObject(&object);
+  world_->addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+}
+
+// --- syncing --------------------------------------------------------------
+
+void PhysicsWorld::Refresh(bool refreshLayers) {
+  for (auto& e : colliders_) {
+    const Collider& c = *e->collider;
+    if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
+    if (!e->dirty && c.transform().lossyScale() != e->builtScale) e->dirty = true;
+    if (e->dirty) RebuildCollider(*e);
+  }
+  for (auto& b : bodies_) {
+    if (b->dirty || !b->inWorld) RebuildBody(*b);
+  }
+  for (auto& b : bodies_) PushBodyPose(*b, refreshLayers);
+  for (auto& e : colliders_) {
+    if (e->object) PushColliderPose(*e);
+  }
+}
+
+void PhysicsWorld::Teleport(BodyEntry& b) {
+  const Transform& t = b.rigidbody->transform();
+  b.lastPosition = t.position();
+  b.lastRotation = t.rotation();
+  btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  if (b.dynamic) b.body->activate(true);
+  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
+  const Transform& t = b.rigidbody->transform();
+  if (t.position() != b.lastPosition || t.rotation() != b.lastRotation) Teleport(b);
+  btRigidBody& body = *b.body;
+  if (applyMoves && (b.movePosition || b.moveRotation)) {
+    btTransform target = body.getWorldTransform();
+    if (b.movePosition) target.setOrigin(ToBt(b.targetPosition));
+    if (b.moveRotation) target.setRotation(ToBt(b.targetRotation));
+    body.setWorldTransform(target);
+    // A kinematic body keeps its old pose as the start of the move, so Bullet gives it the velocity.
+    if (b.dynamic) body.setInterpolationWorldTransform(target);
+    body.activate(true);
+    b.movePosition = b.moveRotation = false;
+  }
+  bool changed = false;
+  for (std::size_t i = 0; i < b.solids.size(); ++i) {
+    btTransform local = LocalPose(b, *b.solids[i]->collider);
+    if (local == b.childPoses[i]) continue;
+    b.childPoses[i] = local;
+    b.compound->updateChildTransform(static_cast<int>(i), local, false);
+    changed = true;
+  }
+  if (changed) b.compound->recalculateLocalAabb();
+  if (changed && b.inWorld) world_->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
+  btTransform pose = ColliderPose(*e.collider);
+  if (pose == e.lastPose) return;
+  e.lastPose = pose;
+  e.object->setWorldTransform(pose);
+  e.object->setInterpolationWorldTransform(pose);
+  world_->updateSingleAabb(e.object.get());
+}
+
+// --- stepping -------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float dt) {
+  if (dt <= 0.0f) return;
+  Refresh(true);
+  PrepareBodies(dt);
+  world_->stepSimulation(dt, 0, dt);
+  FinishBodies();
+  std::vector<ContactRecord> current;
+  GatherContacts(current);
+  DeliverContacts(std::move(current));
+}
+
+void PhysicsWorld::PrepareBodies(float dt) {
+  for (auto& b : bodies_) {
+    btRigidBody& body = *b->body;
+    Rigidbody& rb = *b->rigidbody;
+    if (!b->dynamic) {
+      b->pendingDeltaV = b->pendingDeltaW = {};
+      continue;
+    }
+    body.setGravity(rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+    btVector3 v = body.getLinearVelocity() + ToBt(b->pendingDeltaV);
+    btVector3 w = body.getAngularVelocity() + ToBt(b->pendingDeltaW);
+    b->pendingDeltaV = b->pendingDeltaW = {};
+    v *= 1.0f / (1.0f + rb.drag_ * dt);
+    w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
+    v *= detail::LinearFactor(rb.constraints_);
+    w *= detail::AngularFactor(rb.constraints_);
+    if (w.length() > rb.maxAngularVelocity_) w *= rb.maxAngularVelocity_ / w.length();
+    body.setLinearVelocity(v);
+    body.setAngularVelocity(w);
+    b->preStepVelocity = FromBt(v);
+    b->preStepPosition = body.getWorldTransform().getOrigin();
+  }
+}
+
+void PhysicsWorld::FinishBodies() {
+  for (auto& b : bodies_) {
+    btRigidBody& body = *b->body;
+    Rigidbody& rb = *b->rigidbody;
+    if (b->dynamic) {
+      btVector3 w = body.getAngularVelocity();
+      if (w.length() > rb.maxAngularVelocity_) body.setAngularVelocity(w * (rb.maxAngularVelocity_ / w.length()));
+      // Contacts may still nudge a frozen axis; hold it where the step began.
+      btVector3 free = detail::LinearFactor(rb.constraints_);
+      btTransform pose = body.getWorldTransform();
+      btVector3 origin = pose.getOrigin();
+      for (int axis = 0; axis < 3; ++axis) {
+        if (free[axis] == 0.0f) origin[axis] = b->preStepPosition[axis];
+      }
+      if (origin != pose.getOrigin()) {
+        pose.setOrigin(origin);
+        body.setWorldTransform(pose);
+      }
+    }
+    const btTransform& pose = body.getWorldTransform();
+    Vector3 p = FromBt(pose.getOrigin());
+    Quaternion q = FromBt(pose.getRotation());
+    if (p == b->lastPosition && q == b->lastRotation) continue;
+    Transform& t = rb.transform();
+    t.SetPosition(p);
+    t.SetRotation(q);
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+  }
+}
+
+void PhysicsWorld::GatherContacts(std::vector<ContactRecord>& out) const {
+  int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& cp = m->getContactPoint(j);
+      ColliderEntry* e0 = Resolve(m->getBody0(), cp.m_index0);
+      ColliderEntry* e1 = Resolve(m->getBody1(), cp.m_index1);
+      if (!e0 || !e1 || e0 == e1) continue;
+      bool trigger = e0->trigger || e1->trigger;
+      if (cp.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+      if (!trigger && !(e0->owner && e0->owner->dynamic) && !(e1->owner && e1->owner->dynamic)) continue;
+      bool swap = e1->id < e0->id;
+      ColliderEntry* a = swap ? e1 : e0;
+      ColliderEntry* b = swap ? e0 : e1;
+      Vector3 normal = FromBt(cp.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);  // from b towards a
+      ContactPoint point{FromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f), normal,
+                         cp.getDistance()};
+      ContactRecord key;
+      key.idA = a->id;
+      key.idB = b->id;
+      key.trigger = trigger;
+      auto it = std::find_if(out.begin(), out.end(), [&](const ContactRecord& r) { return r.SamePair(key); });
+      if (it == out.end()) {
+        key.a = Ref<Collider>(a->collider);
+        key.b = Ref<Collider>(b->collider);
+        key.velocityA = BodyVelocity(*a);
+        key.velocityB = BodyVelocity(*b);
+        out.push_back(std::move(key));
+        it = out.end() - 1;
+      }
+      it->points.push_back(point);
+    }
+  }
+}
+
+void PhysicsWorld::DeliverContacts(std::vector<ContactRecord> current) {
+  std::vector<ContactRecord> previous = std::exchange(contacts_, current);
+  enum class Phase { Enter, Stay, Exit };
+  auto deliver = [](const ContactRecord& r, Phase phase) {
+    if (!r.a || !r.b) return;
+    if (r.trigger) {
+      auto send = [phase](Collider& self, Ref<Collider> other) {
+        Notify(self, [&](CollisionListener& l) {
+          if (!other) return;
+          if (phase == Phase::Enter) l.OnTriggerEnter(*other);
+          if (phase == Phase::Stay) l.OnTriggerStay(*other);
+          if (phase == Phase::Exit) l.OnTriggerExit(*other);
+        });
+      };
+      send(*r.a, r.b);
+      if (r.a && r.b) send(*r.b, r.a);
+      return;
+    }
+    auto send = [phase](Collider& self, const Collision& c) {
+      Notify(self, [&](CollisionListener& l) {
+        if (phase == Phase::Enter) l.OnCollisionEnter(c);
+        if (phase == Phase::Stay) l.OnCollisionStay(c);
+        if (phase == Phase::Exit) l.OnCollisionExit(c);
+      });
+    };
+    Collision forA{r.b.get(), r.b->attachedRigidbody(), r.velocityB - r.velocityA, r.points};
+    Collision forB{r.a.get(), r.a->attachedRigidbody(), r.velocityA - r.velocityB, r.points};
+    for (auto& p : forB.contacts) p.normal = -p.normal;
+    send(*r.a, forA);
+    if (r.a && r.b) send(*r.b, forB);
+  };
+  for (const ContactRecord& r : current) {
+    bool stays = std::any_of(previous.begin(), previous.end(), [&](const ContactRecord& p) { return p.SamePair(r); });
+    deliver(r, stays ? Phase::Stay : Phase::Enter);
+  }
+  for (const ContactRecord& p : previous) {
+    bool stays = std::any_of(current.begin(), current.end(), [&](const ContactRecord& r) { return r.SamePair(p); });
+    bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
+    if (!stays && registered) deliver(p, Phase::Exit);
+  }
+}
+
+// --- queries --------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const ColliderEntry& e, int layerMask, bool queryTriggers) const {
+  if (e.trigger && !queryTriggers) return false;
+  return InMask(e.collider->gameObject().layer(), layerMask);
+}
+
+float PhysicsWorld::QueryLength(Vector3 origin, float maxDistance) const {
+  // An unbounded cast only needs to reach past everything there is; a shorter segment keeps
+  // Bullet's hit fractions precise.
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  btVector3 o = ToBt(origin);
+  float reach = 1.0f;
+  for (int corner = 0; corner < 8; ++corner) {
+    btVector3 c((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
+    reach = std::max(reach, (c - o).length() + 1.0f);
+  }
+  return std::min(maxDistance, reach);
+}
+
+namespace {
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  std::function<bool(const ColliderEntry&)> accept;
+  bool all = false;
+  btVector3 from, to;
+  float length = 0;
+  std::vector<RaycastHit> hits;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderEntry* e = Resolve(r.m_collisionObject, child);
+    if (!e || !accept(*e)) return m_closestHitFraction;
+    if (!all && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit hit;
+    hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+    hit.normal = FromBt(n.normalized());
+    hit.distance = r.m_hitFraction * length;
+    hit.collider = e->collider;
+    m_collisionObject = r.m_collisionObject;
+    if (all) {
+      hits.push_back(hit);
+      return m_closestHitFraction;
+    }
+    hits.assign(1, hit);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe = nullptr;
+  std::function<bool(const ColliderEntry&)> accept;
+  std::vector<ColliderEntry*> found;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0.0f) return 0;
+    const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
+    ColliderEntry* e = Resolve(other->getCollisionObject(), other->m_index);
+    if (e && accept(*e) && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+    return 0;
+  }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+  std::function<bool(const ColliderEntry&)> accept;
+  RaycastHit hit;
+
+  // Objects none of whose colliders could count are skipped before the costly narrow phase.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!p) return false;
+    if (!p->isBody) return accept(*static_cast<const ColliderEntry*>(p));
+    const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+    return std::any_of(solids.begin(), solids.end(), [&](const ColliderEntry* e) { return accept(*e); });
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderEntry* e = Resolve(r.m_hitCollisionObject, child);
+    if (!e || !accept(*e) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    m_closestHitFraction = r.m_hitFraction;
+    hit.point = FromBt(r.m_hitPointLocal);  // Bullet gives the world point here
+    hit.normal = FromBt(n.normalized());
+    hit.collider = e->collider;
+    return r.m_hitFraction;
+  }
+};
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                           bool queryTriggers) {
+  auto hits = RaycastAll(origin, direction, maxDistance, layerMask, queryTriggers);
+  if (hits.empty()) return false;
+  if (hit) *hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int layerMask, bool queryTriggers) {
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3{} || !(maxDistance > 0.0f)) return {};
+  Refresh(false);
+  RayCollector cb;
+  cb.accept = [&](const ColliderEntry& e) { return Accepts(e, layerMask, queryTriggers); };
+  cb.all = true;
+  cb.length = QueryLength(origin, maxDistance);
+  cb.from = ToBt(origin);
+  cb.to = ToBt(origin + dir * cb.length);
+  world_->rayTest(cb.from, cb.to, cb);
+  std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return cb.hits;
+}
+
+std::vector<ColliderEntry*> PhysicsWorld::Overlapping(const btCollisionShape& shape, const btTransform& pose,
+                                                      int layerMask, bool queryTriggers) {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(pose);
+  OverlapCollector cb;
+  cb.probe = &probe;
+  cb.accept = [&](const ColliderEntry& e) { return Accepts(e, layerMask, queryTriggers); };
+  world_->contactTest(&probe, cb);
+  return cb.found;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool queryTriggers) {
+  Refresh(false);
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  auto found = Overlapping(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, queryTriggers);
+  // Registration order, so the answer does not depend on how Bullet walked its tree.
+  std::vector<Collider*> result;
+  for (const auto& e : colliders_) {
+    if (std::find(found.begin(), found.end(), e.get()) != found.end()) result.push_back(e->collider);
+  }
+  return result;
+}
+
+bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit* hit,
+                               float maxDistance, int layerMask, bool queryTriggers) {
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3{} || !(maxDistance > 0.0f)) return false;
+  Refresh(false);
+  radius = std::max(radius, 1e-4f);
+  Vector3 axis = point2 - point1;
+  float length = axis.Magnitude();
+  btTransform start(btQuaternion::getIdentity(), ToBt((point1 + point2) * 0.5f));
+  std::unique_ptr<btConvexShape> shape;
+  if (length < 1e-5f) {
+    shape = std::make_unique<btSphereShape>(radius);
+  } else {
+    shape = std::make_unique<btCapsuleShape>(radius, length);
+    start.setRotation(shortestArcQuat(btVector3(0, 1, 0), ToBt(axis / length)));
+  }
+  std::vector<ColliderEntry*> already = Overlapping(*shape, start, layerMask, queryTriggers);
+  float travel = QueryLength((point1 + point2) * 0.5f, maxDistance);
+  btTransform end = start;
+  end.setOrigin(start.getOrigin() + ToBt(dir * travel));
+  SweepCollector cb;
+  cb.accept = [&](const ColliderEntry& e) {
+    return Accepts(e, layerMask, queryTriggers) && std::find(already.begin(), already.end(), &e) == already.end();
+  };
+  world_->convexSweepTest(shape.get(), start, end, cb);
+  if (!cb.hasHit()) return false;
+  if (hit) {
+    *hit = cb.hit;
+    hit->distance = cb.m_closestHitFraction * travel;
+  }
+  return true;
+}
+
+}  // namespace engine

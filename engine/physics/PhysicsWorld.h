@@ -1,0 +1,143 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionShape;
+class btCollisionObject;
+class btTransform;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+namespace detail {
+struct Proxy;
+struct ColliderEntry;
+struct BodyEntry;
+}  // namespace detail
+
+// The rigid-body simulation, on Bullet. Add one to the engine before building the scene
+// (engine.AddSystem(std::make_unique<PhysicsWorld>())); rigid bodies and colliders register
+// with it as they become live and leave it as they stop being live. Either may outlive the other.
+//
+// Each fixed step: transforms moved by code since the last step are pushed to Bullet (a teleport),
+// layer and shape changes are applied, one Bullet substep of exactly the fixed step is taken
+// (semi-implicit Euler: the velocity is updated first, then the position with the new velocity,
+// so a free flight from v0 under gravity g is at x0 + v0·t + ½·g·t·(t + dt) after t = n·dt, half a
+// step's worth of velocity below the exact parabola), body poses are written back to the
+// transforms, and contact and trigger callbacks are delivered. The same inputs give the same
+// results, step for step.
+//
+// Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
+// matrix; a layer change counts from the next step and the next query. Queries see transforms as
+// they are at the call.
+class PhysicsWorld : public EngineSystem {
+ public:
+  static constexpr int kAllLayers = -1;
+  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // Two solid colliders closer than this count as touching.
+  static constexpr float kContactOffset = 0.01f;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the current engine, or null.
+  static PhysicsWorld* Current();
+
+  void FixedStep(float fixedDeltaTime) override;
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance = kInfinity,
+               int layerMask = kDefaultRaycastLayers, bool queryTriggers = true);
+  // Every hit along the ray, nearest first.
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                                     int layerMask = kDefaultRaycastLayers, bool queryTriggers = true);
+  // Colliders touching or inside the sphere, each once, in registration order.
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = kAllLayers,
+                                       bool queryTriggers = true);
+  // Sweeps a capsule (the segment point1–point2 grown by radius) along direction. Colliders it
+  // already overlaps where it starts are not reported.
+  bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit* hit,
+                   float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers, bool queryTriggers = true);
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance = kInfinity,
+                  int layerMask = kDefaultRaycastLayers, bool queryTriggers = true) {
+    return CapsuleCast(origin, origin, radius, direction, hit, maxDistance, layerMask, queryTriggers);
+  }
+
+  // Pushes moved transforms and changed shapes to Bullet now (queries do this themselves).
+  void SyncTransforms() { Refresh(false); }
+
+  std::size_t BodyCount() const { return bodies_.size(); }
+  std::size_t ColliderCount() const { return colliders_.size(); }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  struct Filter;
+  struct ContactRecord;
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+  void RefreshCollider(detail::ColliderEntry& entry);
+  void Teleport(detail::BodyEntry& entry);
+
+  void Refresh(bool refreshLayers);
+  void RebuildCollider(detail::ColliderEntry& entry);
+  void Place(detail::ColliderEntry& entry);
+  void Unplace(detail::ColliderEntry& entry);
+  void RebuildBody(detail::BodyEntry& entry);
+  void DetachBody(detail::BodyEntry& entry);
+  void ReaddObject(btCollisionObject& object);
+  detail::BodyEntry* FindBody(Collider& collider) const;
+  btTransform LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
+  void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
+  void PushColliderPose(detail::ColliderEntry& entry);
+  void PrepareBodies(float dt);
+  void FinishBodies();
+  void GatherContacts(std::vector<ContactRecord>& out) const;
+  void DeliverContacts(std::vector<ContactRecord> current);
+  float QueryLength(Vector3 origin, float maxDistance) const;
+  std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
+                                                  int layerMask, bool queryTriggers);
+  bool Accepts(const detail::ColliderEntry& entry, int layerMask, bool queryTriggers) const;
+  bool LayersCollide(int a, int b) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<Filter> filter_;
+  std::unique_ptr<btCollisionShape> emptyShape_;
+  std::vector<std::unique_ptr<detail::ColliderEntry>> colliders_;
+  std::vector<std::unique_ptr<detail::BodyEntry>> bodies_;
+  std::vector<ContactRecord> contacts_;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
+};
+
+}  // namespace engine

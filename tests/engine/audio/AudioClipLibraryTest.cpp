@@ -1,0 +1,131 @@
+#include "engine/audio/AudioClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+void Put(std::ofstream& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit WAV file of `seconds` of a square wave.
+void WriteWav(const std::filesystem::path& path, int frequency, double seconds) {
+  std::filesystem::create_directories(path.parent_path());
+  const uint32_t frames = static_cast<uint32_t>(frequency * seconds);
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  Put(out, 36 + frames * 2, 4);
+  out.write("WAVEfmt ", 8);
+  Put(out, 16, 4);
+  Put(out, 1, 2);
+  Put(out, 1, 2);
+  Put(out, frequency, 4);
+  Put(out, frequency * 2, 4);
+  Put(out, 2, 2);
+  Put(out, 16, 2);
+  out.write("data", 4);
+  Put(out, frames * 2, 4);
+  for (uint32_t i = 0; i < frames; ++i) Put(out, (i / 50) % 2 ? 8000 : static_cast<uint16_t>(-8000), 2);
+}
+
+class AudioClipLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    WriteWav(folder / "tone.wav", 22050, 0.5);
+    WriteWav(folder / "Girl" / "TITLE_CALL.wav", 44100, 0.25);
+    std::filesystem::create_directories(folder / "broken");
+    std::ofstream(folder / "broken" / "noise.wav") << "not a sound";
+  }
+
+  // One folder per test: CTest runs the tests side by side.
+  std::filesystem::path folder = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "audio-library" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  AudioClipLibrary library{folder};
+};
+
+TEST_F(AudioClipLibraryTest, WavFilesLoadByNameInTheClipFormat) {
+  auto tone = library.Load("tone");
+  ASSERT_TRUE(tone);
+  EXPECT_EQ(tone->name(), "tone");
+  EXPECT_EQ(tone->frequency(), 44100);
+  EXPECT_EQ(tone->channels(), 2);
+  EXPECT_NEAR(tone->length(), 0.5f, 0.01f);
+  EXPECT_EQ(library.Load("tone"), tone);  // kept for the run
+  auto line = library.Load("Girl/TITLE_CALL");
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(line->length(), 0.25f, 0.01f);
+}
+
+TEST_F(AudioClipLibraryTest, MissingDamagedAndUnsafeNamesGiveNothingWithALogLine) {
+  Log::Capture log;
+  EXPECT_FALSE(library.Load("nothing"));
+  EXPECT_TRUE(log.Contains("Audio clip not found: nothing"));
+  EXPECT_FALSE(library.Load("broken/noise"));
+  EXPECT_TRUE(log.Contains("Audio clip broken/noise could not be read"));
+  EXPECT_FALSE(library.Load("../audio-library/tone"));
+  EXPECT_FALSE(library.Load("Girl/../../tone"));
+  EXPECT_FALSE(library.Load("/etc/passwd"));
+  EXPECT_TRUE(log.Contains("Audio clip name refused: ../audio-library/tone"));
+}
+
+TEST_F(AudioClipLibraryTest, AssignedSynthStandsInWhenNoFileExists) {
+  library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
+  library.AssignSynth("tone", AudioSynth::Kind::Click);
+  auto whistle = library.Load("WHISTLE_LONG");
+  ASSERT_TRUE(whistle);
+  EXPECT_NEAR(whistle->length(), 0.6f, 1e-3f);
+  EXPECT_NE(whistle->pcm()[1000], 0);
+  EXPECT_NEAR(library.Load("tone")->length(), 0.5f, 0.01f);  // a file wins over the synth
+}
+
+TEST_F(AudioClipLibraryTest, BackgroundLoadIsDoneFromTheNextFrame) {
+  Engine engine;
+  AudioSystem& audio = *engine.AddSystem(std::make_unique<AudioSystem>(engine, nullptr, folder));
+  AudioClipLibrary& clips = audio.clips();
+  Log::Capture log;
+  auto found = clips.LoadAsync("tone");
+  auto missing = clips.LoadAsync("engine-test-missing");
+  EXPECT_FALSE(found->isDone());
+  EXPECT_FALSE(missing->isDone());
+  engine.Step(0.1f);
+  ASSERT_TRUE(found->isDone());
+  ASSERT_TRUE(found->clip());
+  EXPECT_NEAR(found->clip()->length(), 0.5f, 0.01f);
+  EXPECT_TRUE(clips.IsLoaded("tone"));
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_FALSE(missing->clip());
+  EXPECT_TRUE(log.Contains("Audio clip not found: engine-test-missing"));
+}
+
+class Loader : public Component {};
+
+Routine AwaitLoad(std::shared_ptr<AudioLoadRequest> request, bool* resumed) {
+  co_await request->Wait();
+  *resumed = true;
+}
+
+TEST_F(AudioClipLibraryTest, RoutineCanAwaitABackgroundLoad) {
+  Engine engine;
+  AudioSystem& audio = *engine.AddSystem(std::make_unique<AudioSystem>(engine, nullptr, folder));
+  Loader* loader = GameObject::Create("loader")->AddComponent<Loader>();
+  bool resumed = false;
+  auto request = audio.clips().LoadAsync("tone");
+  loader->StartRoutine(AwaitLoad(request, &resumed));
+  engine.Step(0.1f);
+  EXPECT_FALSE(resumed);  // done at the end of the frame, after the routine pass
+  engine.Step(0.1f);
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(request->clip());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "PhysicsFixture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using testing::ContactRecorder;
+
+class PhysicsWorldTest : public testing::PhysicsFixture {};
+
+TEST_F(PhysicsWorldTest, BallDroppedOnABoxComesToRestOnIt) {
+  Box("desk", {0, 0, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0.3f, 3, -0.2f});
+  Steps(250);
+  Vector3 p = ball->transform().position();
+  EXPECT_NEAR(p.y, 0.5f + 0.25f, 0.01f);
+  EXPECT_NEAR(p.x, 0.3f, 0.01f);
+  EXPECT_NEAR(p.z, -0.2f, 0.01f);
+  EXPECT_LT(Body(ball).velocity().Magnitude(), 0.05f);
+  EXPECT_TRUE(Body(ball).IsSleeping());
+}
+
+// Bullet integrates semi-implicitly (velocity first, then position with the new velocity), so after
+// n steps of dt a free flight is ½·g·t·dt below the exact parabola. The launch formula the game uses
+// is the exact one; this pins down both the stepped law and the size of that shortfall.
+TEST_F(PhysicsWorldTest, BallisticLaunchFollowsTheSteppedFlightLaw) {
+  const Vector3 start{0, 1, 0};
+  const Vector3 target{5, 1.5f, 3};
+  const float t = 1.2f;  // 60 steps
+  const float g = -9.81f;
+  Vector3 launch = (target - start) / t;
+  launch.y = (target.y - start.y - 0.5f * g * t * t) / t;
+
+  GameObject* ball = Ball("ball", start);
+  Body(ball).SetVelocity(launch);
+  Steps(60);
+  Vector3 landed = ball->transform().position();
+
+  const float shortfall = 0.5f * -g * t * kStep;  // 0.118 m at 0.02 s
+  EXPECT_NEAR(landed.x, target.x, 0.003f);
+  EXPECT_NEAR(landed.z, target.z, 0.003f);
+  EXPECT_NEAR(landed.y, target.y - shortfall, 0.003f);
+  RecordProperty("vertical_error_m", std::to_string(target.y - landed.y));
+
+  // Launching half a step's gravity faster upwards cancels the shortfall at the step times.
+  GameObject* corrected = Ball("corrected", start + Vector3{0, 0, 10});
+  Body(corrected).SetVelocity(launch - Vector3{0, 0.5f * g * kStep, 0});
+  Steps(60);
+  Vector3 hit = corrected->transform().position() - Vector3{0, 0, 10};
+  EXPECT_NEAR(hit.y, target.y, 0.003f);
+  EXPECT_NEAR((hit - target).Magnitude(), 0.0f, 0.003f);
+}
+
+std::vector<Vector3> RunBusyScene() {
+  Engine engine;
+  engine.AddSystem(std::make_unique<PhysicsWorld>());
+  GameObject* desk = GameObject::Create("desk");
+  desk->AddComponent<BoxCollider>()->SetSize({6, 1, 10});
+  std::vector<GameObject*> moving;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* b = GameObject::Create("ball");
+    b->transform().SetPosition({-1.5f + 0.6f * i, 2.0f + 0.3f * i, 0.2f * i});
+    b->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    auto* rb = b->AddComponent<Rigidbody>();
+    rb->SetVelocity({0.7f * (i - 2), 1.0f, -0.5f * i});
+    rb->SetAngularVelocity({0, 0, 3.0f * i});
+    moving.push_back(b);
+  }
+  GameObject* player = GameObject::Create("player");
+  player->transform().SetPosition({0, 1.6f, 1});
+  player->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotationX |
+                                                    RigidbodyConstraints::FreezeRotationZ);
+  GameObject* model = GameObject::Create("model", player);
+  auto* capsule = model->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.2f);
+  moving.push_back(player);
+  engine.StepFrames(200, 0.02f);
+  std::vector<Vector3> out;
+  for (GameObject* o : moving) {
+    out.push_back(o->transform().position());
+    out.push_back(o->transform().rotation() * Vector3::forward());
+  }
+  return out;
+}
+
+TEST(PhysicsWorldDeterminismTest, TwoIdenticalRunsGiveIdenticalPositions) {
+  std::vector<Vector3> first = RunBusyScene();
+  std::vector<Vector3> second = RunBusyScene();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].x, second[i].x) << i;
+    EXPECT_EQ(first[i].y, second[i].y) << i;
+    EXPECT_EQ(first[i].z, second[i].z) << i;
+  }
+}
+
+TEST_F(PhysicsWorldTest, GravityChangeTakesEffectAtTheNextStep) {
+  GameObject* ball = Ball("ball", {0, 10, 0});
+  EXPECT_EQ(Physics::gravity(), (Vector3{0, -9.81f, 0}));
+  Physics::SetGravity({0, 0, 0});
+  Steps(5);
+  EXPECT_EQ(Body(ball).velocity(), Vector3{});
+  EXPECT_EQ(ball->transform().position(), (Vector3{0, 10, 0}));
+  Physics::SetGravity({0, -20, 0});
+  EXPECT_EQ(Physics::gravity(), (Vector3{0, -20, 0}));
+  Steps(1);
+  EXPECT_NEAR(Body(ball).velocity().y, -20 * kStep, 1e-5f);
+  Physics::SetGravity({3, 0, 0});
+  Steps(1);
+  EXPECT_NEAR(Body(ball).velocity().x, 3 * kStep, 1e-5f);
+  EXPECT_NEAR(Body(ball).velocity().y, -20 * kStep, 1e-5f);
+}
+
+TEST_F(PhysicsWorldTest, BodyWithoutGravityFloats) {
+  GameObject* ghost = Ball("ghost", {0, 5, 0});
+  Body(ghost).SetUseGravity(false);
+  Steps(20);
+  EXPECT_EQ(ghost->transform().position(), (Vector3{0, 5, 0}));
+  Body(ghost).SetUseGravity(true);
+  Steps(1);
+  EXPECT_LT(Body(ghost).velocity().y, 0.0f);
+}
+
+struct FreezeCase {
+  const char* name;
+  RigidbodyConstraints constraints;
+  Vector3 push;
+  Vector3 spin;
+};
+
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+
+class FreezeTest : public testing::PhysicsFixture, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(FreezeTest, FrozenAxesHoldUnderForcesContactsAndSetVelocities) {
+  const FreezeCase& c = GetParam();
+  Box("ramp", {0, 0, 0}, {4, 0.5f, 4})->transform().SetEulerAngles({0, 0, 20});
+  GameObject* body = GameObject::Create("body");
+  body->transform().SetPosition({0.2f, 1.2f, 0.1f});
+  auto* box = body->AddComponent<BoxCollider>();
+  box->SetSize({0.5f, 0.5f, 0.5f});
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->SetConstraints(c.constraints);
+  Vector3 p0 = body->transform().position();
+  Quaternion q0 = body->transform().rotation();
+  for (int i = 0; i < 60; ++i) {
+    rb->AddForce(c.push, ForceMode::Acceleration);
+    rb->SetAngularVelocity(rb->angularVelocity() + c.spin);
+    Steps(1);
+  }
+  Vector3 p = body->transform().position();
+  Vector3 w = rb->angularVelocity();
+  Vector3 e = body->transform().rotation().EulerAngles();
+  Vector3 e0 = q0.EulerAngles();
+  if (HasConstraint(c.constraints, RigidbodyConstraints::FreezePositionX)) {
+    EXPECT_EQ(p.x, p0.x);
+  }
+  if (HasConstraint(c.constraints, RigidbodyConstraints::FreezePositionY)) {
+    EXPECT_EQ(p.y, p0.y);
+  }
+  if (HasConstraint(c.constraints, RigidbodyConstraints::FreezePositionZ)) {
+    EXPECT_EQ(p.z, p0.z);
+  }
+  if (HasConstraint(c.constraints, RigidbodyConstraints::FreezeRotation)) {
+    EXPECT_EQ(w, Vector3{});
+    EXPECT_NEAR(Quaternion::Angle(body->transform().rotation(), q0), 0.0f, 0.01f);
+  } else if (HasConstraint(c.constraints, RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ)) {
+    EXPECT_EQ(w.x, 0.0f);
+    EXPECT_EQ(w.z, 0.0f);
+    EXPECT_NEAR(Mathf::DeltaAngle(e.x, e0.x), 0.0f, 0.05f);
+    EXPECT_NEAR(Mathf::DeltaAngle(e.z, e0.z), 0.0f, 0.05f);
+    EXPECT_GT(std::fabs(Mathf::DeltaAngle(e.y, e0.y)), 1.0f);  // yaw stays free
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, FreezeTest,
+    ::testing::Values(
+        FreezeCase{"PositionXZ", RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+                   {5, 0, -5}, {}},
+        FreezeCase{"PositionY", RigidbodyConstraints::FreezePositionY, {1, -5, 0}, {}},
+        FreezeCase{"RotationXZ", RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ,
+                   {2, 0, 1}, {0.3f, 0.2f, 0.3f}},
+        FreezeCase{"All", RigidbodyConstraints::FreezeAll, {3, 3, 3}, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, TriggerReportsEnterStayAndExitToBothSides) {
+  GameObject* gate = Box("gate", {0, 0, 0}, {1, 1, 1});
+  gate->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  gate->AddComponent<ContactRecorder>(&events);
+  GameObject* ball = Ball("ball", {-2, 0, 0});
+  std::vector<std::string> ballEvents;
+  ball->AddComponent<ContactRecorder>(&ballEvents);
+  Body(ball).SetUseGravity(false);
+  Body(ball).SetVelocity({5, 0, 0});
+  Steps(60);
+  EXPECT_EQ(ball->transform().position().y, 0.0f);  // passed through, not pushed
+  EXPECT_GT(ball->transform().position().x, 2.0f);
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events.front(), "TriggerEnter ball");
+  EXPECT_EQ(events.back(), "TriggerExit ball");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "TriggerEnter ball"), 1);
+  EXPECT_THAT(events, Contains("TriggerStay ball"));
+  EXPECT_EQ(ballEvents.front(), "TriggerEnter gate");
+  EXPECT_EQ(ballEvents.back(), "TriggerExit gate");
+}
+
+TEST_F(PhysicsWorldTest, ContactCallbacksNameTheOtherSideWithItsTagPointNormalAndSpeed) {
+  GameObject* desk = Box("desk", {0, 0, 0}, {4, 1, 4});
+  desk->SetTag("Field");
+  auto* deskRecorder = desk->AddComponent<ContactRecorder>(&events);
+  GameObject* ball = Ball("ball", {0, 2, 0});
+  ball->SetTag("Ball");
+  std::vector<std::string> ballEvents;
+  auto* ballRecorder = ball->AddComponent<ContactRecorder>(&ballEvents);
+  Steps(60);
+  ASSERT_FALSE(ballEvents.empty());
+  EXPECT_EQ(ballEvents.front(), "CollisionEnter desk");
+  const Collision& hit = ballRecorder->lastEnter;
+  EXPECT_EQ(hit.gameObject().tag(), "Field");
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  ASSERT_FALSE(hit.contacts.empty());
+  EXPECT_NEAR(hit.contacts[0].point.y, 0.5f, 0.02f);
+  EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f);
+  EXPECT_GT(hit.relativeVelocity.y, 4.0f);  // about √(2·9.81·1.25)
+  EXPECT_EQ(deskRecorder->lastEnter.gameObject().tag(), "Ball");
+  EXPECT_EQ(deskRecorder->lastEnter.rigidbody, &Body(ball));
+  EXPECT_NEAR(deskRecorder->lastEnter.contacts[0].normal.y, -1.0f, 1e-3f);
+  EXPECT_LT(deskRecorder->lastEnter.relativeVelocity.y, -4.0f);
+  EXPECT_THAT(ballEvents, Contains("CollisionStay desk"));
+
+  Body(ball).SetVelocity({0, 6, 0});
+  Steps(10);
+  EXPECT_EQ(ballEvents.back(), "CollisionExit desk");
+}
+
+TEST_F(PhysicsWorldTest, CallbacksReachTheBodysObjectWhenTheColliderIsOnAChild) {
+  Box("floor", {0, 0, 0}, {4, 1, 4})->SetTag("Field");
+  GameObject* player = GameObject::Create("player");
+  player->transform().SetPosition({0, 1, 0});
+  player->AddComponent<Rigidbody>();
+  player->AddComponent<ContactRecorder>(&events);
+  GameObject* model = GameObject::Create("model", player);
+  model->transform().SetLocalPosition({0, 0.6f, 0});
+  auto* capsule = model->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.25f);
+  capsule->SetHeight(1.2f);
+  std::vector<std::string> modelEvents;
+  model->AddComponent<ContactRecorder>(&modelEvents);
+  Steps(60);
+  EXPECT_EQ(capsule->attachedRigidbody(), player->GetComponent<Rigidbody>());
+  EXPECT_THAT(events, Contains("CollisionEnter floor"));
+  EXPECT_THAT(modelEvents, Contains("CollisionEnter floor"));
+  // The capsule's bottom (model at 0.6 above the root, half height 0.6) rests on the floor top.
+  EXPECT_NEAR(player->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsWorldTest, IgnoredLayerPairsPassThroughAndALayerChangeCountsFromTheNextStep) {
+  constexpr int kFloor = 9, kGhost = 10;
+  world->IgnoreLayerCollision(kFloor, kGhost);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kGhost, kFloor));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kFloor, kFloor));
+  Box("floor", {0, 0, 0}, {10, 1, 10}, kFloor);
+  GameObject* ball = Ball("ball", {0, 1, 0});
+  ball->SetLayer(kGhost);
+  Steps(40);
+  EXPECT_LT(ball->transform().position().y, -0.5f);  // fell through
+
+  GameObject* other = Ball("other", {3, 1, 0});
+  other->SetLayer(kGhost);
+  Steps(3);  // sinking into the floor
+  other->SetLayer(0);
+  Steps(60);
+  EXPECT_NEAR(other->transform().position().y, 0.75f, 0.02f);
+
+  world->IgnoreLayerCollision(kFloor, kGhost, false);
+  EXPECT_FALSE(world->GetIgnoreLayerCollision(kFloor, kGhost));
+}
+
+TEST_F(PhysicsWorldTest, DeactivatedColliderStopsCollidingAndComesBackWhenActivated) {
+  GameObject* wall = Box("wall", {0, 0, 0}, {1, 4, 4});
+  GameObject* ball = Ball("ball", {-2, 0, 0});
+  Body(ball).SetUseGravity(false);
+  wall->SetActive(false);
+  EXPECT_EQ(world->ColliderCount(), 1u);
+  Body(ball).SetVelocity({5, 0, 0});
+  Steps(30);
+  EXPECT_GT(ball->transform().position().x, 0.5f);
+  Body(ball).SetPosition({-2, 0, 0});
+  Body(ball).SetVelocity({5, 0, 0});
+  wall->SetActive(true);
+  Steps(30);
+  EXPECT_LT(ball->transform().position().x, -0.7f);
+}
+
+class Destroyer : public Component, public CollisionListener {
+ public:
+  void OnCollisionEnter(const Collision& c) override { engine().DestroyImmediate(&c.gameObject()); }
+  void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
+  Engine& engine() { return gameObject().engine(); }
+};
+
+TEST_F(PhysicsWorldTest, ListenersMayDestroyOrDeactivateWhatTheyTouch) {
+  GameObject* floor = Box("floor", {0, 0, 0}, {4, 1, 4});
+  floor->AddComponent<ContactRecorder>(&events);
+  GameObject* zone = Box("zone", {3, 0, 0}, {1, 1, 1});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  zone->AddComponent<Destroyer>();
+  GameObject* first = Ball("first", {0, 1, 0});
+  first->AddComponent<Destroyer>();  // destroys the floor on contact
+  GameObject* runner = Ball("runner", {3, 3, 0});
+  Steps(60);
+  EXPECT_FALSE(runner->activeSelf());
+  EXPECT_EQ(GameObject::Find("floor"), nullptr);
+  EXPECT_LT(first->transform().position().y, 0.0f);  // nothing under it any more
+}
+
+TEST_F(PhysicsWorldTest, EngineTeardownWithLiveBodiesIsClean) {
+  Box("floor", {0, 0, 0}, {4, 1, 4});
+  GameObject* player = GameObject::Create("player");
+  player->AddComponent<Rigidbody>();
+  GameObject::Create("model", player)->AddComponent<SphereCollider>();
+  Ball("ball", {0, 2, 0});
+  Steps(5);
+  EXPECT_EQ(world->BodyCount(), 2u);
+  EXPECT_EQ(world->ColliderCount(), 3u);
+  player->GetComponent<Rigidbody>()->SetEnabled(false);
+  EXPECT_EQ(world->BodyCount(), 1u);
+  Steps(1);
+  EXPECT_EQ(GameObject::Find("player/model")->GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
