@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/FormationData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
 
 // The formation catalogue. Each row is a formation object's FormationData; the lookups read
 // name, info and rarity from it.
-class FormationListManager : public engine::Component {
+class FormationListManager : public SingletonCustom<FormationListManager> {
  public:
   static constexpr const char* LOG_TAG = "FormationListManager";
   static constexpr const char* NO_FORMATION_TEXT = "フォーメーション番号が存在しません！ --> ";
