@@ -22,7 +22,7 @@ void DMButton::RegisterTemplate(engine::Engine& engine) {
     frame->SetDimensions(kFrameSize);
     frame->SetSortingOrder(kSortingOrder);
     auto* labelObject = engine::GameObject::Create("Label", &object);
-    labelObject->transform().SetLocalPosition({0, 4, 0});
+    labelObject->transform().SetLocalPosition({0, -4, 0});
     auto* label = labelObject->AddComponent<engine::RichLabel>();
     label->SetColor(engine::Color::white());
     label->SetSortingOrder(kSortingOrder + 1);
