@@ -182,6 +182,20 @@ TEST_F(InfiniteScrollManagerTest, ItemsAreReportedInOrderAcrossTheWholeList) {
   EXPECT_EQ(reports.back().no, 0);
 }
 
+TEST_F(InfiniteScrollManagerTest, AnItemPastTheRightBorderGoesLeftBeforeTheFirstItemAndHides) {
+  item->transform().SetLocalPosition({-90, 0, 0});
+  Fill(20);
+  reports.clear();
+  StartDrag();
+  Step(2);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].obj, list->GetObjList()[4].get());
+  EXPECT_EQ(reports[0].no, -1);
+  EXPECT_FALSE(reports[0].show);
+  EXPECT_FALSE(list->GetObjList()[4]->activeSelf());
+  EXPECT_FLOAT_EQ(WorldX(4), WorldX(0) - 100.0f) << "one step before the first item";
+}
+
 TEST_F(InfiniteScrollManagerTest, NothingIsRecycledWhileTheListIsNotScrolling) {
   Fill(20);
   reports.clear();
