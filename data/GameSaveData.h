@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameDataParams.h"
+#include "data/GameSaveDataTournament.h"
 #include "data/SchoolData.h"
 
 // The save store for everything outside the school teams: typed getters and setters over
@@ -18,7 +19,9 @@
 // write at once and flush the store when `_save` is true; adders that write several keys
 // flush once at the end. A stored value that cannot be right (an index outside its table)
 // reads as the default.
-class GameSaveData {
+//
+// The tournament's bookkeeping comes from GameSaveDataTournament.
+class GameSaveData : public GameSaveDataTournament {
  public:
   GameSaveData() = delete;
 
