@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "data/BallListManager.h"
+#include "data/BatListManager.h"
+#include "data/FormationListManager.h"
 #include "data/GameDataParams.h"
+#include "data/ItemListManager.h"
+#include "data/UniformListManager.h"
 
 namespace {
 
@@ -16,6 +21,21 @@ CatalogueQueries& CatalogueQueries::Installed() {
 }
 
 void CatalogueQueries::Install(CatalogueQueries queries) { Installed() = std::move(queries); }
+void CatalogueQueries::Connect(engine::Ref<UniformListManager> uniforms, engine::Ref<FormationListManager> formations,
+                               engine::Ref<ItemListManager> items, engine::Ref<BallListManager> balls,
+                               engine::Ref<BatListManager> bats) {
+  CatalogueQueries q;
+  q.uniformNum = [uniforms] { return uniforms ? uniforms->GetNum() : 0; };
+  q.formationNum = [formations] { return formations ? formations->GetNum() : 0; };
+  q.itemNum = [items] { return items ? items->GetNum() : 0; };
+  q.batNum = [bats] { return bats ? bats->GetBatNum() : 0; };
+  q.ballSpeedType = [balls](int ballNo) {
+    return balls ? balls->GetSpeed(ballNo) : static_cast<int>(GameDataParams::BallSpeedType::NORMAL);
+  };
+  q.itemStatus = [items](int itemNo) { return items ? items->GetStatus(itemNo) : StatusType{}; };
+  Install(std::move(q));
+}
+
 void CatalogueQueries::Reset() { Installed() = CatalogueQueries{}; }
 
 int CatalogueQueries::UniformNum() { return CallOr(Installed().uniformNum, 0); }

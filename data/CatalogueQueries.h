@@ -2,6 +2,13 @@
 #include <functional>
 
 #include "data/StatusType.h"
+#include "engine/core/Ref.h"
+
+class UniformListManager;
+class FormationListManager;
+class ItemListManager;
+class BallListManager;
+class BatListManager;
 
 // What the save store and the school-team store ask of the catalogues: row counts, a ball's
 // speed type and an item's status bonus. The catalogue managers connect it when they are
@@ -18,6 +25,10 @@ class CatalogueQueries {
   std::function<StatusType(int)> itemStatus;
 
   static void Install(CatalogueQueries queries);
+  // Answers from the live catalogue managers; a manager that is gone answers as absent.
+  static void Connect(engine::Ref<UniformListManager> uniforms, engine::Ref<FormationListManager> formations,
+                      engine::Ref<ItemListManager> items, engine::Ref<BallListManager> balls,
+                      engine::Ref<BatListManager> bats);
   static void Reset();
 
   static int UniformNum();

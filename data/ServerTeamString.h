@@ -9,7 +9,7 @@
 // The text that carries a school's seven players and four status values to and from the
 // backend: name 區/ shirt 區/ item for each player, joined by 區,; then 區|; then the four
 // status values joined by 區,. Other players' teams arrive in it, so reading checks every
-// piece and refuses the whole text on the first bad one.
+// field and refuses the whole text on the first bad one.
 class ServerTeamString {
  public:
   static constexpr int SHIRT_NUMBER_MAX = 99;

@@ -30,7 +30,7 @@ class ServerTeamStringTest : public ::testing::Test {
   }
 
   // Seven players "P0".."P6" with shirt i + 10 and item i, then status 1, 2, 3, 4, with any
-  // piece replaceable.
+  // part replaceable.
   static std::string Text(std::vector<std::string> players = {}, std::string status = "1區,2區,3區,4") {
     if (players.empty()) {
       for (int i = 0; i < 7; ++i) {
