@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/AudioManager.h"
 #include "framework/FadeImage.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
@@ -21,6 +22,8 @@ void BuildSplash() {
   auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
   splash->AddComponent<Scene_Blank>()->spFade = cover;
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+  auto& engine = splash->engine();
+  if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
 void BuildMain() {
@@ -48,6 +51,7 @@ void BuildMain() {
 
 void RegisterFrameworkScenes(engine::Engine& engine) {
   engine.RegisterScene(kFirstSceneName, BuildSplash);
+  AudioManager::InstallHooks();
   engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
