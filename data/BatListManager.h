@@ -19,6 +19,8 @@ class BatListManager : public engine::Component {
   static constexpr std::array<int, 8> singleColorBatNo = {20, 21, 22, 23, 24, 25, 26, 27};
 
   explicit BatListManager(std::vector<std::unique_ptr<BatData>> rows = {});
+  BatListManager(const BatListManager&) = delete;
+  BatListManager& operator=(const BatListManager&) = delete;
 
   void RegisterTemplates(engine::TemplateRegistry& templates) const;
   static std::string TemplateName(const std::string& objName) { return "Bat/" + objName; }

@@ -17,6 +17,8 @@ class FormationListManager : public engine::Component {
 
   explicit FormationListManager(std::vector<std::unique_ptr<FormationData>> rows = {})
       : formationList(std::move(rows)), selectOrder_(std::vector<SelectOrder::OrderInsertData>{{0, {1}}}) {}
+  FormationListManager(const FormationListManager&) = delete;
+  FormationListManager& operator=(const FormationListManager&) = delete;
 
   int GetNum() const { return static_cast<int>(formationList.size()); }
   const FormationData& GetData(int _formationNo) const;

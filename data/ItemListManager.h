@@ -18,6 +18,8 @@ class ItemListManager : public engine::Component {
 
   explicit ItemListManager(std::vector<std::unique_ptr<ItemData>> rows = {})
       : itemList(std::move(rows)), selectOrder_(std::vector<SelectOrder::OrderInsertData>{{0, {1}}}) {}
+  ItemListManager(const ItemListManager&) = delete;
+  ItemListManager& operator=(const ItemListManager&) = delete;
 
   // Display objects: a named object carrying a copy of the row's ItemData.
   void RegisterTemplates(engine::TemplateRegistry& templates) const;

@@ -13,6 +13,8 @@
 class StageListManager : public engine::Component {
  public:
   explicit StageListManager(StageCatalogueData data = {});
+  StageListManager(const StageListManager&) = delete;
+  StageListManager& operator=(const StageListManager&) = delete;
 
   void RegisterTemplates(engine::TemplateRegistry& templates) const;
   static std::string TemplateName(const StageThumbnail& t) { return "Stage/" + t.objName; }

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/AudioManager.h"
+#include "framework/DM.h"
 #include "framework/FadeImage.h"
+#include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
@@ -26,7 +28,7 @@ void BuildSplash() {
   if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
-void BuildMain() {
+engine::GameObject* BuildMain() {
   auto* root = engine::GameObject::Create("SceneManager");
   auto* manager = root->AddComponent<SceneManager>();
 
@@ -45,14 +47,22 @@ void BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  GlobalCameraManager::CreateInScene();
+  DM::Create();
+  return root;
 }
 
 }  // namespace
 
-void RegisterFrameworkScenes(engine::Engine& engine) {
+void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
+  GlobalCameraManager::InstallCameraHook();
+  DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   AudioManager::InstallHooks();
-  engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
+  engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
+    engine::GameObject* root = BuildMain();
+    if (fillMain) fillMain(*root);
+  });
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
     engine.templates().Register(std::string(name), [](engine::GameObject& screen) {
