@@ -121,7 +121,7 @@ void PointGetManager::Update() {
 
 void PointGetManager::TintVideoButton() {
   if (!videoAdButton) return;
-  videoAdButton->SetSpriteColor({1, 1, 1, CanPlayVideo() ? 1.0f : VIDEO_BUTTON_DISABLED_ALPHA});
+  videoAdButton->SetColor({1, 1, 1, CanPlayVideo() ? 1.0f : VIDEO_BUTTON_DISABLED_ALPHA});
 }
 
 void PointGetManager::RequestRewardPoint() {

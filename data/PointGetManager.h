@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "framework/SceneManager.h"
 #include "framework/SingletonRuntime.h"
-#include "framework/SpriteController.h"
+#include "framework/SlicedSpriteController.h"
 
 // The free-points dialog: the balance, a button to the offerwall and a button for a rewarded
 // video worth 100 points. Once built it also polls the offerwall once a second (game time)
@@ -37,7 +37,7 @@ class PointGetManager : public SingletonRuntime<PointGetManager> {
   engine::Ref<engine::GameObject> mDialogAnchor;
   engine::Ref<HavePointDisplay> mHavePointText;
   engine::Ref<engine::GameObject> mTouchBlock;
-  engine::Ref<SpriteController> videoAdButton;
+  engine::Ref<SlicedSpriteController> videoAdButton;
   float mPointCheckInterval = 0.0f;
 
  protected:

@@ -16,7 +16,7 @@ namespace {
 constexpr int kDialogOrder = 900;
 const engine::Color kInk = engine::Color::FromBytes(58, 42, 34);
 
-engine::RichLabel* AddLabel(engine::GameObject& parent, const char* name, const std::string& text, int fontSize,
+engine::RichLabel* AddLabel(engine::GameObject& parent, const char* name, const char* text, int fontSize,
                             engine::Vector3 at, int order) {
   auto* object = engine::GameObject::Create(name, &parent);
   object->transform().SetLocalPosition(at);
@@ -42,7 +42,7 @@ engine::GameObject* AddPanel(engine::GameObject& parent, const char* name,
 // A button whose completed press sends `message` to the dialog.
 engine::GameObject* AddButton(engine::GameObject& dialog, engine::GameObject& target, const char* name,
                               const std::shared_ptr<engine::SpriteCollection>& art, const char* picture,
-                              engine::Vector3 at, engine::Vector2 size, const std::string& text,
+                              engine::Vector3 at, engine::Vector2 size, const char* text,
                               const char* message) {
   auto* object = AddPanel(dialog, name, art, picture, at, size, kDialogOrder + 2);
   auto* button = object->AddComponent<engine::Button>();
@@ -71,14 +71,14 @@ void BuildManager(engine::GameObject& root) {
   auto* balance = AddLabel(*dialog, "HavePoint", "0P", 56, {0, 170, 0}, kDialogOrder + 3);
   auto* display = balance->gameObject().AddComponent<HavePointDisplay>();
   display->havePointText = &balance->gameObject();
-  display->addText = "P";
+  display->addText.push_back('P');  // (assigning a one-letter literal trips a GCC 12 false warning)
   manager->mHavePointText = display;
 
   AddButton(*dialog, root, "RewardButton", art, "btn_offerwall", {0, 20, 0}, {480, 120}, "アプリで貯める",
             "ClickRewardButton");
   auto* movie = AddButton(*dialog, root, "MovieAdButton", art, "btn_movie", {0, -140, 0}, {480, 120},
                           "動画を見て100P", "ClickMovieAdButton");
-  manager->videoAdButton = movie->AddComponent<SpriteController>();
+  manager->videoAdButton = movie->AddComponent<SlicedSpriteController>();
   AddButton(*dialog, root, "CloseButton", art, "btn_close", {0, -300, 0}, {300, 100}, "閉じる", "DialogContract");
   dialog->SetActive(false);
 }
