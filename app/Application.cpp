@@ -10,6 +10,7 @@
 #include "app/SdlEventPump.h"
 #include "data/DataLoadError.h"
 #include "data/GameDataSetup.h"
+#include "data/PointGetTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -106,6 +107,7 @@ int Application::Run() {
   RegisterFrameworkScenes(engine, [gameData](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*gameData));
   });
+  RegisterPointGetTemplates(engine);
   engine.LoadSceneNow(kFirstSceneName);
   ConnectAdverts(*devices);
 

@@ -1,12 +1,11 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/DrawableComponent.h"
 
 // A flat full-screen panel of one colour: the loading fade's cover, the splash cover and the
 // plain loading panel. Shown while its object is active; only the colour's alpha is animated.
-class FadeImage : public engine::Component, public engine::Drawable {
+class FadeImage : public engine::DrawableComponent {
  public:
   FadeImage() = default;
   FadeImage(engine::Color color, engine::Vector2 size) : color_(color), size_(size) {}
@@ -19,7 +18,6 @@ class FadeImage : public engine::Component, public engine::Drawable {
   // Visible when its object is active; the drawn alpha is clamped to [0, 1].
   bool IsShown() const;
 
-  engine::GameObject& drawableObject() const override { return gameObject(); }
   void Draw(engine::Canvas& canvas) override;
 
  private:

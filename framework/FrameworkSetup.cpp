@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "framework/AudioManager.h"
 #include "framework/DM.h"
 #include "framework/FadeImage.h"
@@ -18,10 +21,24 @@ namespace {
 
 constexpr engine::Vector2 kDesignSize{750.0f, 1334.0f};
 constexpr float kFadeTime = 0.3f;
+// The covers draw over every screen and dialog; the loading picture over the cover.
+constexpr int kCoverOrder = 10000;
+constexpr int kLoadingPictureOrder = 10001;
+
+// The splash has no screen fit yet: a plain camera shows its cover at design size.
+void AddSplashCamera(engine::GameObject& splash) {
+  auto* object = engine::GameObject::Create("SplashCamera", &splash);
+  object->transform().SetPosition({0.0f, 0.0f, -100.0f});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kDesignSize.y * 0.5f);
+}
 
 void BuildSplash() {
   auto* splash = engine::GameObject::Create("Scene_Blank");
   auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
+  cover->SetSortingOrder(kCoverOrder);
+  AddSplashCamera(*splash);
   splash->AddComponent<Scene_Blank>()->spFade = cover;
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
   auto& engine = splash->engine();
@@ -40,9 +57,13 @@ engine::GameObject* BuildMain() {
   auto* fade = engine::GameObject::Create("Fade", loadingObject);
   fade->SetActive(false);
   loading->mFade = fade->AddComponent<FadeImage>(engine::Color::black(), kDesignSize);
+  loading->mFade->SetSortingOrder(kCoverOrder);
 
   auto* picture = engine::GameObject::Create("Loading", loadingObject);
   picture->SetActive(false);
+  auto* sprite = picture->AddComponent<engine::Sprite>(engine::SpriteCollection::FromArt(
+      "loading", {"loading_obj_0", "loading_obj_1", "loading_obj_2", "loading_obj_3", "loading_obj_4"}));
+  sprite->SetSortingOrder(kLoadingPictureOrder);
   picture->AddComponent<LoadingObject>();
   loading->mLoading = picture;
 

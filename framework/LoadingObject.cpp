@@ -1,7 +1,9 @@
 #include "framework/LoadingObject.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/sprite/Sprite.h"
 
 int LoadingObject::PictureForDraw(int draw) {
   for (std::size_t i = 0; i < CREATE_PERCENT.size(); ++i) {
@@ -16,4 +18,5 @@ void LoadingObject::OnEnable() {
   int no = PictureForDraw(mCreateRand);
   engine::Log::Write("LoadingObject", "Create No = " + std::to_string(no));
   mSpriteName = "loading_obj_" + std::to_string(no);
+  if (auto* picture = gameObject().GetComponent<engine::Sprite>()) picture->SetSprite(mSpriteName);
 }
