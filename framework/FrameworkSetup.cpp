@@ -7,6 +7,7 @@
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
+#include "framework/Scene_Help.h"
 #include "framework/Scene_Blank.h"
 #include "framework/SceneManager.h"
 #include "title/ads/AdManager.h"
@@ -49,6 +50,7 @@ void BuildMain() {
 void RegisterFrameworkScenes(engine::Engine& engine) {
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
+  Scene_Help::RegisterTemplate(engine);
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
     engine.templates().Register(std::string(name), [](engine::GameObject& screen) {
