@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/CharacterManager.h"
 #include "framework/FadeImage.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
@@ -43,6 +44,7 @@ void BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  engine::Engine::Current().templates().Instantiate("CharacterManager");
 }
 
 }  // namespace
@@ -51,6 +53,7 @@ void RegisterFrameworkScenes(engine::Engine& engine) {
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
   Scene_Help::RegisterTemplate(engine);
+  CharacterManager::RegisterTemplate(engine);
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
     engine.templates().Register(std::string(name), [](engine::GameObject& screen) {
