@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/SdlEventPump.h"
+#include "data/DataLoadError.h"
+#include "data/GameDataSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -75,6 +77,13 @@ bool Application::NoDisplay() {
 int Application::Run() {
   if (options_.seed) engine::Random::Seed(*options_.seed);
   bool headless = options_.headless || NoDisplay();
+  std::shared_ptr<CatalogueData> gameData;
+  try {
+    gameData = GameDataSetup::LoadAll();
+  } catch (const DataLoadError& e) {
+    std::fprintf(stderr, "quorvel: cannot start: %s\n", e.what());
+    return 1;
+  }
 
   engine::SqlitePreferenceStore prefs(DataDir() + "/preferences.sqlite");
   engine::PreferenceStore::Scoped installedPrefs(prefs);
@@ -94,7 +103,9 @@ int Application::Run() {
                        : std::make_unique<engine::RecordingAudioBackend>()));
   engine::TweenSystem::Of(engine);
 
-  RegisterFrameworkScenes(engine);
+  RegisterFrameworkScenes(engine, [gameData](engine::GameObject& main) {
+    GameDataSetup::BuildManagers(main, std::move(*gameData));
+  });
   engine.LoadSceneNow(kFirstSceneName);
   ConnectAdverts(*devices);
 

@@ -1,12 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/BallData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
 
 // The ball catalogue.
-class BallListManager : public engine::Component {
+class BallListManager : public SingletonCustom<BallListManager> {
  public:
   static constexpr const char* LOG_TAG = "BallListManager";
   static constexpr const char* NO_BALL_TEXT = "ボール番号が存在しません！ --> ";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/BatData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
@@ -13,12 +14,14 @@
 
 // The bat (racket) catalogue: template names "Bat/" + name, loaded on first use. A number at
 // or past the end quietly becomes 0.
-class BatListManager : public engine::Component {
+class BatListManager : public SingletonCustom<BatListManager> {
  public:
   static constexpr const char* LOG_TAG = "BatListManager";
   static constexpr std::array<int, 8> singleColorBatNo = {20, 21, 22, 23, 24, 25, 26, 27};
 
   explicit BatListManager(std::vector<std::unique_ptr<BatData>> rows = {});
+  BatListManager(const BatListManager&) = delete;
+  BatListManager& operator=(const BatListManager&) = delete;
 
   void RegisterTemplates(engine::TemplateRegistry& templates) const;
   static std::string TemplateName(const std::string& objName) { return "Bat/" + objName; }

@@ -15,7 +15,7 @@ std::vector<DressablePart*> PartsUnder(engine::Transform& root) {
 }  // namespace
 
 void CharaUniform::SetUniform(int _uniformNo, bool _isGirl, bool _noneOutLine, bool _libero, int _teamNo) {
-  UniformListManager* catalogue = gameObject().engine().FindObjectOfType<UniformListManager>();
+  UniformListManager* catalogue = UniformListManager::Instance().get();
   if (!catalogue || !rootBone) {
     engine::Log::Write("CharaUniform", "no uniform catalogue or root bone: model not dressed");
     return;

@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/FormationData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
 
 // The formation catalogue. Each row is a formation object's FormationData; the lookups read
 // name, info and rarity from it.
-class FormationListManager : public engine::Component {
+class FormationListManager : public SingletonCustom<FormationListManager> {
  public:
   static constexpr const char* LOG_TAG = "FormationListManager";
   static constexpr const char* NO_FORMATION_TEXT = "フォーメーション番号が存在しません！ --> ";
@@ -17,6 +18,8 @@ class FormationListManager : public engine::Component {
 
   explicit FormationListManager(std::vector<std::unique_ptr<FormationData>> rows = {})
       : formationList(std::move(rows)), selectOrder_(std::vector<SelectOrder::OrderInsertData>{{0, {1}}}) {}
+  FormationListManager(const FormationListManager&) = delete;
+  FormationListManager& operator=(const FormationListManager&) = delete;
 
   int GetNum() const { return static_cast<int>(formationList.size()); }
   const FormationData& GetData(int _formationNo) const;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/ItemData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
@@ -11,13 +12,15 @@
 
 // The item catalogue. Each row is the ItemData of an item's display object, whose template
 // "Item/" + objName the catalogue registers.
-class ItemListManager : public engine::Component {
+class ItemListManager : public SingletonCustom<ItemListManager> {
  public:
   static constexpr const char* LOG_TAG = "ItemListManager";
   static constexpr const char* NO_ITEM_TEXT = "アイテム番号が存在しません！ --> ";
 
   explicit ItemListManager(std::vector<std::unique_ptr<ItemData>> rows = {})
       : itemList(std::move(rows)), selectOrder_(std::vector<SelectOrder::OrderInsertData>{{0, {1}}}) {}
+  ItemListManager(const ItemListManager&) = delete;
+  ItemListManager& operator=(const ItemListManager&) = delete;
 
   // Display objects: a named object carrying a copy of the row's ItemData.
   void RegisterTemplates(engine::TemplateRegistry& templates) const;

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SchoolTeamStore.h"
 #include "data/TextAsset.h"
 #include "online/profile/OnlineUserData.h"
 
 // The school-team store's random names: school names and player names drawn from the four
 // name lists under assets/text and the built-in word lists.
-class SchoolData {
+class SchoolData : public SchoolTeamStore {
  public:
   SchoolData() = delete;
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/CatalogueData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -10,9 +11,11 @@
 
 // The court catalogue: thumbnails and the court templates "Stage/" + objName, whose
 // StageData is looked up on first use and kept.
-class StageListManager : public engine::Component {
+class StageListManager : public SingletonCustom<StageListManager> {
  public:
   explicit StageListManager(StageCatalogueData data = {});
+  StageListManager(const StageListManager&) = delete;
+  StageListManager& operator=(const StageListManager&) = delete;
 
   void RegisterTemplates(engine::TemplateRegistry& templates) const;
   static std::string TemplateName(const StageThumbnail& t) { return "Stage/" + t.objName; }

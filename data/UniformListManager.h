@@ -4,13 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "framework/SingletonCustom.h"
 #include "data/CatalogueData.h"
 #include "data/SelectOrder.h"
 #include "engine/core/Component.h"
 
 // The uniform catalogue: rows, the dressing's shared materials and meshes, colour classes,
 // the selection order and the tournament opponent's uniform change.
-class UniformListManager : public engine::Component {
+class UniformListManager : public SingletonCustom<UniformListManager> {
  public:
   static constexpr const char* LOG_TAG = "UniformListManager";
   static constexpr const char* NO_UNIFORM_TEXT = "ユニフォーム番号が存在しません！ --> ";

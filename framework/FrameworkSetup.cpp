@@ -25,7 +25,7 @@ void BuildSplash() {
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
-void BuildMain() {
+engine::GameObject* BuildMain() {
   auto* root = engine::GameObject::Create("SceneManager");
   auto* manager = root->AddComponent<SceneManager>();
 
@@ -45,15 +45,19 @@ void BuildMain() {
 
   manager->mLoadingManager = loading;
   engine::Engine::Current().templates().Instantiate("CharacterManager");
+  return root;
 }
 
 }  // namespace
 
-void RegisterFrameworkScenes(engine::Engine& engine) {
+void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
   engine.RegisterScene(kFirstSceneName, BuildSplash);
-  engine.RegisterScene(Scene_Blank::kMainSceneName, BuildMain);
   Scene_Help::RegisterTemplate(engine);
   CharacterManager::RegisterTemplate(engine);
+  engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
+    engine::GameObject* root = BuildMain();
+    if (fillMain) fillMain(*root);
+  });
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {
     if (engine.templates().Has(name)) continue;
     engine.templates().Register(std::string(name), [](engine::GameObject& screen) {

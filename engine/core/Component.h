@@ -17,6 +17,8 @@ class RoutineHandle;
 // Behaviour attached to a scene object. Hooks run in the engine's frame order:
 // Awake when the object first becomes active, OnEnable/OnDisable as it becomes live or not,
 // Start once before its first Update, OnDestroy when it is destroyed at the end of a frame.
+// Copyable components can be cloned with their object; one that holds move-only members must
+// delete its copy constructor, or cloning support will not compile.
 class Component : public Object {
  public:
   Component() = default;

@@ -20,7 +20,7 @@ class Object {
   virtual ~Object();
 
   uint64_t InstanceId() const { return id_; }
-  const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+  const std::shared_ptr<detail::Anchor>& lifetimeAnchor() const { return anchor_; }
 
  private:
   uint64_t id_;

@@ -26,7 +26,7 @@ class Ref {
 
   void Reset(T* object = nullptr) {
     ptr_ = object;
-    anchor_ = object ? object->anchor() : nullptr;
+    anchor_ = object ? object->lifetimeAnchor() : nullptr;
   }
 
   template <class U>

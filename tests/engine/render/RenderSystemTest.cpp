@@ -6,6 +6,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderSetup.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -94,6 +95,18 @@ TEST(RenderSystemTest, NullBackendDrawsNothingButCaptureStillRenders) {
   EXPECT_EQ(shot.width, 32);
   EXPECT_EQ(shot.height, 16);
   EXPECT_TRUE(SameColor(shot.At(3, 3), Color::green()));
+}
+
+TEST(RenderSystemTest, InstallPicksTheBackendAndSetsTheScreen) {
+  Engine engine;
+  RenderSystem& none = InstallRenderSystem(engine, {RenderBackendKind::None, 30, 40});
+  EXPECT_FALSE(none.backend().wantsFrames());
+  EXPECT_EQ(Screen::width(), 30);
+  EXPECT_EQ(Screen::height(), 40);
+  Engine other;
+  RenderSystem& offscreen = InstallRenderSystem(other, {RenderBackendKind::Offscreen, 20, 10});
+  EXPECT_NE(dynamic_cast<OffscreenBackend*>(&offscreen.backend()), nullptr);
+  EXPECT_EQ(Screen::width(), 20);
 }
 
 TEST(RenderSystemTest, ScreenshotRoundTripsThroughPng) {

@@ -7,7 +7,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/UiImage.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 namespace {
@@ -77,6 +80,31 @@ TEST(SceneScreenshotTest, PerspectiveSceneWithInterfaceOverItIsWrittenAsPng) {
   fill->SetType(UiImage::Type::Filled);
   fill->SetFillAmount(0.7f);
   fill->SetSortingOrder(1);
+
+  // Confetti in the sky and a trail swept behind the ball's arc.
+  Random::Seed(3);
+  GameObject* confetti = GameObject::Create("confetti");
+  confetti->transform().SetPosition({0, 1.0f, 3});
+  confetti->transform().SetEulerAngles({-90, 0, 0});
+  auto* ps = confetti->AddComponent<ParticleSystem>();
+  ps->startSpeed = 2;
+  ps->startSize = 0.25f;
+  ps->startLifetime = 2;
+  ps->shapeAngle = 40;
+  ps->gravityModifier = 0.2f;
+  ps->startColor = Color::FromBytes(255, 120, 200);
+  ps->Simulate(0.8f);
+  GameObject* comet = GameObject::Create("comet");
+  auto* trail = comet->AddComponent<TrailRenderer>();
+  trail->SetStartWidth(0.3f);
+  trail->SetStartColor(Color::FromBytes(255, 255, 255, 200));
+  trail->SetEndColor(Color::FromBytes(255, 255, 255, 0));
+  trail->SetTime(1.0f);
+  for (int i = 0; i <= 30; ++i) {
+    float t = i / 30.0f;
+    comet->transform().SetPosition({-2.5f + 3.0f * t, 2.5f + 1.5f * std::sin(t * 3.0f), 2.5f});
+    f.engine.Step(1.0f / 60.0f);
+  }
 
   Image frame = f.Frame();
   std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
