@@ -310,8 +310,8 @@ void CharacterManager::ShowWord(const std::string& _wordText, float _delay) {
   float w = WordText()->preferredWidth();
   engine::Vector2 size{std::min(40.0f * lines + 35.0f, kBubbleMaxLines), std::min(w + 60.0f, kBubbleMaxWidth)};
   wordObj->SetDimensions(size);
-  // The bubble lies turned a quarter: its first dimension runs up the screen, its second
-  // across; the pivot keeps a 30-unit margin on both sides of the label's line.
+  // The bubble lies turned a quarter: its first dimension runs down the screen from its
+  // anchor, its second across; the pivot keeps a 30-unit margin on both sides of the text.
   wordObj->SetPivot({0.0f, 144.0f / size.y});
   WordText()->transform().SetLocalPosition({size.x * 0.5f, w > 300.0f ? 186.0f : w - 114.0f, -0.1f});
   engine::Ref<CharacterManager> self(this);
@@ -382,15 +382,15 @@ void BuildEffects(CharacterManager& manager, engine::GameObject* body) {
 void BuildWord(CharacterManager& manager, engine::GameObject* body) {
   auto panels = engine::SpriteCollection::FromArt("guide_word", {"word_bubble"});
   auto* bubbleObject = engine::GameObject::Create("Word", body);
-  bubbleObject->transform().SetLocalEulerAngles({0, 0, 90});
+  bubbleObject->transform().SetLocalEulerAngles({0, 0, -90});
   auto* bubble = bubbleObject->AddComponent<engine::SlicedSprite>(panels);
   bubble->SetSprite("word_bubble");
   bubble->SetSortingOrder(kCharacterOrder + 4);
   manager.wordObj = bubble;
   auto* labelObject = engine::GameObject::Create("WordText", bubbleObject);
-  labelObject->transform().SetLocalEulerAngles({0, 0, -90});
+  labelObject->transform().SetLocalEulerAngles({0, 0, 90});
   auto* label = labelObject->AddComponent<engine::RichLabel>();
-  label->SetAnchor(engine::TextAnchor::MiddleLeft);
+  label->SetAnchor(engine::TextAnchor::MiddleRight);
   label->SetAlignment(engine::TextAlignment::Left);
   label->SetFontSize(30);
   label->SetColor(kWordInk);
