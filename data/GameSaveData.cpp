@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/CatalogueQueries.h"
+#include "data/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "data/GameDataParams.h"
-#include "data/SchoolData.h"
+#include "data/GameSaveDataTournament.h"
+#include "data/SchoolTeamStore.h"
 
 // The save store for everything outside the school teams: typed getters and setters over
 // the preference store under upper-case keys, and the process-wide choices for the next
@@ -18,7 +19,9 @@
 // write at once and flush the store when `_save` is true; adders that write several keys
 // flush once at the end. A stored value that cannot be right (an index outside its table)
 // reads as the default.
-class GameSaveData {
+//
+// The tournament's bookkeeping comes from GameSaveDataTournament.
+class GameSaveData : public GameSaveDataTournament {
  public:
   GameSaveData() = delete;
 
@@ -47,7 +50,7 @@ class GameSaveData {
   static inline int schoolEditSelectFormationNo = 0;
   static inline int schoolEditSelectItemNo = 0;
   static inline std::array<int, 4> schoolEditSelectTeamStatus{};
-  static inline std::array<std::shared_ptr<SchoolData::CharacterData>, SchoolData::SCHOOL_MEMBER_NUM>
+  static inline std::array<std::shared_ptr<SchoolTeamStore::CharacterData>, SchoolTeamStore::SCHOOL_MEMBER_NUM>
       schoolEditSelectCharaData{};
   static inline int uniformSelectPlayrNo = 0;
   static inline int formationSelectPlayrNo = 0;
@@ -59,11 +62,11 @@ class GameSaveData {
   static inline int selectMatchTimeNum = 1;
   static inline int selectChallengeAreaNo = 0;
   static inline int selectChallengeStageNo = 0;
-  static inline std::array<ItemUseNumList, SchoolData::SCHOOL_NUM> itemUseNumList{};
-  static inline std::array<BatUseNumList, SchoolData::SCHOOL_NUM> batUseNumList{};
+  static inline std::array<ItemUseNumList, SchoolTeamStore::SCHOOL_NUM> itemUseNumList{};
+  static inline std::array<BatUseNumList, SchoolTeamStore::SCHOOL_NUM> batUseNumList{};
   // Rows per own school; columns grow to the catalogue's count when read.
-  static inline std::array<std::vector<int>, SchoolData::SCHOOL_NUM> uniformUseNumList{};
-  static inline std::array<std::vector<int>, SchoolData::SCHOOL_NUM> formationUseNumList{};
+  static inline std::array<std::vector<int>, SchoolTeamStore::SCHOOL_NUM> uniformUseNumList{};
+  static inline std::array<std::vector<int>, SchoolTeamStore::SCHOOL_NUM> formationUseNumList{};
   static constexpr int NOT_PLAY_SCORE = 0;
 
   // Connects the CPU item and bat pickers of GameDataParams to the owned counts. Start-up
@@ -114,8 +117,8 @@ class GameSaveData {
   static void SetSchoolEditTeamStatus(std::span<const int> _no);
   static std::array<int, 4>& GetSchoolEditTeamStatus() { return schoolEditSelectTeamStatus; }
   // Holds at most seven of the given players (shared, not copied).
-  static void SetSchoolEditSelectCharaData(std::span<const std::shared_ptr<SchoolData::CharacterData>> _charaData);
-  static std::array<std::shared_ptr<SchoolData::CharacterData>, SchoolData::SCHOOL_MEMBER_NUM>&
+  static void SetSchoolEditSelectCharaData(std::span<const std::shared_ptr<SchoolTeamStore::CharacterData>> _charaData);
+  static std::array<std::shared_ptr<SchoolTeamStore::CharacterData>, SchoolTeamStore::SCHOOL_MEMBER_NUM>&
   GetSchoolEditSelectCharaData() { return schoolEditSelectCharaData; }
 
   // ---- Per-mode match settings (NONE means the current mode) ----
@@ -145,15 +148,15 @@ class GameSaveData {
   static void ResetItemUseNumList();
   static void SetItemUseNumList(int _schoolNo, int _itemNo);
   static ItemUseNumList& GetItemUseNumList(int _schoolNo);
-  static std::array<ItemUseNumList, SchoolData::SCHOOL_NUM>& GetItemUseNumList() { return itemUseNumList; }
+  static std::array<ItemUseNumList, SchoolTeamStore::SCHOOL_NUM>& GetItemUseNumList() { return itemUseNumList; }
   static int GetItemUseNum(int _itemNo);
   static void ResetUniformUseNumList();
   static void AddUniformUseNumList(int _schoolNo, int _uniformNo);
-  static std::array<std::vector<int>, SchoolData::SCHOOL_NUM>& GetUniformUseNumList();
+  static std::array<std::vector<int>, SchoolTeamStore::SCHOOL_NUM>& GetUniformUseNumList();
   static int GetUniformUseNumList(int _uniformNo);
   static void ResetFormationUseNumList();
   static void AddFormationUseNumList(int _schoolNo, int _formationNo);
-  static std::array<std::vector<int>, SchoolData::SCHOOL_NUM>& GetFormationUseNumList();
+  static std::array<std::vector<int>, SchoolTeamStore::SCHOOL_NUM>& GetFormationUseNumList();
   static int GetFormationUseNumList(int _formationNo);
 
   // ---- Flags and other stored values ----

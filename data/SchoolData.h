@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SchoolSideLookup.h"
+#include "data/SchoolTeamGenerator.h"
 #include "data/SchoolTeamStore.h"
 #include "data/TextAsset.h"
 #include "online/profile/OnlineUserData.h"
 
 // The school-team store's random names: school names and player names drawn from the four
-// name lists under assets/text and the built-in word lists.
-class SchoolData : public SchoolTeamStore {
+// name lists under assets/text and the built-in word lists. The generated teams and the
+// match-side lookup come from SchoolTeamGenerator and SchoolSideLookup.
+class SchoolData : public SchoolTeamStore, public SchoolTeamGenerator, public SchoolSideLookup {
  public:
   SchoolData() = delete;
 

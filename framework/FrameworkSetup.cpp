@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/AudioManager.h"
 #include "framework/CharacterManager.h"
+#include "framework/DM.h"
 #include "framework/FadeImage.h"
+#include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
@@ -23,6 +26,8 @@ void BuildSplash() {
   auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
   splash->AddComponent<Scene_Blank>()->spFade = cover;
   if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+  auto& engine = splash->engine();
+  if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
 engine::GameObject* BuildMain() {
@@ -45,15 +50,20 @@ engine::GameObject* BuildMain() {
 
   manager->mLoadingManager = loading;
   engine::Engine::Current().templates().Instantiate("CharacterManager");
+  GlobalCameraManager::CreateInScene();
+  DM::Create();
   return root;
 }
 
 }  // namespace
 
 void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
+  GlobalCameraManager::InstallCameraHook();
+  DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
   Scene_Help::RegisterTemplate(engine);
   CharacterManager::RegisterTemplate(engine);
+  AudioManager::InstallHooks();
   engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
     engine::GameObject* root = BuildMain();
     if (fillMain) fillMain(*root);

@@ -54,10 +54,22 @@ AudioClipLibrary::Decoded AudioClipLibrary::Decode(const std::string& name) cons
   if (auto it = synths_.find(name); it != synths_.end()) {
     return {std::make_shared<AudioClip>(AudioSynth::Generate(it->second, name)), problems};
   }
-  return {nullptr, problems + "Audio clip not found: " + name};
+  return {nullptr, problems};
 }
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::Report(Decoded decoded) {
+bool AudioClipLibrary::HasSource(const std::string& name) const {
+  if (synths_.contains(name)) return true;
+  std::error_code ec;
+  for (const char* extension : {".wav", ".ogg"}) {
+    if (std::filesystem::exists(folder_ / (name + extension), ec)) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::Report(const std::string& name, Decoded decoded) {
+  if (!decoded.clip && SafeName(name) && reportedMissing_.insert(name).second) {
+    decoded.problems += "Audio clip not found: " + name;
+  }
   std::string_view text = decoded.problems;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -75,15 +87,18 @@ void AudioClipLibrary::Remember(const std::string& name, const std::shared_ptr<c
 std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view name) {
   if (auto clip = Find(name)) return clip;
   const std::string key(name);
-  auto clip = Report(Decode(key));
+  auto clip = Report(key, Decode(key));
   Remember(key, clip);
   return clip;
 }
 
 std::shared_ptr<AudioLoadRequest> AudioClipLibrary::LoadAsync(std::string_view name) {
   auto request = std::make_shared<AudioLoadRequest>(std::string(name));
-  auto decode = [this, key = std::string(name)] { return Decode(key); };
-  pending_.push_back({request, std::async(std::launch::async, decode)});
+  std::string key(name);
+  auto decode = [this, key] { return Decode(key); };
+  // Nothing to decode needs no thread: the answer is made when the frame collects it.
+  auto policy = HasSource(key) ? std::launch::async : std::launch::deferred;
+  pending_.push_back({request, std::async(policy, decode)});
   return request;
 }
 
@@ -92,7 +107,7 @@ void AudioClipLibrary::CompletePending() {
   pending_.clear();
   for (auto& p : pending) {
     auto clip = Find(p.request->name());
-    auto decoded = Report(p.result.get());
+    auto decoded = Report(p.request->name(), p.result.get());
     if (!clip) {
       clip = decoded;
       Remember(p.request->name(), clip);

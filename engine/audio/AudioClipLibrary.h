@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,13 +52,16 @@ class AudioClipLibrary {
 
   std::shared_ptr<const AudioClip> Find(std::string_view name) const;
   Decoded Decode(const std::string& name) const;
-  static std::shared_ptr<const AudioClip> Report(Decoded decoded);
+  std::shared_ptr<const AudioClip> Report(const std::string& name, Decoded decoded);
+  bool HasSource(const std::string& name) const;
   void Remember(const std::string& name, const std::shared_ptr<const AudioClip>& clip);
 
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
   std::map<std::string, AudioSynth::Kind, std::less<>> synths_;
   std::vector<Pending> pending_;
+  // Names already reported missing: a game without sound files asks for hundreds of them.
+  std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace engine

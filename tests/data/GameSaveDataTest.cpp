@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/CatalogueQueries.h"
+#include "data/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 

@@ -17,9 +17,9 @@ void ExpectBounds(const Bounds& b, Vector3 center, Vector3 size) {
   EXPECT_NEAR(b.center.x, center.x, 1e-4f);
   EXPECT_NEAR(b.center.y, center.y, 1e-4f);
   EXPECT_NEAR(b.center.z, center.z, 1e-4f);
-  EXPECT_NEAR(b.size.x, size.x, 1e-4f);
-  EXPECT_NEAR(b.size.y, size.y, 1e-4f);
-  EXPECT_NEAR(b.size.z, size.z, 1e-4f);
+  EXPECT_NEAR(b.size().x, size.x, 1e-4f);
+  EXPECT_NEAR(b.size().y, size.y, 1e-4f);
+  EXPECT_NEAR(b.size().z, size.z, 1e-4f);
 }
 
 TEST_F(ColliderTest, SizesFollowTheCentreAndTheWorldScale) {

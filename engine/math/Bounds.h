@@ -29,6 +29,10 @@ struct Bounds {
     Vector3 lo = min(), hi = max();
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
   }
+  bool Intersects(const Bounds& o) const {
+    Vector3 a = min(), b = max(), c = o.min(), d = o.max();
+    return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
+  }
   bool operator==(const Bounds&) const = default;
 };
 

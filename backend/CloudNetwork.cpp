@@ -1,0 +1,24 @@
+#include "backend/CloudNetwork.h"
+
+#include "engine/core/Time.h"
+#include "engine/datetime/DeviceClock.h"
+
+void CloudNetwork::Awake() { TakeDeviceTime(); }
+
+void CloudNetwork::TakeDeviceTime() {
+  clockBase = engine::DeviceClock::Current().Now();
+  clockBaseRealtime = engine::Time::RealtimeExact();
+  isClockTaken = true;
+}
+
+engine::DateTime CloudNetwork::GetClock() {
+  if (!isClockTaken) TakeDeviceTime();
+  return clockBase.AddSeconds(engine::Time::RealtimeExact() - clockBaseRealtime);
+}
+
+void CloudNetwork::SetServerUpdateTime(engine::DateTime _updateTime) {
+  clockBase = _updateTime.AddHours(SERVER_TIME_OFFSET_HOURS);
+  clockBaseRealtime = engine::Time::RealtimeExact();
+  isClockTaken = true;
+  isServerClock = true;
+}

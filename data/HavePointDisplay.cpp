@@ -1,0 +1,27 @@
+#include "data/HavePointDisplay.h"
+
+#include <cstdlib>
+
+#include "data/GameSaveData.h"
+#include "engine/sprite/TextRenderer.h"
+
+void HavePointDisplay::OnEnable() {
+  havePoint = GameSaveData::GetHavePoint();
+  showHavePoint = havePoint;
+  Show();
+}
+
+void HavePointDisplay::Update() {
+  if (showHavePoint == havePoint) return;
+  const int gap = havePoint - showHavePoint;
+  const int step = std::abs(gap) >= COUNT_STEP ? COUNT_STEP : 1;
+  showHavePoint += gap > 0 ? step : -step;
+  Show();
+}
+
+void HavePointDisplay::UpdateDisplay() { havePoint = GameSaveData::GetHavePoint(); }
+
+void HavePointDisplay::Show() {
+  engine::TextRenderer* label = havePointText ? havePointText->GetComponent<engine::TextRenderer>() : nullptr;
+  if (label) label->SetText(std::to_string(showHavePoint) + addText);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/GameObject.h"
+
+// A balance label: shows the stored point balance and, when the balance changes, counts
+// towards it a little every frame (9 a frame while 9 or more apart, then 1).
+class HavePointDisplay : public engine::Component {
+ public:
+  static constexpr int COUNT_STEP = 9;
+
+  // Reads the balance; the shown number then counts towards it.
+  void UpdateDisplay();
+
+  int GetHavePoint() const { return havePoint; }
+  int GetShowHavePoint() const { return showHavePoint; }
+
+  // Template.
+  // The label's object (a reference to a text renderer cannot be held: its anchor() is the
+  // text anchor).
+  engine::Ref<engine::GameObject> havePointText;
+  std::string addText;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void Show();
+
+  int havePoint = 0;
+  int showHavePoint = 0;
+};

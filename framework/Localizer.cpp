@@ -1,0 +1,5 @@
+#include "framework/Localizer.h"
+
+#include "framework/Define.h"
+
+void Localizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }

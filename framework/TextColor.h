@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+// Gives the material of its object's renderer (its own instance) a fixed colour on creation.
+class TextColor : public engine::Component {
+ public:
+  void Awake() override;
+
+  engine::Color mColor = engine::Color::white();
+};
