@@ -26,10 +26,10 @@ std::string PadDigits(long long value, int minDigits) {
   return value < 0 ? "-" + digits : digits;
 }
 
-std::optional<int> FixedDecimals(std::string_view spec) {
-  if (spec.empty() || (spec[0] != 'f' && spec[0] != 'F')) return std::nullopt;
-  if (spec.size() == 1) return 2;
-  auto decimals = ParseInt(spec.substr(1));
+std::optional<int> FixedDecimals(std::string_view format) {
+  if (format.empty() || (format[0] != 'f' && format[0] != 'F')) return std::nullopt;
+  if (format.size() == 1) return 2;
+  auto decimals = ParseInt(format.substr(1));
   if (!decimals || *decimals < 0 || *decimals > kMaxPadding) return std::nullopt;
   return static_cast<int>(*decimals);
 }
@@ -42,12 +42,12 @@ std::string ShortestReal(double value) {
 
 }  // namespace
 
-std::string FormatInteger(long long value, std::string_view spec) {
-  if (!spec.empty() && spec.find_first_not_of('0') == std::string_view::npos) {
-    return PadDigits(value, static_cast<int>(std::min<size_t>(spec.size(), kMaxPadding)));
+std::string FormatInteger(long long value, std::string_view format) {
+  if (!format.empty() && format.find_first_not_of('0') == std::string_view::npos) {
+    return PadDigits(value, static_cast<int>(std::min<size_t>(format.size(), kMaxPadding)));
   }
-  if (!spec.empty() && (spec[0] == 'D' || spec[0] == 'd')) {
-    auto digits = spec.size() == 1 ? std::optional<long long>(1) : ParseInt(spec.substr(1));
+  if (!format.empty() && (format[0] == 'D' || format[0] == 'd')) {
+    auto digits = format.size() == 1 ? std::optional<long long>(1) : ParseInt(format.substr(1));
     if (digits && *digits >= 0 && *digits <= kMaxPadding) {
       return PadDigits(value, static_cast<int>(*digits));
     }
@@ -100,12 +100,12 @@ std::string FormatFixed(double value, int decimals) {
   return value < 0 && !isZero ? "-" + out : out;
 }
 
-std::string FormatArg::Render(std::string_view spec) const {
+std::string FormatArg::Render(std::string_view format) const {
   if (const auto* text = std::get_if<std::string_view>(&value_)) return std::string(*text);
-  auto decimals = FixedDecimals(spec);
+  auto decimals = FixedDecimals(format);
   if (const auto* integer = std::get_if<long long>(&value_)) {
     return decimals ? FormatFixed(static_cast<double>(*integer), *decimals)
-                    : FormatInteger(*integer, spec);
+                    : FormatInteger(*integer, format);
   }
   double real = std::get<double>(value_);
   return decimals ? FormatFixed(real, *decimals) : ShortestReal(real);
@@ -134,8 +134,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
     if (!index || *index < 0 || *index >= static_cast<long long>(list.size())) {
       out.append(pattern.substr(i, close - i + 1));
     } else {
-      std::string_view spec = colon == std::string_view::npos ? "" : field.substr(colon + 1);
-      out += list[static_cast<size_t>(*index)].Render(spec);
+      std::string_view format = colon == std::string_view::npos ? "" : field.substr(colon + 1);
+      out += list[static_cast<size_t>(*index)].Render(format);
     }
     i = close + 1;
   }
