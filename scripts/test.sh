@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once as a normal build, once under ASan and UBSan.
+# Sets up, builds and runs every test: as a normal build, under ASan and UBSan, and with the
+# developer tools compiled in (they exist only in that build, so it is tested too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QUORVEL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
-for kind in release asan; do
+for kind in release asan debug; do
   bash scripts/build.sh "$kind"
 done
 echo "== tests (release)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== tests (developer tools build)"
+ctest --test-dir build-debug --output-on-failure -j "$jobs"
