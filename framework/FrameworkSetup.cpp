@@ -7,12 +7,14 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "framework/AudioManager.h"
+#include "framework/CharacterManager.h"
 #include "framework/DM.h"
 #include "framework/FadeImage.h"
 #include "framework/GlobalCameraManager.h"
 #include "framework/LoadingManager.h"
 #include "framework/LoadingObject.h"
 #include "framework/PlaceholderScreen.h"
+#include "framework/Scene_Help.h"
 #include "framework/Scene_Blank.h"
 #include "framework/SceneManager.h"
 #include "title/ads/AdManager.h"
@@ -68,6 +70,7 @@ engine::GameObject* BuildMain() {
   loading->mLoading = picture;
 
   manager->mLoadingManager = loading;
+  engine::Engine::Current().templates().Instantiate("CharacterManager");
   GlobalCameraManager::CreateInScene();
   DM::Create();
   return root;
@@ -79,6 +82,8 @@ void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::
   GlobalCameraManager::InstallCameraHook();
   DM::Register(engine);
   engine.RegisterScene(kFirstSceneName, BuildSplash);
+  Scene_Help::RegisterTemplate(engine);
+  CharacterManager::RegisterTemplate(engine);
   AudioManager::InstallHooks();
   engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
     engine::GameObject* root = BuildMain();
