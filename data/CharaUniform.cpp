@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/Material_Depth.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ void CharaUniform::SetUniform(int _uniformNo, bool _isGirl, bool _noneOutLine, b
 
 void CharaUniform::SetMaterial(const MaterialData& _mat) {
   if (rootBone) SetMaterial(*rootBone, _mat);
+}
+
+void CharaUniform::ChangeDepth(int _adjustmentValue) {
+  if (rootBone) ChangeDepth(*rootBone, _adjustmentValue);
 }
 
 void CharaUniform::SetUniform(const UniformListManager& catalogue, engine::Transform& _rootBone, int _uniformNo,
@@ -74,5 +80,14 @@ void CharaUniform::ChangeShoulderMesh(const UniformListManager& catalogue, engin
 void CharaUniform::SetMaterial(engine::Transform& _rootBone, const MaterialData& _mat) {
   for (DressablePart* part : PartsUnder(_rootBone)) {
     for (MaterialData& slot : part->materials) slot = _mat;
+  }
+}
+
+void CharaUniform::ChangeDepth(engine::Transform& _rootBone, int _adjustmentValue) {
+  // Live renderers only: a shift added to an inactive object would be applied again when it wakes.
+  std::vector<engine::MeshRenderer*> renderers = _rootBone.gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    engine::Log::Write("CharaUniform", "Change : " + std::to_string(i));
+    renderers[i]->gameObject().AddComponent<Material_Depth>()->ChangeDepth(_adjustmentValue);
   }
 }

@@ -16,6 +16,7 @@ class CharaUniform : public engine::Component {
   void SetUniform(int _uniformNo, bool _isGirl = false, bool _noneOutLine = false, bool _libero = false,
                   int _teamNo = 0);
   void SetMaterial(const MaterialData& _mat);
+  void ChangeDepth(int _adjustmentValue);
 
   static void SetUniform(const UniformListManager& catalogue, engine::Transform& _rootBone, int _uniformNo,
                          bool _isGirl = false, bool _noneOutLine = false, bool _libero = false, int _teamNo = 0);
@@ -25,4 +26,7 @@ class CharaUniform : public engine::Component {
   static void ChangeShoulderMesh(const UniformListManager& catalogue, engine::GameObject& part,
                                  std::string& mesh, int _uniformNo, bool _isGirl, bool _noneOutLine);
   static void SetMaterial(engine::Transform& _rootBone, const MaterialData& _mat);
+  // Shifts the draw queues of every live mesh renderer under the root by one more
+  // Material_Depth each; repeated calls add up.
+  static void ChangeDepth(engine::Transform& _rootBone, int _adjustmentValue);
 };

@@ -4,6 +4,8 @@
 
 #include "data/GameSaveData.h"
 #include "engine/sprite/TextRenderer.h"
+#include "framework/DM.h"
+#include "framework/DebugManager.h"
 
 void HavePointDisplay::OnEnable() {
   havePoint = GameSaveData::GetHavePoint();
@@ -20,6 +22,15 @@ void HavePointDisplay::Update() {
 }
 
 void HavePointDisplay::UpdateDisplay() { havePoint = GameSaveData::GetHavePoint(); }
+
+void HavePointDisplay::ClickDebug() {
+#ifdef QUORVEL_DEBUG_TOOLS
+  if (!DebugManager::IsDebugOn()) return;
+  GameSaveData::AddHavePoint(DEBUG_POINT, true);
+  if (auto dm = DM::Instance()) dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List({"5000Pを", "獲得しました"})});
+  UpdateDisplay();
+#endif
+}
 
 void HavePointDisplay::Show() {
   engine::TextRenderer* label = havePointText ? havePointText->GetComponent<engine::TextRenderer>() : nullptr;

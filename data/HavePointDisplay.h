@@ -10,9 +10,13 @@
 class HavePointDisplay : public engine::Component {
  public:
   static constexpr int COUNT_STEP = 9;
+  static constexpr int DEBUG_POINT = 5000;
 
   // Reads the balance; the shown number then counts towards it.
   void UpdateDisplay();
+  // Debug control of the label: grants DEBUG_POINT while the debug switch is on. Builds
+  // without the developer tools do not contain the grant at all.
+  void ClickDebug();
 
   int GetHavePoint() const { return havePoint; }
   int GetShowHavePoint() const { return showHavePoint; }

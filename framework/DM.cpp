@@ -23,6 +23,9 @@ constexpr float kDefaultCharSize = 10.0f;
 constexpr int kMessageFontSize = 36;
 constexpr int kBackdropOrder = 990;
 constexpr int kBoxOrder = 1000;
+constexpr engine::Vector2 kDesignSize{750.0f, 1334.0f};
+// Thin: the collider only has to stop rays cast from the camera.
+constexpr float kColliderDepth = 1.0f;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -70,6 +73,9 @@ DM* DM::Create(engine::GameObject* parent) {
   auto* box = boxObject->AddComponent<engine::SlicedSprite>(collection, collection->FindIndex("dialog_frame"));
   box->SetDimensions(kDefaultBoxSize);
   box->SetSortingOrder(kBoxOrder);
+  auto* collider = boxObject->AddComponent<engine::BoxCollider>();
+  collider->SetSize({kDesignSize.x, kDesignSize.y, kColliderDepth});
+  collider->SetIsTrigger(true);
   auto* textObject = engine::GameObject::Create("DialogText", boxObject);
   auto* text = textObject->AddComponent<engine::TextMesh>();
   text->SetFontSize(kMessageFontSize);
@@ -85,6 +91,7 @@ DM* DM::Create(engine::GameObject* parent) {
   dm->mDialogWholeButton = whole;
   dm->mDialog = boxObject->AddComponent<SlicedSpriteController>();
   dm->mDialogText = textObject;
+  dm->mDialogCollider = collider;
   dm->mButtonAnchor = anchor;
   whole->AddClickEvent([dm] { dm->ClickDialogButton(); });
   return dm;
@@ -274,7 +281,11 @@ void DM::ReadLabels() {
 
 engine::Vector2 DM::DesignSize() const {
   if (auto camera = GlobalCameraManager::Instance()) return {camera->GetWidth(), camera->GetHeight()};
-  return {750.0f, 1334.0f};
+  return kDesignSize;
+}
+
+engine::Vector3 DM::GetDialogColliderCenter() const {
+  return mDialogCollider ? mDialogCollider->center() : engine::Vector3{};
 }
 
 void DM::PlaceBox() {
@@ -302,7 +313,8 @@ void DM::PlaceBox() {
     if (auto h = NumberParam(PARAM_LIST::POS_H)) p.y = *h * design.y - half.y;
   }
   mDialog->transform().SetLocalPosition(p);
-  mDialogColliderCenter = {-p.x, -p.y, 0.0f};
+  // The box moves; its collider stays over the screen's centre.
+  if (mDialogCollider) mDialogCollider->SetCenter({-p.x, -p.y, 0.0f});
 }
 
 void DM::SizeBox(bool withButtons) {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/sprite/Button.h"
 #include "engine/sprite/TextMesh.h"
 #include "framework/DMButton.h"
@@ -100,7 +101,8 @@ class DM : public SingletonCustom<DM> {
   engine::Button* GetWholeButton() const { return mDialogWholeButton.get(); }
   SpriteController* GetTouchBlock() const { return mTouchBlock.get(); }
   engine::GameObject* GetButtonAnchor() const { return mButtonAnchor.get(); }
-  engine::Vector3 GetDialogColliderCenter() const { return mDialogColliderCenter; }
+  engine::BoxCollider* GetDialogCollider() const { return mDialogCollider.get(); }
+  engine::Vector3 GetDialogColliderCenter() const;
   int GetClickButtonNo() const { return mClickButtonNo; }
 
   void Update() override;
@@ -111,6 +113,8 @@ class DM : public SingletonCustom<DM> {
   engine::Ref<engine::GameObject> mDialogText;  // holds the message's text mesh
   engine::Ref<engine::Button> mDialogWholeButton;
   std::string mDialogButtonPref = DMButton::kTemplateName;
+  // A screen-sized tap area on the box that keeps taps from reaching the world behind it.
+  engine::Ref<engine::BoxCollider> mDialogCollider;
   engine::Ref<SpriteController> mTouchBlock;
   engine::Ref<engine::GameObject> mButtonAnchor;
   engine::Vector3 DIALOG_RESIZE_BODER{540.0f, 260.0f, 0.0f};
@@ -136,8 +140,6 @@ class DM : public SingletonCustom<DM> {
   engine::Vector2 DesignSize() const;
 
   std::vector<engine::Ref<DMButton>> mDialogButton;
-  // Where the dialog's collider would stand: over the screen's centre whatever the box's place.
-  engine::Vector3 mDialogColliderCenter;
   int mClickButtonNo = 0;
   float mButtonCharSize = DMButton::DEF_CHAR_SIZE;
   static constexpr float SCALING_TIME = 0.5f;

@@ -7,6 +7,9 @@
 #include "data/UniformListManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/Material_Depth.h"
 
 namespace {
 
@@ -116,4 +119,67 @@ TEST_F(CharaUniformTest, ComponentFormFindsTheCatalogueAndSetMaterialFillsEveryS
   chara->SetUniform(live->GetNum());
   EXPECT_EQ(r.body->materials[0], live->data().uniforms[0].boyMaterial);
   EXPECT_TRUE(capture.Contains("ユニフォーム番号が存在しません！ --> " + std::to_string(live->GetNum())));
+}
+
+namespace {
+
+// A model of five drawn parts (two nested) and one hidden part, every part on its own queue.
+std::vector<engine::MeshRenderer*> MakeDrawnModel(engine::GameObject* root, engine::MeshRenderer** hidden) {
+  std::vector<engine::MeshRenderer*> drawn;
+  auto part = [&](const char* name, engine::GameObject* parent, int queue) {
+    auto material = std::make_shared<engine::Material>();
+    material->SetRenderQueue(queue);
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::MeshRenderer>(material);
+  };
+  drawn.push_back(part("Body", root, 2000));
+  drawn.push_back(part("Leg", &drawn[0]->gameObject(), 2001));
+  drawn.push_back(part("Head", root, 2002));
+  drawn.push_back(part("Shoulder_L", &drawn[0]->gameObject(), 2003));
+  drawn.push_back(part("Shoulder_R", &drawn[1]->gameObject(), 2004));
+  *hidden = part("Spare", root, 2005);
+  (*hidden)->gameObject().SetActive(false);
+  return drawn;
+}
+
+std::size_t DepthCount(const engine::GameObject& o) {
+  std::size_t n = 0;
+  for (const auto& c : o.components()) n += dynamic_cast<Material_Depth*>(c.get()) != nullptr;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(CharaUniformTest, ChangeDepthShiftsEveryDrawnPartAndRepeatedCallsAddUp) {
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  engine::MeshRenderer* hidden = nullptr;
+  std::vector<engine::MeshRenderer*> drawn = MakeDrawnModel(root, &hidden);
+  auto* chara = root->AddComponent<CharaUniform>();
+  chara->rootBone = &root->transform();
+
+  engine::Log::Capture log;
+  chara->ChangeDepth(1000);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(log.Contains("Change : " + std::to_string(i))) << i;
+  EXPECT_FALSE(log.Contains("Change : 5"));
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i]->materials()[0]->renderQueue(), 3000 + static_cast<int>(i)) << i;
+    EXPECT_EQ(DepthCount(drawn[i]->gameObject()), 1u) << i;
+  }
+
+  CharaUniform::ChangeDepth(root->transform(), 1000);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i]->materials()[0]->renderQueue(), 4000 + static_cast<int>(i)) << i;
+    EXPECT_EQ(DepthCount(drawn[i]->gameObject()), 2u) << i;
+  }
+  // A hidden part is left alone, so waking it later shifts nothing twice.
+  EXPECT_EQ(hidden->gameObject().GetComponent<Material_Depth>(), nullptr);
+  hidden->gameObject().SetActive(true);
+  EXPECT_EQ(hidden->materials()[0]->renderQueue(), 2005);
+}
+
+TEST_F(CharaUniformTest, ChangeDepthWithoutRootBoneDoesNothing) {
+  engine::GameObject* o = engine::GameObject::Create("Model");
+  auto* renderer = o->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>());
+  o->AddComponent<CharaUniform>()->ChangeDepth(1000);
+  EXPECT_EQ(o->GetComponent<Material_Depth>(), nullptr);
+  EXPECT_EQ(renderer->materials()[0]->renderQueue(), engine::Material().renderQueue());
 }

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/RichLabel.h"
 #include "engine/tween/TweenSystem.h"
+#include "framework/DebugManager.h"
 
 namespace {
 
@@ -95,6 +96,33 @@ TEST_F(PointGetTest, BalanceLabelCountsTowardsTheBalance) {
   object->SetActive(false);
   object->SetActive(true);
   EXPECT_EQ(label->text(), "5000P");
+}
+
+TEST_F(PointGetTest, DebugControlGrantsPointsOnlyWithTheSwitchOnInAToolsBuild) {
+  GameSaveData::SetHavePoint(100);
+  auto* object = engine::GameObject::Create("Balance");
+  object->AddComponent<engine::RichLabel>();
+  auto* display = object->AddComponent<HavePointDisplay>();
+  display->havePointText = object;
+
+  display->ClickDebug();  // no switch at all
+  auto* debug = engine::GameObject::Create("Debug")->AddComponent<DebugManager>();
+  display->ClickDebug();  // switch off
+  EXPECT_EQ(GameSaveData::GetHavePoint(), 100);
+  EXPECT_FALSE(DM::Instance()->IsOpen());
+
+  debug->DEBUG = true;
+  display->ClickDebug();
+  if (DebugManager::kToolsBuilt) {
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 5100);
+    EXPECT_EQ(display->GetHavePoint(), 5100);
+    EXPECT_TRUE(DM::Instance()->IsOpen());
+    EXPECT_EQ(DM::Instance()->GetDialogText()->text(), "5000Pを\n獲得しました");
+  } else {
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 100);
+    EXPECT_EQ(display->GetHavePoint(), 100);
+    EXPECT_FALSE(DM::Instance()->IsOpen());
+  }
 }
 
 TEST_F(PointGetTest, DialogOpensOnceAndAnswersOnlyWhenOpen) {

@@ -10,6 +10,7 @@
 #include "framework/FadeImage.h"
 #include "framework/PlaceholderScreen.h"
 #include "framework/Scene_Blank.h"
+#include "engine/tween/TweenSystem.h"
 #include "title/ads/AdManager.h"
 
 namespace {
@@ -200,6 +201,35 @@ TEST_F(SceneManagerTest, BuildEmptiesTheLayerStackLeavingTheAdvertPanelEntryAtTh
   EXPECT_TRUE(stack[0] == SceneManager::LayerClose(AdManager::instance.get(), &AdManager::NativeAdLayerEnd));
   EXPECT_TRUE(Screen(Scene::BALL_SELECT)->IsActive());
   EXPECT_TRUE(dialog->received.empty());  // emptied without calling any handler
+}
+
+TEST_F(SceneManagerTest, ScreenBuildStopsEveryRunningTweenOnce) {
+  StartMain();
+  engine::TweenSystem& tweens = engine::TweenSystem::Of(engine_);
+  engine::GameObject* mover = engine::GameObject::Create("Mover");
+  float value = 0.0f;
+  // On real time, so that it keeps running through the change's zero time scale.
+  engine::TweenBuilder looping =
+      tweens.ValueTo(mover, 0.0f, 1.0f, [&value](float v) { value = v; }).Time(1.0f).Loop(engine::LoopType::Loop).IgnoreTimeScale();
+  const int stopsBefore = tweens.stopAllCalls();
+
+  Manager().NextScene(Scene::BALL_SELECT);
+  ASSERT_GT(StepUntil([&] {
+    if (Manager().GetSceneObject(Scene::BALL_SELECT)) return true;
+    EXPECT_TRUE(looping.IsRunning());  // untouched until the build itself
+    return false;
+  }), 1);
+  EXPECT_FALSE(looping.IsRunning());
+  EXPECT_EQ(tweens.stopAllCalls(), stopsBefore + 1);
+  const float stoppedAt = value;
+  FinishChange();
+  EXPECT_EQ(value, stoppedAt);
+
+  // A tween started on the new screen lives on.
+  engine::TweenBuilder fresh = tweens.MoveTo(*mover, {10, 0, 0}).Time(1.0f);
+  Step(10);
+  EXPECT_TRUE(fresh.IsRunning());
+  EXPECT_EQ(tweens.stopAllCalls(), stopsBefore + 1);
 }
 
 TEST_F(SceneManagerTest, BackKeyReachesOnlyTheTopHandler) {
