@@ -77,6 +77,8 @@ bool Application::NoDisplay() {
 
 int Application::Run() {
   if (options_.seed) engine::Random::Seed(*options_.seed);
+  // Sound files are optional (a missing clip plays silence), so their absence is not news.
+  engine::Log::SetTagEnabled("Audio", false);
   bool headless = options_.headless || NoDisplay();
   std::shared_ptr<CatalogueData> gameData;
   try {
