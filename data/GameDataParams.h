@@ -9,6 +9,7 @@
 #include "data/OrderedTable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "framework/ColorPalet.h"
 
 // Every fixed number, name and table of the game. The tables are constant-initialised
 // (constexpr), so they are ready before any other static initialiser can read them, and
@@ -230,16 +231,11 @@ class GameDataParams {
 
   static constexpr std::array<std::string_view, 3> BATTING_TYPE_NAME = {"右打ち", "左打ち",
                                                                        "両打ち"};
-  // The shared palette's red, white, purple, green, yellow, blue, brown, light blue, pink,
-  // orange and black, then plain white for RAINBOW and THREE.
+  // Plain white for RAINBOW and THREE.
   static constexpr std::array<engine::Color, 13> BAT_MAIN_COLOR = {
-      engine::Color(1, 0, 0, 1),         engine::Color(1, 1, 1, 1),
-      engine::Color(0.7f, 0, 1, 1),      engine::Color(0, 1, 0, 1),
-      engine::Color(1, 0.92156863f, 0.015686275f, 1), engine::Color(0, 0, 1, 1),
-      engine::Color(0.67f, 0.21f, 0, 1), engine::Color(0.3f, 0.9f, 1, 1),
-      engine::Color(1, 0.55f, 1, 1),     engine::Color(1, 0.6f, 0.35f, 1),
-      engine::Color(0, 0, 0, 1),         engine::Color(1, 1, 1, 1),
-      engine::Color(1, 1, 1, 1)};
+      ColorPalet::red,       ColorPalet::white, ColorPalet::purple, ColorPalet::green,  ColorPalet::yellow,
+      ColorPalet::blue,      ColorPalet::brown, ColorPalet::lightblue, ColorPalet::pink, ColorPalet::orange,
+      ColorPalet::black,     ColorPalet::white, ColorPalet::white};
 
   static const std::vector<RacketData>& racketData();
 

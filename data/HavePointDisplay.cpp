@@ -33,6 +33,5 @@ void HavePointDisplay::ClickDebug() {
 }
 
 void HavePointDisplay::Show() {
-  engine::TextRenderer* label = havePointText ? havePointText->GetComponent<engine::TextRenderer>() : nullptr;
-  if (label) label->SetText(std::to_string(showHavePoint) + addText);
+  if (havePointText) havePointText->SetText(std::to_string(showHavePoint) + addText);
 }

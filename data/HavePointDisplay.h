@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/GameObject.h"
+#include "engine/sprite/TextRenderer.h"
 
 // A balance label: shows the stored point balance and, when the balance changes, counts
 // towards it a little every frame (9 a frame while 9 or more apart, then 1).
@@ -22,9 +22,7 @@ class HavePointDisplay : public engine::Component {
   int GetShowHavePoint() const { return showHavePoint; }
 
   // Template.
-  // The label's object (a reference to a text renderer cannot be held: its anchor() is the
-  // text anchor).
-  engine::Ref<engine::GameObject> havePointText;
+  engine::Ref<engine::TextRenderer> havePointText;
   std::string addText;
 
  protected:

@@ -7,9 +7,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/AudioManager.h"
 
-engine::TextRenderer* PointGetProduction::Label() const {
-  return textRenderer ? textRenderer->GetComponent<engine::TextRenderer>() : nullptr;
-}
+engine::TextRenderer* PointGetProduction::Label() const { return textRenderer.get(); }
 
 void PointGetProduction::TakeDefaults() {
   if (defaultsTaken) return;

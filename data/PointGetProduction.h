@@ -23,7 +23,7 @@ class PointGetProduction : public SingletonRuntime<PointGetProduction> {
   // Template.
   // The objects whose transforms slide and shift.
   engine::Ref<engine::GameObject> pointAnchor;
-  engine::Ref<engine::GameObject> getPoint;  // the label's object
+  engine::Ref<engine::TextRenderer> getPoint;
   engine::Ref<engine::GameObject> textAnchor;
   engine::Ref<engine::ParticleSystem> getEffect;
 
@@ -38,7 +38,7 @@ class PointGetProduction : public SingletonRuntime<PointGetProduction> {
 
   bool defaultsTaken = false;
   engine::TextRenderer* Label() const;
-  engine::Ref<engine::GameObject> textRenderer;
+  engine::Ref<engine::TextRenderer> textRenderer;
   float wSizeDef = 0.0f;
   engine::Vector3 posDef;
   Action finishCallBack;

@@ -70,7 +70,7 @@ void BuildManager(engine::GameObject& root) {
   AddPanel(*dialog, "PointFrame", art, "point_frame", {0, 170, 0}, {460, 110}, kDialogOrder + 2);
   auto* balance = AddLabel(*dialog, "HavePoint", "0P", 56, {0, 170, 0}, kDialogOrder + 3);
   auto* display = balance->gameObject().AddComponent<HavePointDisplay>();
-  display->havePointText = &balance->gameObject();
+  display->havePointText = balance;
   display->addText.push_back('P');  // (assigning a one-letter literal trips a GCC 12 false warning)
   manager->mHavePointText = display;
 
@@ -93,7 +93,7 @@ void BuildProduction(engine::GameObject& root) {
   AddPanel(*anchor, "Plate", art, "point_plate", {0, 0, 0}, {360, 120}, kDialogOrder + 10);
   auto* textAnchor = engine::GameObject::Create("TextAnchor", anchor);
   production->textAnchor = textAnchor;
-  production->getPoint = &AddLabel(*textAnchor, "GetPoint", "0P", 64, {0, 0, 0}, kDialogOrder + 11)->gameObject();
+  production->getPoint = AddLabel(*textAnchor, "GetPoint", "0P", 64, {0, 0, 0}, kDialogOrder + 11);
 }
 
 }  // namespace

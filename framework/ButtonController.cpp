@@ -17,9 +17,7 @@ bool HasPlainSprite(const engine::GameObject& object) {
 
 void ButtonController::Awake() { ButtonInit(); }
 
-engine::TextRenderer* ButtonController::Text() const {
-  return text ? text->GetComponent<engine::TextRenderer>() : nullptr;
-}
+engine::TextRenderer* ButtonController::Text() const { return text.get(); }
 
 void ButtonController::ButtonInit() {
   if (button) return;

@@ -67,8 +67,8 @@ class ButtonController : public engine::Component {
   bool OnMessage(std::string_view message, const std::any& argument) override;
 
   // Scene data.
-  // The caption's object (its text mesh or rich label is looked up when needed).
-  engine::Ref<engine::GameObject> text;
+  // The caption: a text mesh or rich label.
+  engine::Ref<engine::TextRenderer> text;
   engine::Ref<engine::Sprite> textSprite;
   float targetScale = 1.1f;
   float scaleTime = 0.05f;

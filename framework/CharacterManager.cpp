@@ -395,7 +395,7 @@ void BuildWord(CharacterManager& manager, engine::GameObject* body) {
   label->SetFontSize(30);
   label->SetColor(kWordInk);
   label->SetSortingOrder(kCharacterOrder + 5);
-  manager.wordText = engine::Ref<engine::Component>(static_cast<engine::Component*>(label));
+  manager.wordText = label;
   bubbleObject->SetActive(false);
 }
 

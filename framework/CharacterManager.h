@@ -71,10 +71,8 @@ class CharacterManager : public SingletonCustom<CharacterManager> {
   engine::Ref<engine::GameObject> exclamationEffect;
   engine::Ref<engine::GameObject> foggyEffect;
   engine::Ref<engine::SlicedSprite> wordObj;
-  // Held as a component: the label's text anchor hides the handle's liveness anchor, so a
-  // handle typed as the label does not compile. WordText() reads it as the label.
-  engine::Ref<engine::Component> wordText;
-  engine::RichLabel* WordText() const { return static_cast<engine::RichLabel*>(wordText.get()); }
+  engine::Ref<engine::RichLabel> wordText;
+  engine::RichLabel* WordText() const { return wordText.get(); }
 
   int charaType = 0;
   FaceType faceType = FaceType::NORMAL;

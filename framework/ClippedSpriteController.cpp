@@ -1,6 +1,7 @@
 #include "framework/ClippedSpriteController.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/Define.h"
 
 engine::ClippedSprite* ClippedSpriteController::Clipped() {
   if (!mThisSliced) mThisSliced.Reset(gameObject().GetComponent<engine::ClippedSprite>());
@@ -54,7 +55,7 @@ void ClippedSpriteController::SetRegionH(float v) {
 
 void ClippedSpriteController::Start() {
   mDefTextureName = TextureName();
-  if (kIsEnglishLanguage && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + kEnglishSuffix);
+  if (Define::IsEnglishLanguage() && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + Define::TEXTURE_ENGLISH_NAME);
 }
 
 void ClippedSpriteController::OnEnable() {

@@ -90,7 +90,7 @@ DM* DM::Create(engine::GameObject* parent) {
   dm->mTouchBlock = blockObject->AddComponent<SpriteController>();
   dm->mDialogWholeButton = whole;
   dm->mDialog = boxObject->AddComponent<SlicedSpriteController>();
-  dm->mDialogText = textObject;
+  dm->mDialogText = text;
   dm->mDialogCollider = collider;
   dm->mButtonAnchor = anchor;
   whole->AddClickEvent([dm] { dm->ClickDialogButton(); });
@@ -466,7 +466,7 @@ void DM::DialogClose(LayerCloseType _closeType) {
 }
 
 engine::TextMesh* DM::GetDialogText() const {
-  return mDialogText ? mDialogText->GetComponent<engine::TextMesh>() : nullptr;
+  return mDialogText.get();
 }
 
 float DM::GetDefDialogTextSize() {

@@ -110,7 +110,7 @@ class DM : public SingletonCustom<DM> {
   // Scene data.
   SHOW_LOG_TYPE SHOW_LOG = SHOW_LOG_TYPE::VERVOSE;
   engine::Ref<SlicedSpriteController> mDialog;
-  engine::Ref<engine::GameObject> mDialogText;  // holds the message's text mesh
+  engine::Ref<engine::TextMesh> mDialogText;
   engine::Ref<engine::Button> mDialogWholeButton;
   std::string mDialogButtonPref = DMButton::kTemplateName;
   // A screen-sized tap area on the box that keeps taps from reaching the world behind it.

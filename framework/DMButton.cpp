@@ -27,10 +27,10 @@ void DMButton::RegisterTemplate(engine::Engine& engine) {
     label->SetColor(engine::Color::white());
     label->SetSortingOrder(kSortingOrder + 1);
     auto* button = object.AddComponent<DMButton>();
-    button->mText = labelObject;
+    button->mText = label;
     button->mTexture = object.AddComponent<SlicedSpriteController>();
     auto* controller = object.AddComponent<ButtonController>();
-    controller->text = labelObject;
+    controller->text = label;
     controller->BindSceneClickEvent([button] { button->ClickButton(); });
   });
 }
@@ -74,7 +74,7 @@ void DMButton::SetButtonData(const std::string& _text, float _charSize, ButtonCa
   mCallBack = std::move(_callBack);
 }
 
-engine::RichLabel* DMButton::Label() const { return mText ? mText->GetComponent<engine::RichLabel>() : nullptr; }
+engine::RichLabel* DMButton::Label() const { return mText.get(); }
 
 std::string DMButton::GetText() const {
   engine::RichLabel* label = Label();

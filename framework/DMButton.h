@@ -43,7 +43,7 @@ class DMButton : public engine::Component {
   void Awake() override;
 
   // Scene data.
-  engine::Ref<engine::GameObject> mText;  // holds the caption's rich label
+  engine::Ref<engine::RichLabel> mText;
   engine::Ref<SlicedSpriteController> mTexture;
 
  private:

@@ -16,12 +16,11 @@ class DebugTool : public SingletonCustom<DebugTool> {
   void Update() override;
 
   bool mDebugTool = false;
-  // Held as components: the text anchor of a text mesh hides the handle's liveness anchor.
-  engine::Ref<engine::Component> mFPS;
-  engine::Ref<engine::Component> mDebugText;
+  engine::Ref<engine::TextMesh> mFPS;
+  engine::Ref<engine::TextMesh> mDebugText;
   float mOldTime = 0.0f;
   int mFrame = 0;
 
-  engine::TextMesh* FpsText() const { return static_cast<engine::TextMesh*>(mFPS.get()); }
-  engine::TextMesh* DebugText() const { return static_cast<engine::TextMesh*>(mDebugText.get()); }
+  engine::TextMesh* FpsText() const { return mFPS.get(); }
+  engine::TextMesh* DebugText() const { return mDebugText.get(); }
 };

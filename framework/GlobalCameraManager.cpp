@@ -81,9 +81,6 @@ engine::Vector3 GlobalCameraManager::GetWindowSize() const {
 
 void GlobalCameraManager::Start() {
   if (!SHOW_WINDOW_SIZE) return;
-  auto show = [](const engine::Ref<engine::GameObject>& object, const std::string& text) {
-    if (auto* mesh = object ? object->GetComponent<engine::TextMesh>() : nullptr) mesh->SetText(text);
-  };
-  show(mWindowWidthText, "Width   : " + engine::Format("{0}", {GetWindowWidth()}));
-  show(mWindowHeightText, "Height : " + engine::Format("{0}", {GetWindowHeight()}));
+  if (mWindowWidthText) mWindowWidthText->SetText("Width   : " + engine::Format("{0}", {GetWindowWidth()}));
+  if (mWindowHeightText) mWindowHeightText->SetText("Height : " + engine::Format("{0}", {GetWindowHeight()}));
 }

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InterfaceCamera.h"
+#include "engine/sprite/TextMesh.h"
 #include "framework/SingletonCustom.h"
 
 namespace engine {
@@ -71,8 +72,8 @@ class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
   engine::Ref<engine::GameObject> mRightTopAnchor;
   bool SHOW_WINDOW_SIZE = false;
   // The read-out's objects, each holding a text mesh.
-  engine::Ref<engine::GameObject> mWindowWidthText;
-  engine::Ref<engine::GameObject> mWindowHeightText;
+  engine::Ref<engine::TextMesh> mWindowWidthText;
+  engine::Ref<engine::TextMesh> mWindowHeightText;
 
  private:
   engine::Camera* MainEngineCamera();

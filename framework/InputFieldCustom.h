@@ -28,10 +28,9 @@ class InputFieldCustom : public engine::Component {
   bool isPassword = false;
   bool isAlert = false;
   int characterLimit = 0;
-  // The label that shows the text: a text mesh or rich label (held as a component because the
-  // text renderers' own anchor() hides the one handles need).
-  engine::Ref<engine::Component> inputText;
-  engine::TextRenderer* Label() const { return dynamic_cast<engine::TextRenderer*>(inputText.get()); }
+  // The label that shows the text: a text mesh or rich label.
+  engine::Ref<engine::TextRenderer> inputText;
+  engine::TextRenderer* Label() const { return inputText.get(); }
 
   // Events; each may be unset.
   std::function<void()> OnInputStart;

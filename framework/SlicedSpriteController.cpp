@@ -1,6 +1,7 @@
 #include "framework/SlicedSpriteController.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/Define.h"
 
 engine::SlicedSprite* SlicedSpriteController::Sliced() {
   if (!mThisSliced) mThisSliced.Reset(gameObject().GetComponent<engine::SlicedSprite>());
@@ -51,7 +52,7 @@ void SlicedSpriteController::SetBorderBottom(float v) {
 
 void SlicedSpriteController::Start() {
   mDefTextureName = TextureName();
-  if (kIsEnglishLanguage && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + kEnglishSuffix);
+  if (Define::IsEnglishLanguage() && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + Define::TEXTURE_ENGLISH_NAME);
 }
 
 void SlicedSpriteController::OnEnable() {

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "framework/Define.h"
 
 engine::Sprite* SpriteController::Sprite() {
   if (!mThisSprite) {
@@ -105,7 +106,7 @@ void SpriteController::SetCollectionData(std::shared_ptr<engine::SpriteCollectio
 
 void SpriteController::Start() {
   mDefTextureName = TextureName();
-  if (kIsEnglishLanguage && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + kEnglishSuffix);
+  if (Define::IsEnglishLanguage() && ENGLISH_CHANGE_FLG) SetTextureName(*mDefTextureName + Define::TEXTURE_ENGLISH_NAME);
 }
 
 void SpriteController::OnEnable() {
@@ -117,6 +118,6 @@ void SpriteController::FollowLanguage(const std::string& current,
                                       const std::function<void(const std::string&)>& show) {
   if (!ENGLISH_CHANGE_FLG || !mDefTextureName) return;
   std::string wanted = *mDefTextureName;
-  if (kIsEnglishLanguage) wanted += kEnglishSuffix;
+  if (Define::IsEnglishLanguage()) wanted += Define::TEXTURE_ENGLISH_NAME;
   if (current != wanted) show(wanted);
 }

@@ -68,9 +68,6 @@ class SpriteController : public engine::Component {
  protected:
   // Shows the default picture (or its English variant) unless it already shows it.
   void FollowLanguage(const std::string& current, const std::function<void(const std::string&)>& show);
-  static constexpr const char* kEnglishSuffix = "_English";
-  // The game shows Japanese only, so the English pictures are never chosen.
-  static constexpr bool kIsEnglishLanguage = false;
 
   // Shared by the three wrappers, each on its own kind of sprite (null: nothing happens).
   static engine::Color ReadColor(const engine::Sprite* sprite);

@@ -11,7 +11,7 @@ void ToastManager::ShowToast(std::string _text) {
   if (mTextList.size() > 1) return;
   mFadeState = FADE_STATE::IN;
   mFadeTime = 0.0f;
-  if (mToastText) ToastText()->SetText(mTextList.front());
+  if (mToastText) mToastText->SetText(mTextList.front());
 }
 
 void ToastManager::Update() {
@@ -36,7 +36,7 @@ void ToastManager::Update() {
       mTextList.pop_front();
       if (!mTextList.empty()) {
         mFadeState = FADE_STATE::IN;
-        if (mToastText) ToastText()->SetText(mTextList.front());
+        if (mToastText) mToastText->SetText(mTextList.front());
       }
     }
   }
@@ -46,5 +46,5 @@ void ToastManager::Update() {
 void ToastManager::Paint(float alpha) {
   if (mBackFade) mBackFade->SetColor(mColor.WithAlpha(alpha));
   const float textAlpha = FADE_ALPHA > 0.0f ? alpha / FADE_ALPHA : 0.0f;
-  if (mToastText) ToastText()->SetColor(mColor.WithAlpha(textAlpha));
+  if (mToastText) mToastText->SetColor(mColor.WithAlpha(textAlpha));
 }

@@ -20,9 +20,7 @@ class ToastManager : public SingletonCustom<ToastManager> {
   void Update() override;
 
   engine::Ref<engine::SpriteRenderer> mBackFade;
-  // The text mesh, held as a component handle: TextMesh's own anchor() hides the one a
-  // typed handle needs.
-  engine::Ref<engine::Component> mToastText;
+  engine::Ref<engine::TextMesh> mToastText;
   float FADE_TIME = 0.3f;
   float FADE_ALPHA = 0.7f;
   float FADE_INTERVAL = 1.5f;
@@ -31,7 +29,6 @@ class ToastManager : public SingletonCustom<ToastManager> {
   FADE_STATE FadeState() const { return mFadeState; }
 
  private:
-  engine::TextMesh* ToastText() const { return static_cast<engine::TextMesh*>(mToastText.get()); }
   void Paint(float alpha);
 
   engine::Color mColor = engine::Color::black();

@@ -57,7 +57,7 @@ class PointGetTest : public framework_testing::DMFixture {
   void TearDown() override { GameSaveData::SetHavePoint(0); }
 
   PointGetManager& Dialog() { return *PointGetManager::Instance(); }
-  engine::GameObject& BalanceLabel() { return *Dialog().mHavePointText->havePointText; }
+  engine::GameObject& BalanceLabel() { return Dialog().mHavePointText->havePointText->gameObject(); }
 
   std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
   std::shared_ptr<FakeOfferwall> offerwall = std::make_shared<FakeOfferwall>();
@@ -67,7 +67,7 @@ TEST_F(PointGetTest, BalanceLabelCountsTowardsTheBalance) {
   auto* object = engine::GameObject::Create("Balance");
   auto* label = object->AddComponent<engine::RichLabel>();
   auto* display = object->AddComponent<HavePointDisplay>();
-  display->havePointText = object;
+  display->havePointText = label;
   display->addText = "P";
   display->UpdateDisplay();
   EXPECT_EQ(label->text(), "");  // only an enabling or a count shows a number
@@ -101,9 +101,9 @@ TEST_F(PointGetTest, BalanceLabelCountsTowardsTheBalance) {
 TEST_F(PointGetTest, DebugControlGrantsPointsOnlyWithTheSwitchOnInAToolsBuild) {
   GameSaveData::SetHavePoint(100);
   auto* object = engine::GameObject::Create("Balance");
-  object->AddComponent<engine::RichLabel>();
+  auto* label = object->AddComponent<engine::RichLabel>();
   auto* display = object->AddComponent<HavePointDisplay>();
-  display->havePointText = object;
+  display->havePointText = label;
 
   display->ClickDebug();  // no switch at all
   auto* debug = engine::GameObject::Create("Debug")->AddComponent<DebugManager>();
@@ -152,7 +152,7 @@ TEST_F(PointGetTest, DialogOpensOnceAndAnswersOnlyWhenOpen) {
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 0);
   ASSERT_TRUE(PointGetProduction::HasInstance());
-  EXPECT_EQ(LabelText(*PointGetProduction::Instance()->getPoint), "100P");
+  EXPECT_EQ(LabelText(PointGetProduction::Instance()->getPoint->gameObject()), "100P");
   Step(12);
   EXPECT_EQ(LabelText(BalanceLabel()), "100P");
 
@@ -202,7 +202,7 @@ TEST_F(PointGetTest, ProductionSlidesInStaysAndLeaves) {
   const float rest = production->GetPosDef().x;
   int finished = 0;
   production->Play(250, false, [&] { ++finished; }, -100);
-  EXPECT_EQ(LabelText(*production->getPoint), "250P");
+  EXPECT_EQ(LabelText(production->getPoint->gameObject()), "250P");
   EXPECT_FLOAT_EQ(production->pointAnchor->transform().localPosition().y, -100);
   StepSeconds(1.05f);
   EXPECT_EQ(finished, 1);

@@ -134,7 +134,7 @@ TEST_F(ButtonControllerTest, FadingAButtonWithoutSpriteStillFadesItsCaption) {
   auto* caption = engine::GameObject::Create("Caption", &button->gameObject());
   auto* label = caption->AddComponent<engine::RichLabel>();
   label->SetColor({0.1f, 0.2f, 0.3f, 1});
-  button->text = caption;
+  button->text = label;
   button->SetColorA(0.0f);
   EXPECT_EQ(label->color(), (engine::Color{0.1f, 0.2f, 0.3f, 0}));
   EXPECT_EQ(button->ColorA(), 0.0f);

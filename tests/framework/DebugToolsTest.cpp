@@ -89,7 +89,7 @@ TEST_F(DebugToolsTest, FrameRateOverlayRunsOnRealTimeAndTheMonitorHoldsDuringAPa
   auto* tool = object->AddComponent<DebugTool>();
   tool->mDebugTool = true;
   auto* fpsObject = engine::GameObject::Create("FPS", object);
-  tool->mFPS = engine::Ref<engine::Component>(static_cast<engine::Component*>(fpsObject->AddComponent<engine::TextMesh>()));
+  tool->mFPS = fpsObject->AddComponent<engine::TextMesh>();
   auto* monitor = object->AddComponent<FpsMonitor>();
   object->SetActive(true);
 
