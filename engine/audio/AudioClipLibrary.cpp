@@ -36,9 +36,16 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) c
   return it == cache_.end() ? nullptr : it->second;
 }
 
-// Reads only the folder and the synth table, which do not change while loads run. What went
-// wrong is handed back, so background loads log on the main thread in frame order.
-AudioClipLibrary::Decoded AudioClipLibrary::Decode(const std::string& name) const {
+std::optional<AudioSynth::Kind> AudioClipLibrary::FindSynth(std::string_view name) const {
+  auto it = synths_.find(name);
+  return it == synths_.end() ? std::nullopt : std::optional(it->second);
+}
+
+// Reads only the folder, which never changes; the synth is looked up by the caller on the main
+// thread, since AssignSynth may run while a background load does. What went wrong is handed
+// back, so background loads log on the main thread in frame order.
+AudioClipLibrary::Decoded AudioClipLibrary::Decode(const std::string& name,
+                                                   std::optional<AudioSynth::Kind> synth) const {
   if (!SafeName(name)) return {nullptr, "Audio clip name refused: " + name};
   std::string problems;
   for (const char* extension : {".wav", ".ogg"}) {
@@ -51,9 +58,7 @@ AudioClipLibrary::Decoded AudioClipLibrary::Decode(const std::string& name) cons
     }
     problems += "Audio clip " + name + " could not be read: " + error + "\n";
   }
-  if (auto it = synths_.find(name); it != synths_.end()) {
-    return {std::make_shared<AudioClip>(AudioSynth::Generate(it->second, name)), problems};
-  }
+  if (synth) return {std::make_shared<AudioClip>(AudioSynth::Generate(*synth, name)), problems};
   return {nullptr, problems};
 }
 
@@ -87,7 +92,7 @@ void AudioClipLibrary::Remember(const std::string& name, const std::shared_ptr<c
 std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view name) {
   if (auto clip = Find(name)) return clip;
   const std::string key(name);
-  auto clip = Report(key, Decode(key));
+  auto clip = Report(key, Decode(key, FindSynth(key)));
   Remember(key, clip);
   return clip;
 }
@@ -95,10 +100,16 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view name) {
 std::shared_ptr<AudioLoadRequest> AudioClipLibrary::LoadAsync(std::string_view name) {
   auto request = std::make_shared<AudioLoadRequest>(std::string(name));
   std::string key(name);
-  auto decode = [this, key] { return Decode(key); };
-  // Nothing to decode needs no thread: the answer is made when the frame collects it.
-  auto policy = HasSource(key) ? std::launch::async : std::launch::deferred;
-  pending_.push_back({request, std::async(policy, decode)});
+  if (HasSource(key)) {
+    pending_.push_back({request, std::async(std::launch::async, [this, key, synth = FindSynth(key)] {
+                          return Decode(key, synth);
+                        })});
+  } else {
+    // Nothing to decode needs no thread: the answer is made on the main thread when the frame
+    // collects it, with the synths assigned by then.
+    pending_.push_back(
+        {request, std::async(std::launch::deferred, [this, key] { return Decode(key, FindSynth(key)); })});
+  }
   return request;
 }
 

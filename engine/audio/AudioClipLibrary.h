@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,8 @@ class AudioClipLibrary {
   };
 
   std::shared_ptr<const AudioClip> Find(std::string_view name) const;
-  Decoded Decode(const std::string& name) const;
+  std::optional<AudioSynth::Kind> FindSynth(std::string_view name) const;
+  Decoded Decode(const std::string& name, std::optional<AudioSynth::Kind> synth) const;
   std::shared_ptr<const AudioClip> Report(const std::string& name, Decoded decoded);
   bool HasSource(const std::string& name) const;
   void Remember(const std::string& name, const std::shared_ptr<const AudioClip>& clip);

@@ -70,15 +70,26 @@ void SdlMixerBackend::Start(int voice, Sounding& s, float position) {
   Mix_Volume(s.channel, MixerVolume(s.volume));
 }
 
+// A chunk the mixer finished on its own frees its channel, which a later voice may take.
+int SdlMixerBackend::OwnedChannel(int voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return -1;
+  const int channel = it->second.channel;
+  return channel >= 0 && channelVoice_[channel] == voice ? channel : -1;
+}
+
+void SdlMixerBackend::HaltChannel(int voice) {
+  if (const int channel = OwnedChannel(voice); channel >= 0) {
+    Mix_HaltChannel(channel);
+    channelVoice_[channel] = -1;
+  }
+}
+
 void SdlMixerBackend::Halt(int voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  Sounding& s = it->second;
-  if (s.channel >= 0 && channelVoice_[s.channel] == voice) {
-    Mix_HaltChannel(s.channel);
-    channelVoice_[s.channel] = -1;
-  }
-  if (s.chunk) Mix_FreeChunk(s.chunk);
+  HaltChannel(voice);
+  if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
   voices_.erase(it);
 }
 
@@ -97,31 +108,25 @@ void SdlMixerBackend::Stop(int voice, double) { Halt(voice); }
 void SdlMixerBackend::End(int voice, double) { Halt(voice); }
 
 void SdlMixerBackend::Pause(int voice, double) {
-  if (auto it = voices_.find(voice); it != voices_.end() && it->second.channel >= 0) Mix_Pause(it->second.channel);
+  if (const int channel = OwnedChannel(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlMixerBackend::Resume(int voice, double) {
-  if (auto it = voices_.find(voice); it != voices_.end() && it->second.channel >= 0) Mix_Resume(it->second.channel);
+  if (const int channel = OwnedChannel(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlMixerBackend::Seek(int voice, float position, double) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  Sounding& s = it->second;
-  if (s.channel >= 0 && channelVoice_[s.channel] == voice) {
-    Mix_HaltChannel(s.channel);
-    channelVoice_[s.channel] = -1;
-  }
-  Start(voice, s, position);
+  HaltChannel(voice);
+  Start(voice, it->second, position);
 }
 
 void SdlMixerBackend::SetVolume(int voice, float volume, double) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = volume;
-  if (it->second.channel >= 0 && channelVoice_[it->second.channel] == voice) {
-    Mix_Volume(it->second.channel, MixerVolume(volume));
-  }
+  if (const int channel = OwnedChannel(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlMixerBackend::SetPitch(int, float, double) {}

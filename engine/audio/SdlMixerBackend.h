@@ -44,6 +44,8 @@ class SdlMixerBackend : public AudioBackend {
   explicit SdlMixerBackend(int frequency);
   void Start(int voice, Sounding& s, float position);
   void Halt(int voice);
+  int OwnedChannel(int voice) const;
+  void HaltChannel(int voice);
   static int MixerVolume(float volume);
 
   int frequency_;

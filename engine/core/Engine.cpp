@@ -233,6 +233,12 @@ void Engine::CallOnDestroy(GameObject& object) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
+  // A hook run by an object's teardown may ask to destroy it (or a child) again; the
+  // teardown already in progress finishes the job.
+  for (const GameObject* o = object; o; o = o->parent_) {
+    if (o->tearingDown_) return;
+  }
+  object->tearingDown_ = true;
   object->destroyPending_ = true;
   Deactivate(*object);
   CallOnDestroy(*object);
@@ -290,11 +296,14 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::ApplySceneLoad(const std::string& name) {
-  std::vector<GameObject*> leaving;
+  // Handles, since one leaving object's OnDestroy may destroy another.
+  std::vector<Ref<GameObject>> leaving;
   for (const auto& r : roots_) {
-    if (!r->surviveSceneLoad_) leaving.push_back(r.get());
+    if (!r->surviveSceneLoad_) leaving.emplace_back(r.get());
   }
-  for (GameObject* o : leaving) DestroyNow(o);
+  for (auto& o : leaving) {
+    if (o) DestroyNow(o.get());
+  }
   activeScene_ = name;
   time_.levelLoadTime = time_.gameTime;
   auto it = scenes_.find(name);

@@ -84,6 +84,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool constructing_ = false;
   bool destroyPending_ = false;
+  bool tearingDown_ = false;
   bool surviveSceneLoad_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;

@@ -106,6 +106,25 @@ TEST_F(AudioClipLibraryTest, BackgroundLoadIsDoneFromTheNextFrame) {
   EXPECT_TRUE(log.Contains("Audio clip not found: engine-test-missing"));
 }
 
+// The synth table is read on the main thread only, so assigning while files decode is safe
+// (a data race before; ThreadSanitizer shows it).
+TEST_F(AudioClipLibraryTest, SynthsAssignedWhileBackgroundLoadsRunLeaveThemIntact) {
+  library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
+  std::vector<std::shared_ptr<AudioLoadRequest>> requests;
+  for (int i = 0; i < 8; ++i) {
+    requests.push_back(library.LoadAsync(i % 2 ? "tone" : "WHISTLE_LONG"));
+    for (int k = 0; k < 50; ++k) library.AssignSynth("extra" + std::to_string(i * 50 + k), AudioSynth::Kind::Click);
+  }
+  auto late = library.LoadAsync("late");  // nothing to decode yet: made when collected
+  library.AssignSynth("late", AudioSynth::Kind::Click);
+  library.CompletePending();
+  for (const auto& r : requests) {
+    ASSERT_TRUE(r->isDone());
+    EXPECT_TRUE(r->clip()) << r->name();
+  }
+  EXPECT_TRUE(late->clip());
+}
+
 class Loader : public Component {};
 
 Routine AwaitLoad(std::shared_ptr<AudioLoadRequest> request, bool* resumed) {

@@ -115,6 +115,38 @@ TEST_F(EngineTest, DestroyingOneComponentLeavesTheObject) {
                                  "a.OnDestroy"));
 }
 
+// Destroys another object (or its own) from its OnDestroy hook.
+class DestroysOnDestroy : public Component {
+ public:
+  GameObject* target = nullptr;
+  void OnDestroy() override {
+    if (target) gameObject().engine().DestroyImmediate(target);
+  }
+};
+
+TEST_F(EngineTest, OnDestroyMayDestroyItsOwnObjectAtOnce) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<DestroysOnDestroy>()->target = a;
+  a->AddComponent<HookRecorder>(&hooks);
+  Ref<GameObject> ref(a);
+  engine.DestroyImmediate(a);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(engine.roots().empty());
+  EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "a.OnDestroy"), 1);
+}
+
+TEST_F(EngineTest, SceneLoadSurvivesAnOnDestroyThatDestroysAnotherLeavingObject) {
+  engine.RegisterScene("Main", [] { GameObject::Create("fromScene"); });
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  second->AddComponent<HookRecorder>(&hooks);
+  first->AddComponent<DestroysOnDestroy>()->target = second;
+  ASSERT_TRUE(engine.LoadSceneNow("Main"));
+  ASSERT_EQ(engine.roots().size(), 1u);
+  EXPECT_EQ(engine.roots().front()->name(), "fromScene");
+  EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "second.OnDestroy"), 1);
+}
+
 TEST_F(EngineTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
   engine.time().fixedDeltaTime = 0.02f;
   GameObject::Create("a")->AddComponent<HookRecorder>(&hooks);
