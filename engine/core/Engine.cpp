@@ -16,7 +16,6 @@ constexpr int kMaxFixedStepsPerFrame = 16;
 Engine::Engine() : previous_(current) { current = this; }
 
 Engine::~Engine() {
-  tearingDown_ = true;
   while (!roots_.empty()) DestroyNow(roots_.back().get());
   routines_.StopAll();
   systems_.clear();

@@ -109,7 +109,6 @@ class Engine {
   std::string pendingScene_;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
-  bool tearingDown_ = false;
   Engine* previous_ = nullptr;
 };
 

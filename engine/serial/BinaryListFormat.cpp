@@ -194,12 +194,17 @@ std::optional<ListClass> ReadListClass(Reader& r) {
   return list;
 }
 
+// A stored list is a few short ids; repeated references must not make a small text expand
+// into an unbounded allocation.
+constexpr std::size_t kMaxTextBytes = 1 << 20;
+
 std::optional<BinaryListFormat::TextList> ReadTextItems(Reader& r, int32_t size) {
   r.Int32();  // object id
   int32_t length = r.Int32();
   if (!r.ok() || length < size || static_cast<std::size_t>(length) > r.remaining()) return std::nullopt;
   std::vector<std::string> items;
   std::map<int32_t, std::string> byId;
+  std::size_t textBytes = 0;
   while (static_cast<int32_t>(items.size()) < length) {
     uint8_t rec = r.Byte();
     if (rec == kObjectString) {
@@ -209,6 +214,8 @@ std::optional<BinaryListFormat::TextList> ReadTextItems(Reader& r, int32_t size)
     } else if (rec == kMemberReference) {
       auto it = byId.find(r.Int32());
       if (it == byId.end()) return std::nullopt;
+      textBytes += it->second.size();
+      if (textBytes > kMaxTextBytes) return std::nullopt;
       items.push_back(it->second);
     } else if (rec == kObjectNull || rec == kObjectNullMultiple256 || rec == kObjectNullMultiple) {
       int32_t nulls = rec == kObjectNull ? 1 : rec == kObjectNullMultiple256 ? r.Byte() : r.Int32();

@@ -66,6 +66,60 @@ TEST(BinaryListFormatTest, AnythingButTheTwoListShapesReadsAsNothing) {
   for (const auto& bytes : hostile) EXPECT_FALSE(BinaryListFormat::Read(bytes)) << bytes.size();
 }
 
+// A text list whose items are one string and then `references` references to it.
+std::vector<uint8_t> RepeatedReferenceList(const std::string& text, int references) {
+  std::vector<uint8_t> b;
+  auto i32 = [&](int32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  auto str = [&](const std::string& s) {
+    uint32_t n = static_cast<uint32_t>(s.size());
+    do {
+      uint8_t x = n & 0x7F;
+      n >>= 7;
+      b.push_back(n ? (x | 0x80) : x);
+    } while (n);
+    b.insert(b.end(), s.begin(), s.end());
+  };
+  int32_t count = references + 1;
+  b.push_back(0);
+  i32(1);
+  i32(-1);
+  i32(1);
+  i32(0);
+  b.push_back(4);
+  i32(1);
+  str("System.Collections.Generic.List`1[[System.String, mscorlib]]");
+  i32(3);
+  str("_items");
+  str("_size");
+  str("_version");
+  b.insert(b.end(), {6, 0, 0, 8, 8, 9});
+  i32(2);
+  i32(count);
+  i32(count);
+  b.push_back(17);
+  i32(2);
+  i32(count);
+  b.push_back(6);
+  i32(3);
+  str(text);
+  for (int k = 0; k < references; ++k) {
+    b.push_back(9);
+    i32(3);
+  }
+  b.push_back(11);
+  return b;
+}
+
+TEST(BinaryListFormatTest, ReferencesToAnEarlierTextAreReadButCannotBlowUpTheList) {
+  auto small = BinaryListFormat::Read(RepeatedReferenceList("id", 3));
+  ASSERT_TRUE(small);
+  EXPECT_EQ(std::get<BinaryListFormat::TextList>(*small), (BinaryListFormat::TextList{"id", "id", "id", "id"}));
+  // 64 KiB repeated 100,000 times would ask for 6 GiB.
+  EXPECT_FALSE(BinaryListFormat::Read(RepeatedReferenceList(std::string(65536, 'x'), 100000)));
+}
+
 TEST(Base64Test, EncodesAndDecodesWithPaddingAndRejectsJunk) {
   std::vector<uint8_t> bytes{'M', 'a'};
   EXPECT_EQ(Base64::Encode(bytes), "TWE=");
