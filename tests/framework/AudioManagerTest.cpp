@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WavFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,30 +30,8 @@ using Kind = engine::RecordingAudioBackend::Kind;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void Put(std::ofstream& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit WAV file of `seconds` of a quiet square wave.
-void WriteWav(const std::filesystem::path& path, double seconds) {
-  constexpr int kRate = 22050;
-  std::filesystem::create_directories(path.parent_path());
-  const auto frames = static_cast<uint32_t>(kRate * seconds);
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  Put(out, 36 + frames * 2, 4);
-  out.write("WAVEfmt ", 8);
-  Put(out, 16, 4);
-  Put(out, 1, 2);
-  Put(out, 1, 2);
-  Put(out, kRate, 4);
-  Put(out, kRate * 2, 4);
-  Put(out, 2, 2);
-  Put(out, 16, 2);
-  out.write("data", 4);
-  Put(out, frames * 2, 4);
-  for (uint32_t i = 0; i < frames; ++i) Put(out, (i / 50) % 2 ? 800 : static_cast<uint16_t>(-800), 2);
-}
+// A quiet square wave at 22,050 Hz.
+void WriteWav(const std::filesystem::path& path, double seconds) { testsupport::WriteWav(path, 22050, seconds, 800); }
 
 class AudioManagerTest : public ::testing::Test {
  protected:

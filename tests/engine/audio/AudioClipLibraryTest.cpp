@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WavFile.h"
+
 #include <cstdint>
 #include <fstream>
 
@@ -12,28 +14,8 @@
 namespace engine {
 namespace {
 
-void Put(std::ofstream& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit WAV file of `seconds` of a square wave.
 void WriteWav(const std::filesystem::path& path, int frequency, double seconds) {
-  std::filesystem::create_directories(path.parent_path());
-  const uint32_t frames = static_cast<uint32_t>(frequency * seconds);
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  Put(out, 36 + frames * 2, 4);
-  out.write("WAVEfmt ", 8);
-  Put(out, 16, 4);
-  Put(out, 1, 2);
-  Put(out, 1, 2);
-  Put(out, frequency, 4);
-  Put(out, frequency * 2, 4);
-  Put(out, 2, 2);
-  Put(out, 16, 2);
-  out.write("data", 4);
-  Put(out, frames * 2, 4);
-  for (uint32_t i = 0; i < frames; ++i) Put(out, (i / 50) % 2 ? 8000 : static_cast<uint16_t>(-8000), 2);
+  testsupport::WriteWav(path, frequency, seconds);
 }
 
 class AudioClipLibraryTest : public ::testing::Test {
