@@ -311,6 +311,13 @@ void WriteInt(DataType type, ParamType param, int schoolNo, int value, bool save
   Flush(save);
 }
 
+// Sets one integer field of a slot's record and writes it under its key.
+void SetIntField(int schoolNo, DataType type, int S::SchoolTeamData::*field, ParamType param, int value, bool save) {
+  Slot s = Select(schoolNo, type);
+  s.record.*field = value;
+  WriteInt(type, param, s.schoolNo, value, save);
+}
+
 void WritePlayer(DataType type, int schoolNo, int i, const S::CharacterData& c) {
   Store().SetString(S::GetKey(type, ParamType::CHARACTER_NAME, schoolNo, i), c.name);
   Store().SetInt(S::GetKey(type, ParamType::CHARACTER_UNIFORM_NUMBER, schoolNo, i), c.uniformNumber);
@@ -605,27 +612,19 @@ void SchoolTeamStore::SetSchoolName(int schoolNo, std::string_view schoolName, D
 }
 
 void SchoolTeamStore::SetUniformNo(int schoolNo, int uniformNo, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.uniformNo = uniformNo;
-  WriteInt(type, ParamType::UNIFORM_NO, s.schoolNo, uniformNo, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::uniformNo, ParamType::UNIFORM_NO, uniformNo, save);
 }
 
 void SchoolTeamStore::SetBallNo(int schoolNo, int ballNo, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.ballNo = ballNo;
-  WriteInt(type, ParamType::BALL_NO, s.schoolNo, ballNo, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::ballNo, ParamType::BALL_NO, ballNo, save);
 }
 
 void SchoolTeamStore::SetFormationNo(int schoolNo, int formationNo, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.formationNo = formationNo;
-  WriteInt(type, ParamType::FORMATION_NO, s.schoolNo, formationNo, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::formationNo, ParamType::FORMATION_NO, formationNo, save);
 }
 
 void SchoolTeamStore::SetGenderNo(int schoolNo, int genderNo, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.genderNo = genderNo;
-  WriteInt(type, ParamType::GENDER_NO, s.schoolNo, genderNo, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::genderNo, ParamType::GENDER_NO, genderNo, save);
 }
 
 void SchoolTeamStore::SetGenderType(int schoolNo, GenderType genderType, DataType type, bool save) {
@@ -714,21 +713,15 @@ void SchoolTeamStore::SetTeamStatusData(int schoolNo, const TeamStatusData& data
 }
 
 void SchoolTeamStore::SetFoundingYear(int schoolNo, int foundingYear, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.foundingYear = foundingYear;
-  WriteInt(type, ParamType::FOUNDING_YEAR, s.schoolNo, foundingYear, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::foundingYear, ParamType::FOUNDING_YEAR, foundingYear, save);
 }
 
 void SchoolTeamStore::SetPrefectures(int schoolNo, int prefectures, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.prefectures = prefectures;
-  WriteInt(type, ParamType::PREFECTURES, s.schoolNo, prefectures, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::prefectures, ParamType::PREFECTURES, prefectures, save);
 }
 
 void SchoolTeamStore::SetTacticsType(int schoolNo, int tacticsType, DataType type, bool save) {
-  Slot s = Select(schoolNo, type);
-  s.record.tacticsType = tacticsType;
-  WriteInt(type, ParamType::TACTICS_TYPE, s.schoolNo, tacticsType, save);
+  SetIntField(schoolNo, type, &SchoolTeamData::tacticsType, ParamType::TACTICS_TYPE, tacticsType, save);
 }
 
 void SchoolTeamStore::SetGameRecord(int schoolNo, int win, int lose, int draw, DataType type, bool save) {
