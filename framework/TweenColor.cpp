@@ -1,16 +1,6 @@
 #include "framework/TweenColor.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
-
-namespace {
-
-engine::Color Blend(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-}  // namespace
 
 void TweenColor::Play() {
   startTime = engine::Time::TimeSinceLevelLoad();
@@ -49,5 +39,5 @@ void TweenColor::Update() {
     m_PlayState = State::Stop;
     return;
   }
-  if (m_target) m_target->SetColor(Blend(m_StartColor, m_EndColor, std::clamp(p, 0.0f, 1.0f)));
+  if (m_target) m_target->SetColor(engine::Color::Lerp(m_StartColor, m_EndColor, p));
 }
