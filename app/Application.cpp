@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/SdlEventPump.h"
-#include "data/DataLoadError.h"
+#include "data/catalogue/DataLoadError.h"
 #include "data/GameDataSetup.h"
-#include "data/PointGetTemplates.h"
+#include "data/points/PointGetTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -24,7 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
-#include "framework/FrameworkSetup.h"
+#include "framework/core/FrameworkSetup.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"

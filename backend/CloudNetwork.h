@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/datetime/DateTime.h"
-#include "framework/SingletonCustom.h"
+#include "framework/core/SingletonCustom.h"
 
 // The backend client. For now it answers the server clock only: the time of the last clock
 // step advanced by real time, or, until a clock step has succeeded in this run, the device's

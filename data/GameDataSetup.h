@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "data/CatalogueData.h"
+#include "data/catalogue/CatalogueData.h"
 
 namespace engine {
 class GameObject;

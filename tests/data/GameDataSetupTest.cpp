@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/BatListManager.h"
-#include "data/CatalogueLoader.h"
-#include "data/CatalogueQueries.h"
-#include "data/UniformListManager.h"
+#include "data/catalogue/BatListManager.h"
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/catalogue/CatalogueQueries.h"
+#include "data/catalogue/UniformListManager.h"
 #include "engine/core/Engine.h"
 
 namespace {

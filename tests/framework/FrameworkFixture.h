@@ -8,11 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "framework/FrameworkHooks.h"
-#include "framework/FrameworkSetup.h"
-#include "framework/LoadingManager.h"
-#include "framework/SceneManager.h"
-#include "framework/StateBaseClass.h"
+#include "framework/core/FrameworkHooks.h"
+#include "framework/core/FrameworkSetup.h"
+#include "framework/screens/LoadingManager.h"
+#include "framework/screens/SceneManager.h"
+#include "framework/core/StateBaseClass.h"
 
 namespace framework_testing {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/core/FrameworkHooks.h"
 
 namespace {
 constexpr const char* kTag = "AdManager";

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "framework/SceneManager.h"
+#include "framework/screens/SceneManager.h"
 
 // The advert manager: banners, native advert panels, rewarded videos and the offerwall,
 // reached through its own static `instance`. It lives from the splash scene on and survives

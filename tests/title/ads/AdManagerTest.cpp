@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "framework/FrameworkHooks.h"
-#include "framework/SceneManager.h"
+#include "framework/core/FrameworkHooks.h"
+#include "framework/screens/SceneManager.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#include "framework/FrameworkHooks.h"
-
-FrameworkHooks& FrameworkHooks::Get() {
-  static FrameworkHooks hooks;
-  return hooks;
-}
-
-void FrameworkHooks::Reset() { Get() = FrameworkHooks{}; }

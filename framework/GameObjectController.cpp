@@ -1,5 +1,0 @@
-#include "framework/GameObjectController.h"
-
-#include "engine/core/GameObject.h"
-
-void GameObjectController::Start() { gameObject().SetActive(mStartVisibleFlg); }

@@ -1,6 +1,0 @@
-#include "framework/GameObjectLocalizer.h"
-
-void GameObjectLocalizer::Localize(bool isEnglish) {
-  if (m_JapaneseObject) m_JapaneseObject->SetActive(!isEnglish);
-  if (m_EnglishObject) m_EnglishObject->SetActive(isEnglish);
-}

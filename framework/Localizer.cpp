@@ -1,5 +1,0 @@
-#include "framework/Localizer.h"
-
-#include "framework/Define.h"
-
-void Localizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }

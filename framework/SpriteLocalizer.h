@@ -1,6 +1,0 @@
-#pragma once
-
-#include "framework/Localizer.h"
-
-// Applies nothing: the sprite wrappers choose their own pictures by language.
-class SpriteLocalizer : public Localizer {};

@@ -1,0 +1,5 @@
+#include "framework/effects/GameObjectController.h"
+
+#include "engine/core/GameObject.h"
+
+void GameObjectController::Start() { gameObject().SetActive(mStartVisibleFlg); }
