@@ -1,22 +1,16 @@
 #pragma once
-#include <string>
-
 #include "app/CommandLine.h"
 
 namespace quorvel {
 
-// Builds the engine with its systems, registers the game, and runs the frame loop.
+// Runs the program that Program builds: its frame loop until the frame count, a quit request or
+// an interrupt, then the screenshot asked for, the quit step and the final save.
 class Application {
  public:
   explicit Application(CommandLine options);
   int Run();
 
-  // True when no display is reachable, so the program must run headless.
-  static bool NoDisplay();
-
  private:
-  std::string DataDir() const;
-
   CommandLine options_;
 };
 

@@ -16,12 +16,18 @@ std::optional<T> ParseNumber(const std::string& text) {
 }  // namespace
 
 const char* CommandLine::Usage() {
+#ifdef QUORVEL_DEBUG_TOOLS
+#define QUORVEL_DEBUG_USAGE "  --debug             turn the debug switch on\n"
+#else
+#define QUORVEL_DEBUG_USAGE ""
+#endif
   return "usage: quorvel [options]\n"
          "  --headless          run without a window or audio device, at fixed 1/60 s frames\n"
-         "  --frames N          stop after N frames\n"
+         "  --frames N          stop after N frames (headless without it: until interrupted)\n"
          "  --seed N            seed the random source\n"
          "  --data-dir DIR      keep the saved preferences in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+         QUORVEL_DEBUG_USAGE
          "  --help              show this text\n"
          "Without a display the game runs headless.\n";
 }
@@ -38,6 +44,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       c.headless = true;
     } else if (a == "--help" || a == "-h") {
       c.help = true;
+    } else if (a == "--debug") {
+#ifdef QUORVEL_DEBUG_TOOLS
+      c.debug = true;
+#else
+      c.error = "--debug exists only in the build with the developer tools";
+      return c;
+#endif
     } else if (a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--screenshot") {
       auto v = value();
       if (!v) {

@@ -10,6 +10,7 @@ namespace quorvel {
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool debug = false;              // the debug switch on (developer-tools builds only)
   std::optional<int> frames;       // stop after this many frames
   std::optional<uint64_t> seed;    // seed of the shared random source
   std::string dataDir;             // where the preference store lives; empty: the user's data folder

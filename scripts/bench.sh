@@ -5,3 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh release
 ./build/bench/quorvel_bench "$@"
+./build/bench/quorvel_startup_bench "$@"

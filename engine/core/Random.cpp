@@ -35,6 +35,16 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(d(Generator()));
 }
 
+int64_t Random::RangeInclusive(int64_t minInclusive, int64_t maxInclusive) {
+  if (!IntQueue().empty()) {
+    int v = IntQueue().front();
+    IntQueue().pop_front();
+    return v;
+  }
+  if (maxInclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int64_t>(minInclusive, maxInclusive)(Generator());
+}
+
 float Random::Range(float minInclusive, float maxInclusive) {
   if (!FloatQueue().empty()) {
     float v = FloatQueue().front();

@@ -12,6 +12,9 @@ class Random {
   static void Seed(uint64_t seed);
   // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
+  // Integer in [minInclusive, maxInclusive] over spans past int's (milliseconds of years);
+  // queued integers come first. minInclusive when the range is empty.
+  static int64_t RangeInclusive(int64_t minInclusive, int64_t maxInclusive);
   // Real in [minInclusive, maxInclusive].
   static float Range(float minInclusive, float maxInclusive);
   // Real in [0, 1].

@@ -110,10 +110,35 @@ void Input::SampleInput() {
     touches_ = std::move(queuedFrames_.front());
     queuedFrames_.pop_front();
     if (!touches_.empty()) mouse_ = touches_.front().position;
+    DropTakenFingers();
     return;
   }
   ApplyFingerEvents();
   BuildTouchList();
+  DropTakenFingers();
+}
+
+void Input::TakeFinger(int fingerId) {
+  if (std::find(takenFingers_.begin(), takenFingers_.end(), fingerId) == takenFingers_.end()) {
+    takenFingers_.push_back(fingerId);
+  }
+  std::erase_if(touches_, [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+}
+
+void Input::DropTakenFingers() {
+  if (takenFingers_.empty()) return;
+  std::vector<int> released;
+  std::erase_if(touches_, [&](const Touch& t) {
+    if (std::find(takenFingers_.begin(), takenFingers_.end(), t.fingerId) == takenFingers_.end()) return false;
+    // A new touch of a finger whose lift never came (queued frames) is the game's again.
+    if (t.phase == TouchPhase::Began) {
+      released.push_back(t.fingerId);
+      return false;
+    }
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) released.push_back(t.fingerId);
+    return true;
+  });
+  for (int id : released) std::erase(takenFingers_, id);
 }
 
 void Input::ApplyFingerEvents() {

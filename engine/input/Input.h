@@ -41,6 +41,9 @@ class Input : public EngineSystem {
   void FingerCancel(int fingerId);
   // The exact touch list of one coming frame (frames queue in order); finger events wait.
   void QueueTouches(std::vector<Touch> frame);
+  // Takes a finger from the game (an overlay above it took the tap): its touch leaves this
+  // frame's list and every later one until the finger lifts.
+  void TakeFinger(int fingerId);
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
 
@@ -71,6 +74,7 @@ class Input : public EngineSystem {
   bool ApplyFingerEvent(const FingerEvent& e);
   Contact* FindContact(int fingerId);
   void BuildTouchList();
+  void DropTakenFingers();
   void ApplyKeyEvents();
   void HandleKeyEvent(int sdlKey, bool down, bool repeat);
   int FingerSlot(long long sdlFingerId, bool allocate);
@@ -79,6 +83,7 @@ class Input : public EngineSystem {
   std::vector<FingerEvent> pendingFingers_;
   std::deque<std::vector<Touch>> queuedFrames_;
   std::vector<Touch> touches_;
+  std::vector<int> takenFingers_;
   std::vector<std::pair<KeyCode, bool>> pendingKeys_;
   std::array<bool, static_cast<int>(KeyCode::Count)> held_{};
   std::array<bool, static_cast<int>(KeyCode::Count)> down_{};

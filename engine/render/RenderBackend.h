@@ -15,6 +15,20 @@ class RenderBackend {
   virtual void Present(const Image& /*frame*/) {}
   // Called once a frame while input is sampled: window events that concern the renderer.
   virtual void PollEvents(Engine& /*engine*/) {}
+
+  // Whether presenting waits for the display's refresh. A backend that shows nothing only keeps
+  // the setting.
+  void SetVSync(bool on) {
+    vsync_ = on;
+    ApplyVSync(on);
+  }
+  bool vsync() const { return vsync_; }
+
+ protected:
+  virtual void ApplyVSync(bool /*on*/) {}
+
+ private:
+  bool vsync_ = true;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Options& reques
     Log::Write("SdlWindowBackend", std::string("no renderer: ") + SDL_GetError());
     return nullptr;
   }
+  backend->SetVSync(o.vsync);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(backend->renderer_, o.screenWidth, o.screenHeight);
   SDL_AddEventWatch(&SdlWindowBackend::WatchEvent, backend.get());
@@ -69,6 +70,10 @@ int SdlWindowBackend::WatchEvent(void* self, SDL_Event* event) {
                   event->window.windowID == SDL_GetWindowID(backend->window_));
   if (closing) backend->closeRequested_ = true;
   return 0;
+}
+
+void SdlWindowBackend::ApplyVSync(bool on) {
+  if (renderer_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
 }
 
 void SdlWindowBackend::PollEvents(Engine& engine) {

@@ -40,6 +40,9 @@ class SdlWindowBackend : public RenderBackend {
   void PollEvents(Engine& engine) override;
   bool closeRequested() const { return closeRequested_; }
 
+ protected:
+  void ApplyVSync(bool on) override;
+
  private:
   SdlWindowBackend() = default;
   static int WatchEvent(void* self, SDL_Event* event);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/core/FrameworkHooks.h"
+#include "framework/debug/DebugManager.h"
 
 namespace {
 
@@ -666,7 +667,8 @@ void AudioManager::CompleteFadeVoiceBoy() { mVoiceBoy.FadeComplete(); }
 // ---- per frame
 
 void AudioManager::Update() {
-  UpdateTestKey();
+  // The effect test key is a developer shortcut: a player's T key does nothing.
+  if constexpr (DebugManager::kToolsBuilt) UpdateTestKey();
   UpdatePlayLists();
 }
 

@@ -1,6 +1,5 @@
 #include "framework/core/CAC.h"
 
-#include "data/catalogue/UniformListManager.h"
 #include "framework/audio/AudioManager.h"
 
 namespace {
@@ -31,4 +30,4 @@ MetaArtificialIntelligence* CAC::MAI() { return Ask(lookups().MAI); }
 CpuArtificialIntelligence* CAC::CAI() { return Ask(lookups().CAI); }
 engine::Ref<AudioManager> CAC::AM() { return AudioManager::Instance(); }
 engine::Ref<SchoolDetailsDialog> CAC::SDD() { return Ask(lookups().SDD); }
-engine::Ref<UniformListManager> CAC::ULM() { return singleton_detail::FindLive<UniformListManager>(); }
+engine::Ref<UniformListManager> CAC::ULM() { return Ask(lookups().ULM); }

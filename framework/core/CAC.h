@@ -17,9 +17,10 @@ class SchoolDetailsDialog;
 class UniformListManager;
 
 // Short names for the match's managers and a few shared services, read afresh on every use.
-// The match, presentation and setup subsystems own most of these types: each installs its
-// look-up in `lookups()` when it registers, and until then the shortcut yields none. The match
-// shortcuts are meant for the screens that hold those managers.
+// Other subsystems own most of these types: each installs its look-up in `lookups()` when it
+// registers (the data layer the uniform catalogue's, the match, presentation and setup
+// subsystems theirs), and until then the shortcut yields none. The match shortcuts are meant for
+// the screens that hold those managers.
 class CAC {
  public:
   static engine::Ref<FieldManager> FM();
@@ -36,7 +37,7 @@ class CAC {
   static engine::Ref<AudioManager> AM();
   // The school details dialog through its own look-up, which builds it on first use.
   static engine::Ref<SchoolDetailsDialog> SDD();
-  // The uniform catalogue: the first live one in the scene.
+  // The uniform catalogue.
   static engine::Ref<UniformListManager> ULM();
 
   struct Lookups {
@@ -50,6 +51,7 @@ class CAC {
     std::function<MetaArtificialIntelligence*()> MAI;
     std::function<CpuArtificialIntelligence*()> CAI;
     std::function<engine::Ref<SchoolDetailsDialog>()> SDD;
+    std::function<engine::Ref<UniformListManager>()> ULM;
   };
   static Lookups& lookups();
   // Drops every installed look-up (tests start from a clean slate).

@@ -2,26 +2,29 @@
 #include <functional>
 
 // Seams through which the screen manager, the splash and the advert manager reach services
-// that other modules own (message dialog, help overlay, guide character, sound, point-get
-// production, physics). Each module installs its hook when it is registered;
-// an empty hook means the service is absent and the call is skipped.
+// that other modules own. Each owner installs its hook when it is registered; an empty hook
+// means the service is absent and the call is skipped. Who fills each hook is said beside it.
 struct FrameworkHooks {
   // Screen build, in the order the build calls them.
-  std::function<void()> helpCloseComplete;       // help overlay's close-complete, when one exists
-  std::function<void()> dialogCloseChangeScene;  // message dialog closed with CHANGE_SCENE
-  std::function<void()> pointGetReset;           // point-get production reset, when one exists
-  std::function<void()> hideGuideCharacter;      // guide character and its speech bubble hidden
-  std::function<void()> stopEffectsAndVoices;    // effects, then boy voices, then girl voices
-  std::function<void()> resetPhysicsGravity;
+  std::function<void()> helpCloseComplete;       // Scene_Help::RegisterTemplate: its close-complete, when one exists
+  std::function<void()> dialogCloseChangeScene;  // DM::Register: message dialog closed with CHANGE_SCENE
+  std::function<void()> pointGetReset;           // RegisterPointGetTemplates (data/points), when one exists
+  // AdManager::InstallHooks (title/ads): the banner and the native advert panels hidden, panel 0's
+  // layer pushed.
+  std::function<void()> hideAdvertsForNewScreen;
+  std::function<void()> hideGuideCharacter;      // CharacterManager::RegisterTemplate: guide and bubble hidden
+  std::function<void()> stopEffectsAndVoices;    // AudioManager::InstallHooks: effects, boy voices, girl voices
+  std::function<void()> resetPhysicsGravity;     // GameDataSetup::InstallHooks (data/): the tables' gravity
+  // Nobody yet: the engine keeps no cache of unused resources to release.
   std::function<void()> releaseUnusedResources;  // after a discarded screen or a first build
 
   // Splash: true once the sound catalogue is loaded. Absent: nothing to wait for.
-  std::function<bool()> isSoundLoaded;
-  std::function<void()> playButtonSound;
+  std::function<bool()> isSoundLoaded;    // AudioManager::InstallHooks
+  std::function<void()> playButtonSound;  // AudioManager::InstallHooks
 
   // Advert manager.
-  std::function<void(float)> setMusicVolume;
-  std::function<void(int)> playPointGetProduction;
+  std::function<void(float)> setMusicVolume;        // AudioManager::InstallHooks
+  std::function<void(int)> playPointGetProduction;  // RegisterPointGetTemplates (data/points)
 
   static FrameworkHooks& Get();
   // Drops every hook (tests start from a clean slate).

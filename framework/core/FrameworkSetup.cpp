@@ -8,7 +8,10 @@
 #include "engine/sprite/SpriteCollection.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/character/CharacterManager.h"
+#include "framework/debug/DebugManager.h"
 #include "framework/dialogs/DM.h"
+#include "framework/input/CutomCharacterList.h"
+#include "framework/input/TouchManager.h"
 #include "framework/screens/FadeImage.h"
 #include "framework/screens/GlobalCameraManager.h"
 #include "framework/screens/LoadingManager.h"
@@ -17,7 +20,6 @@
 #include "framework/dialogs/Scene_Help.h"
 #include "framework/screens/Scene_Blank.h"
 #include "framework/screens/SceneManager.h"
-#include "title/ads/AdManager.h"
 
 namespace {
 
@@ -36,18 +38,32 @@ void AddSplashCamera(engine::GameObject& splash) {
   camera->SetOrthographicSize(kDesignSize.y * 0.5f);
 }
 
-void BuildSplash() {
+// Both survive every scene load; a splash shown again adds no second sound manager, and a
+// second debug switch removes itself.
+void AddSplashResidents(engine::Engine& engine, bool debug) {
+  if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  engine::GameObject::Create("DebugManager")->AddComponent<DebugManager>()->DEBUG = debug;
+}
+
+engine::GameObject* BuildSplash(bool debug) {
   auto* splash = engine::GameObject::Create("Scene_Blank");
   auto* cover = splash->AddComponent<FadeImage>(engine::Color::white(), kDesignSize);
   cover->SetSortingOrder(kCoverOrder);
   AddSplashCamera(*splash);
   splash->AddComponent<Scene_Blank>()->spFade = cover;
-  if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
-  auto& engine = splash->engine();
-  if (!engine.FindObjectOfType<AudioManager>()) engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  AddSplashResidents(splash->engine(), debug);
+  return splash;
 }
 
-engine::GameObject* BuildMain() {
+// The touch picture reads taps through the interface camera; it is created before any screen so
+// that it samples before the screens read it.
+void AddInputResidents(engine::GameObject& root, const std::string& customFont) {
+  auto* touch = engine::GameObject::Create("TouchManager", &root)->AddComponent<TouchManager>();
+  if (auto cameras = GlobalCameraManager::Instance()) touch->myCamera.Reset(cameras->GetMainCamera<engine::Camera>());
+  engine::GameObject::Create("CutomCharacterList", &root)->AddComponent<CutomCharacterList>()->SetCustomFont(customFont);
+}
+
+engine::GameObject* BuildMain(const std::string& customFont) {
   auto* root = engine::GameObject::Create("SceneManager");
   auto* manager = root->AddComponent<SceneManager>();
 
@@ -72,21 +88,25 @@ engine::GameObject* BuildMain() {
   manager->mLoadingManager = loading;
   engine::Engine::Current().templates().Instantiate("CharacterManager");
   GlobalCameraManager::CreateInScene();
+  AddInputResidents(*root, customFont);
   DM::Create();
   return root;
 }
 
 }  // namespace
 
-void RegisterFrameworkScenes(engine::Engine& engine, std::function<void(engine::GameObject&)> fillMain) {
+void RegisterFrameworkScenes(engine::Engine& engine, FrameworkScenes scenes) {
   GlobalCameraManager::InstallCameraHook();
   DM::Register(engine);
-  engine.RegisterScene(kFirstSceneName, BuildSplash);
+  engine.RegisterScene(kFirstSceneName, [debug = scenes.debug, fillSplash = scenes.fillSplash] {
+    engine::GameObject* splash = BuildSplash(debug);
+    if (fillSplash) fillSplash(*splash);
+  });
   Scene_Help::RegisterTemplate(engine);
   CharacterManager::RegisterTemplate(engine);
   AudioManager::InstallHooks();
-  engine.RegisterScene(Scene_Blank::kMainSceneName, [fillMain] {
-    engine::GameObject* root = BuildMain();
+  engine.RegisterScene(Scene_Blank::kMainSceneName, [font = scenes.customFont, fillMain = scenes.fillMain] {
+    engine::GameObject* root = BuildMain(font);
     if (fillMain) fillMain(*root);
   });
   for (std::string_view name : SceneManager::LOAD_SCENE_NAME) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "framework/input/TouchManager.h"
 
 void ObjectStress::Awake() {
   mTime = 0.0f;
@@ -19,8 +20,9 @@ void ObjectStress::ResetScale() {
 
 void ObjectStress::Update() {
   const float dt = engine::Time::DeltaTime();
-  if (FingerOnObject()) {
-    if (finger.CheckTouchUp && finger.CheckTouchUp()) {
+  engine::Ref<TouchManager> touch = TouchManager::Instance();
+  if (touch && touch->CheckHitObject(&gameObject())) {
+    if (touch->CheckTouchUp()) {
       pressInterval = 0.2f;
       mTime = 0.0f;
     }
@@ -35,8 +37,4 @@ void ObjectStress::Update() {
   for (size_t i = 0; i < mSprite.size() && i < mSpriteSize.size(); ++i) {
     if (mSprite[i]) mSprite[i]->transform().SetLocalScale(mSpriteSize[i] * factor);
   }
-}
-
-bool ObjectStress::FingerOnObject() const {
-  return finger.CheckHitObject && finger.CheckHitObject(gameObject());
 }

@@ -200,8 +200,8 @@ float CalcManager::GetVelocityTopVec(float _targetHeight, float _g, bool _direct
 CalcManager::DateTime CalcManager::RandomDateTime(DateTime _startDateTime, DateTime _endDatetime) {
   if (_startDateTime > _endDatetime) return _startDateTime;
   auto total = std::chrono::duration_cast<std::chrono::milliseconds>(_endDatetime - _startDateTime).count();
-  float offset = engine::Random::Range(0.0f, static_cast<float>(total));
-  return _startDateTime + std::chrono::milliseconds(static_cast<long long>(offset));
+  // A whole-millisecond draw: a float draw would step by seconds over a span of days.
+  return _startDateTime + std::chrono::milliseconds(engine::Random::RangeInclusive(0, total));
 }
 
 int CalcManager::ArraySum(std::span<const int> values) {

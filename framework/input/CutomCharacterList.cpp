@@ -27,6 +27,20 @@ const std::string& CutomCharacterList::DefaultCustomFont() {
   return font;
 }
 
+std::string CutomCharacterList::FontProblem(std::string_view text) {
+  if (text.empty()) return "holds no characters";
+  std::size_t pos = 0;
+  for (int character = 1; pos < text.size(); ++character) {
+    const std::size_t start = pos;
+    const char32_t c = engine::DecodeUtf8(text, pos);
+    const std::string where = " at character " + std::to_string(character);
+    if (c == U'\uFFFD' && text.substr(start, pos - start) != "\uFFFD") return "is not UTF-8 text" + where;
+    if (c < 0x20 || c == 0x7F) return "holds a control character" + where;
+    if (c == U'斷' || c == U'區') return "holds a character the game reserves" + where;
+  }
+  return {};
+}
+
 void CutomCharacterList::SetCustomFont(std::string font) {
   customFont = std::move(font);
   characters_.clear();

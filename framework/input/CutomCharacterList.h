@@ -19,6 +19,9 @@
 class CutomCharacterList : public SingletonCustom<CutomCharacterList> {
  public:
   static std::string DefaultCustomFontPath();
+  // Why `text` cannot serve as the set (empty, not UTF-8, a control character, or one of the
+  // two characters left out above), or empty when it can.
+  static std::string FontProblem(std::string_view text);
   // The shipped set, read once; empty (with a log line) when the file cannot be read.
   static const std::string& DefaultCustomFont();
 

@@ -5,12 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkHooks.h"
 #include "framework/screens/LoadingManager.h"
 #include "framework/core/StateBaseClass.h"
-#include "title/ads/AdManager.h"
 
 namespace {
 constexpr const char* kTag = "SceneManager";
@@ -52,8 +53,10 @@ void SceneManager::Start() {
   START_SCENE = SceneType::TITLE;
   mPrevScene = mNowScene = mNextScene = mBeforLastScene = START_SCENE;
   NextScene(START_SCENE, FadeType::IN_INIT, false, 0.0f);
-  // Vertical sync, gyroscope and compass have no desktop counterpart; the log goes quiet as on
-  // the device (captures in tests still see every line).
+  // Frames are paced by the target frame rate, not the display. Gyroscope and compass have no
+  // desktop counterpart; the log goes quiet as on the device (captures in tests still see every
+  // line).
+  if (auto* render = gameObject().engine().GetSystem<engine::RenderSystem>()) render->backend().SetVSync(false);
   engine::Log::SetEnabled(false);
 }
 
@@ -123,16 +126,10 @@ void SceneManager::RunBuildPrelude() {
   CallHook(hooks.dialogCloseChangeScene);
   CallHook(hooks.pointGetReset);
   mLayerCloseList.clear();
-  if (auto ads = AdManager::instance) {
-    ads->ShowBanner(AdManager::BANNER_POS::TOP, false);
-    ads->RequestNativeAd(0);
-    ads->ShowNativeAd(0, false);
-    ads->ShowNativeAd(1, false);
-    ads->ShowNativeAd(2, false);
-  }
+  CallHook(hooks.hideAdvertsForNewScreen);
   CallHook(hooks.hideGuideCharacter);
   CallHook(hooks.stopEffectsAndVoices);
-  // The screen-sleep timeout is the system's on the desktop: nothing to return.
+  engine::DeviceServices::Current().screenSleep().Set(engine::ScreenSleepSetting::SystemSetting);
   CancelInvoke();
   engine::TweenSystem::Of(gameObject().engine()).StopAll();
   CallHook(hooks.resetPhysicsGravity);

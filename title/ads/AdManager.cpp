@@ -10,6 +10,16 @@ namespace {
 constexpr const char* kTag = "AdManager";
 }
 
+void AdManager::InstallHooks() {
+  FrameworkHooks::Get().hideAdvertsForNewScreen = [] {
+    engine::Ref<AdManager> ads = instance;
+    if (!ads) return;
+    ads->ShowBanner(BANNER_POS::TOP, false);
+    ads->RequestNativeAd(0);
+    for (int panel = 0; panel < kNativeAdPanelCount; ++panel) ads->ShowNativeAd(panel, false);
+  };
+}
+
 void AdManager::Awake() {
   if (instance && instance.get() != this) {
     gameObject().engine().Destroy(&gameObject());

@@ -50,6 +50,10 @@ class AdManager : public engine::Component {
 
   static inline engine::Ref<AdManager> instance;
 
+  // Fills the screen build's advert step: the top banner hidden, native advert 0 requested and
+  // the three panels hidden (which pushes panel 0's layer).
+  static void InstallHooks();
+
   void Awake() override;
   void OnDestroy() override;
 

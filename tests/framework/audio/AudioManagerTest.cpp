@@ -18,6 +18,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkHooks.h"
+#include "framework/debug/DebugManager.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace {
@@ -491,17 +492,21 @@ TEST_F(AudioManagerTest, TimedRequestPlaysAfterItsWaitAndEmptiesItsRecord) {
   EXPECT_EQ(manager_->mTagPlayLists[3].mType, AudioManager::AUDIO_TYPE::NONE);
 }
 
-TEST_F(AudioManagerTest, TestKeyPlaysTheEffectsOneAfterAnother) {
+// A developer shortcut: only the build with the developer tools answers the key.
+TEST_F(AudioManagerTest, TestKeyPlaysTheEffectsOneAfterAnotherInToolsBuildsOnly) {
   Loaded();
   engine::Log::Capture log;
-  input_->PressKey(engine::KeyCode::T);
-  Step();
-  input_->ReleaseKey(engine::KeyCode::T);
-  Step();
-  input_->PressKey(engine::KeyCode::T);
-  Step();
-  input_->ReleaseKey(engine::KeyCode::T);
-  Step();
+  for (int press = 0; press < 2; ++press) {
+    input_->PressKey(engine::KeyCode::T);
+    Step();
+    input_->ReleaseKey(engine::KeyCode::T);
+    Step();
+  }
+  if (!DebugManager::kToolsBuilt) {
+    EXPECT_FALSE(log.Contains("再生 : BUTTON_COMMON"));
+    EXPECT_EQ(manager_->testSeNo, 0);
+    return;
+  }
   EXPECT_TRUE(log.Contains("再生 : BUTTON_COMMON"));
   EXPECT_TRUE(log.Contains("再生 : SE_TURN_OVER"));
   EXPECT_EQ(manager_->testSeNo, 2);

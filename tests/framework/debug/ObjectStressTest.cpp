@@ -4,33 +4,27 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "framework/input/TouchFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class ObjectStressTest : public ::testing::Test {
+// The pulse on a touchable button, read through the real touch picture: taps on its collider
+// hold it, taps elsewhere do not.
+class ObjectStressTest : public touch_testing::TouchFixture {
  protected:
-  void SetUp() override {
-    engine::GameObject* o = engine::GameObject::Create("Button");
+  ObjectStressTest() {
+    engine::GameObject* o = AddBox("Button", {0, 0, 0}, {100, 100, 10});
     o->SetActive(false);
     sprite_ = engine::GameObject::Create("Icon", o);
     sprite_->transform().SetLocalScale({2, 3, 1});
     stress_ = o->AddComponent<ObjectStress>();
     stress_->mSprite = {sprite_};
-    stress_->finger.CheckHitObject = [this](const engine::GameObject& g) { return onObject_ && &g == &stress_->gameObject(); };
-    stress_->finger.CheckTouchUp = [this] { return lifted_; };
     o->SetActive(true);
   }
   float Factor() const { return sprite_->transform().localScale().x / 2.0f; }
-  void Step(int frames = 1) { engine_.StepFrames(frames, kFrame); }
 
-  engine::Engine engine_;
   engine::GameObject* sprite_ = nullptr;
   ObjectStress* stress_ = nullptr;
-  bool onObject_ = false;
-  bool lifted_ = false;
 };
 
 TEST_F(ObjectStressTest, TheFactorSwingsBetweenOneAndOnePointOneTwo) {
@@ -48,13 +42,13 @@ TEST_F(ObjectStressTest, TheFactorSwingsBetweenOneAndOnePointOneTwo) {
 
 TEST_F(ObjectStressTest, ATouchFreezesThePulseAndTheReleaseRestartsItAfterAPause) {
   Step(30);
-  onObject_ = true;
+  Down(10, 10);
+  Step();
   const float held = Factor();
   Step(20);
   EXPECT_FLOAT_EQ(Factor(), held);
-  lifted_ = true;
+  Up(10, 10);
   Step();
-  onObject_ = lifted_ = false;
   EXPECT_FLOAT_EQ(stress_->PressInterval(), 0.2f);
   EXPECT_FLOAT_EQ(stress_->Time(), 0.0f);
   Step(12);  // 0.2 s of stillness
@@ -63,8 +57,9 @@ TEST_F(ObjectStressTest, ATouchFreezesThePulseAndTheReleaseRestartsItAfterAPause
   EXPECT_NEAR(Factor(), 1.06f, 0.01f);  // the start of a cycle
 }
 
-TEST_F(ObjectStressTest, TouchesElsewhereDoNotHoldThePulse) {
-  stress_->finger.CheckHitObject = [](const engine::GameObject&) { return false; };
+TEST_F(ObjectStressTest, TouchesElsewhereOrOfOtherFingersDoNotHoldThePulse) {
+  Down(300, 300);
+  Down(10, 10, 1);
   Step(10);
   const float before = Factor();
   Step(10);

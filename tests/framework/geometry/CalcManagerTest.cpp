@@ -122,8 +122,23 @@ TEST_F(CalcManagerTest, FullWidthShiftAndDates) {
   auto start = system_clock::time_point{} + hours(100);
   auto end = start - hours(1);
   EXPECT_EQ(CalcManager::RandomDateTime(start, end), start);
-  engine::Random::QueueFloat(1500.0f);
+  engine::Random::QueueInt(1500);
   EXPECT_EQ(CalcManager::RandomDateTime(end, start), end + milliseconds(1500));
+}
+
+TEST_F(CalcManagerTest, RandomDateTimeReachesSingleMillisecondsOverYears) {
+  using namespace std::chrono;
+  auto start = system_clock::time_point{} + hours(24 * 365 * 50);
+  auto end = start + hours(24 * 365 * 10);
+  int offGrid = 0;
+  for (int i = 0; i < 200; ++i) {
+    auto t = CalcManager::RandomDateTime(start, end);
+    ASSERT_GE(t, start);
+    ASSERT_LE(t, end);
+    // A float draw past 100 days lands only on multiples of 1024 ms (its 24 bits run out).
+    if (duration_cast<milliseconds>(t - start).count() % 1024 != 0) ++offGrid;
+  }
+  EXPECT_GT(offGrid, 190);
 }
 
 TEST_F(CalcManagerTest, SumsCentresAndCamera) {

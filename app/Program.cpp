@@ -1,0 +1,205 @@
+#include "app/Program.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AdvertTapRouter.h"
+#include "app/SdlEventPump.h"
+#include "backend/CloudNetwork.h"
+#include "data/GameDataSetup.h"
+#include "data/points/PointGetTemplates.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/device/AdvertPlaceholderView.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/tween/TweenSystem.h"
+#include "framework/core/FrameworkSetup.h"
+#include "framework/input/CutomCharacterList.h"
+#include "title/ads/AdManager.h"
+#include "title/ads/DeviceAdvertPort.h"
+#include "title/ads/DeviceOfferwallPort.h"
+
+namespace quorvel {
+
+// What is read and checked before the first frame.
+struct ProgramData {
+  std::shared_ptr<CatalogueData> catalogue;
+  std::string customFont;
+};
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A window frame longer than this (a drag, a debugger stop) counts as this long.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kDesignWidth = 750;
+constexpr int kDesignHeight = 1334;
+
+std::string DataDir(const CommandLine& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/quorvel";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/quorvel";
+}
+
+bool NoDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::string(driver) == "dummy") return true;
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return !(x && *x) && !(wayland && *wayland);
+}
+
+// Headless, only the frames a screenshot asks for are drawn.
+std::unique_ptr<engine::RenderBackend> MakeRenderBackend(bool headless) {
+  if (!headless) {
+    if (auto window = engine::SdlWindowBackend::Create({})) return window;
+    std::fprintf(stderr, "quorvel: no window could be opened; running headless\n");
+  }
+  return std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight);
+}
+
+// The sound drivers report a missing device as pages of their own errors on stderr; the player
+// gets one line instead.
+std::unique_ptr<engine::SdlMixerBackend> OpenSoundDeviceQuietly() {
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  auto device = engine::SdlMixerBackend::Open();
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (null >= 0) close(null);
+  return device;
+}
+
+std::unique_ptr<engine::AudioBackend> MakeAudioBackend(bool windowed) {
+  if (windowed) {
+    if (auto device = OpenSoundDeviceQuietly()) return device;
+    std::fprintf(stderr, "quorvel: no sound device; the game runs silent\n");
+  }
+  return std::make_unique<engine::RecordingAudioBackend>();
+}
+
+std::unique_ptr<ProgramData> LoadData() {
+  auto data = std::make_unique<ProgramData>();
+  data->catalogue = GameDataSetup::LoadAll();
+  data->customFont = GameDataSetup::LoadCustomFont(CutomCharacterList::DefaultCustomFontPath());
+  return data;
+}
+
+void AddSplashResidents(engine::GameObject&) {
+  if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+  if (!CloudNetwork::Instance()) engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
+}
+
+void ConnectAdverts(engine::DeviceServices& devices) {
+  AdManager* ads = AdManager::instance.get();
+  if (!ads) return;
+  ads->SetPorts(std::make_shared<DeviceAdvertPort>(devices.advertSdk()),
+                std::make_shared<DeviceOfferwallPort>(devices.offerwallSdk()));
+  if (devices.placeholderAdverts())
+    engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
+}
+
+}  // namespace
+
+Program::Program(const CommandLine& options) {
+  if (options.seed) engine::Random::Seed(*options.seed);
+  // Sound files are optional (a missing clip plays silence), so their absence is not news.
+  engine::Log::SetTagEnabled("Audio", false);
+  headless_ = options.headless || NoDisplay();
+  debug_ = options.debug;
+  data_ = LoadData();
+  prefs_ = std::make_unique<engine::SqlitePreferenceStore>(DataDir(options) + "/preferences.sqlite");
+  installedPrefs_ = std::make_unique<engine::PreferenceStore::Scoped>(*prefs_);
+  engine::DesktopDeviceOptions deviceOptions;
+  deviceOptions.appFolder = "quorvel";
+  deviceOptions.headless = headless_;
+  devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
+  engine_ = std::make_unique<engine::Engine>();
+  AddSystems();
+  RegisterGame();
+}
+
+Program::~Program() = default;
+
+void Program::AddSystems() {
+  engine::Engine& engine = *engine_;
+  render_ = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, MakeRenderBackend(headless_)));
+  windowed_ = dynamic_cast<engine::SdlWindowBackend*>(&render_->backend()) != nullptr;
+  headless_ = !windowed_;
+  if (windowed_) engine.AddSystem(std::make_unique<SdlEventPump>(engine));
+  input_ = engine.AddSystem(std::make_unique<engine::Input>());
+  input_->SetScreenSize(kDesignWidth, kDesignHeight);
+  engine.AddSystem(std::make_unique<AdvertTapRouter>(engine, *input_));
+  engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  engine.AddSystem(std::make_unique<engine::AudioSystem>(engine, MakeAudioBackend(windowed_)));
+  engine::TweenSystem::Of(engine);
+}
+
+void Program::RegisterGame() {
+  engine::Engine& engine = *engine_;
+  AdManager::InstallHooks();
+  GameDataSetup::InstallHooks();
+  FrameworkScenes scenes;
+  scenes.customFont = data_->customFont;
+  scenes.debug = debug_;
+  scenes.fillSplash = AddSplashResidents;
+  scenes.fillMain = [catalogue = data_->catalogue](engine::GameObject& main) {
+    GameDataSetup::BuildManagers(main, std::move(*catalogue));
+  };
+  RegisterFrameworkScenes(engine, std::move(scenes));
+  RegisterPointGetTemplates(engine);
+}
+
+void Program::Start() {
+  engine_->LoadSceneNow(kFirstSceneName);
+  ConnectAdverts(*devices_);
+  lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+float Program::FrameTime() {
+  if (!windowed_) return kHeadlessFrame;
+  // Vertical sync is off: the frame waits out the rest of its share of the target frame rate.
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double target = 1.0 / std::max(1, engine::Time::TargetFrameRate());
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+  if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+  uint64_t now = SDL_GetPerformanceCounter();
+  float dt = std::min(kLongestFrame, static_cast<float>(static_cast<double>(now - lastCounter_) / frequency));
+  lastCounter_ = now;
+  return dt;
+}
+
+void Program::Step() { engine_->Step(FrameTime()); }
+
+bool Program::QuitRequested() const { return engine_->quitRequested(); }
+
+bool Program::SaveScreenshot(const std::string& path) { return render_->SaveScreenshot(path); }
+
+void Program::Quit() {
+  engine_->SendApplicationQuit();
+  prefs_->Save();
+}
+
+}  // namespace quorvel
