@@ -53,7 +53,7 @@ std::string GameDataSetup::LoadCustomFont(const std::string& path) {
 }
 
 void GameDataSetup::InstallHooks() {
-  CAC::lookups().ULM = [] { return UniformListManager::Instance(); };
+  CAC::lookups().ULM = [] { return engine::Ref<UniformListManager>(singleton_detail::FindLive<UniformListManager>()); };
   FrameworkHooks::Get().resetPhysicsGravity = [] {
     if (auto* physics = engine::PhysicsWorld::Current()) physics->SetGravity(GameDataParams::DEF_GRAVITY);
   };

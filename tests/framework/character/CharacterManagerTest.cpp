@@ -20,6 +20,7 @@ class CharacterManagerTest : public FrameworkFixture {
  protected:
   void SetUp() override {
     FrameworkFixture::SetUp();
+    AdManager::InstallHooks();
     engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();

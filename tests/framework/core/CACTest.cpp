@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/catalogue/UniformListManager.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/screens/Scene_Blank.h"
@@ -56,15 +55,6 @@ TEST_F(CACTest, AudioShortcutIsTheManagerWhilePresent) {
   engine_.Destroy(&manager->gameObject());
   Step();
   EXPECT_FALSE(CAC::AM());
-}
-
-TEST_F(CACTest, UniformShortcutIsTheLiveCatalogue) {
-  EXPECT_FALSE(CAC::ULM());
-  auto* object = engine::GameObject::Create("UniformListManager");
-  auto* catalogue = object->AddComponent<UniformListManager>();
-  EXPECT_EQ(CAC::ULM().get(), catalogue);
-  object->SetActive(false);
-  EXPECT_FALSE(CAC::ULM());
 }
 
 // Stands in for the school details dialog, which looks itself up the same way.

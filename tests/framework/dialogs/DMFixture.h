@@ -17,6 +17,7 @@ class DMFixture : public FrameworkFixture {
   void SetUp() override {
     FrameworkFixture::SetUp();
     FrameworkHooks::Get().playButtonSound = [this] { ++buttonSounds; };
+    AdManager::InstallHooks();
     engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();

@@ -23,6 +23,7 @@ class HelpAndGuideScreenshotTest : public FrameworkFixture {
     FrameworkFixture::SetUp();
     render_ = engine_.AddSystem(
         std::make_unique<engine::RenderSystem>(engine_, std::make_unique<engine::OffscreenBackend>(750, 1334)));
+    AdManager::InstallHooks();
     engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     // The resident scene brings the interface camera; this one behind it clears to the desk's colour.

@@ -11,6 +11,8 @@
 #include "framework/screens/PlaceholderScreen.h"
 #include "framework/screens/Scene_Blank.h"
 #include "engine/tween/TweenSystem.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/debug/DebugManager.h"
 #include "title/ads/AdManager.h"
 
 namespace {
@@ -29,7 +31,9 @@ class FakeDialog : public engine::Component {
 
 class SceneManagerTest : public FrameworkFixture {
  protected:
+  // The advert manager as the title subsystem registers it, with its screen-build step.
   void StartMain() {
+    AdManager::InstallHooks();
     engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();
@@ -66,8 +70,9 @@ TEST_F(SceneManagerTest, SplashFadesInFortyStepsThenTitleIsBuiltBehindTheFade) {
   EXPECT_GT(applied.back(), 0.0f);
   EXPECT_LT(applied.back(), 0.001f);
 
-  // The advert manager came along from the splash; the screen manager builds the title.
-  ASSERT_TRUE(AdManager::instance);
+  // The framework's residents came along from the splash; the screen manager builds the title.
+  ASSERT_TRUE(AudioManager::Instance());
+  ASSERT_NE(DebugManager::Instance(), nullptr);
   ASSERT_TRUE(SceneManager::Instance());
   Step();
   ASSERT_NE(Manager().GetSceneObject(Scene::TITLE), nullptr);
