@@ -107,14 +107,17 @@ std::unique_ptr<ProgramData> LoadData() {
   return data;
 }
 
+// Both mark themselves to survive scene loads; a second copy removes itself.
 void AddSplashResidents(engine::GameObject&) {
-  if (!AdManager::instance) engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
-  if (!CloudNetwork::Instance()) engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
+  engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+  engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
 }
 
 void ConnectAdverts(engine::DeviceServices& devices) {
   AdManager* ads = AdManager::instance.get();
   if (!ads) return;
+  // Without the SDK started every advert call is refused and no advert can ever show.
+  if (!devices.advertSdk().IsInitialised()) devices.advertSdk().Initialise(devices.advertSettings());
   ads->SetPorts(std::make_shared<DeviceAdvertPort>(devices.advertSdk()),
                 std::make_shared<DeviceOfferwallPort>(devices.offerwallSdk()));
   if (devices.placeholderAdverts())

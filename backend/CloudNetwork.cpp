@@ -1,9 +1,15 @@
 #include "backend/CloudNetwork.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/datetime/DeviceClock.h"
 
-void CloudNetwork::Awake() { TakeDeviceTime(); }
+// The client lives from the splash on and survives every scene load; a later copy removes itself.
+void CloudNetwork::Awake() {
+  if (!CheckInstance()) return;
+  gameObject().engine().DontDestroyOnLoad(&gameObject());
+  TakeDeviceTime();
+}
 
 void CloudNetwork::TakeDeviceTime() {
   clockBase = engine::DeviceClock::Current().Now();

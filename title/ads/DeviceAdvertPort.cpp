@@ -44,6 +44,11 @@ void DeviceAdvertPort::ShowRewardedVideo(std::function<void(bool rewarded)> clos
 }
 
 void DeviceAdvertPort::OnEvent(const engine::AdvertEvent& event) {
+  // A load asked before the SDK had started fails; the first video is loaded once it has.
+  if (event.type == engine::AdvertEventType::Initialised) {
+    sdk_.Load(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
+    return;
+  }
   if (event.kind != engine::AdvertKind::Rewarded) return;
   switch (event.type) {
     case engine::AdvertEventType::Completed:
