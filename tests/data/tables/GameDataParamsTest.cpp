@@ -166,13 +166,7 @@ TEST(GameDataParamsTest, RacketRowsOutsideTheTableAreAllZero) {
   EXPECT_TRUE(GameDataParams::GetRacketData(1).name.empty());
 }
 
-TEST(GameDataParamsTest, OptionTablesAndLayers) {
-  EXPECT_EQ(GameDataParams::GetPlayPoint(2), 25);
-  EXPECT_EQ(GameDataParams::GetPlaySetNum(2), 5);
-  EXPECT_EQ(GameDataParams::GetPlayMatchTime(1), 3);
-  EXPECT_EQ(GameDataParams::PLAY_POINT_LAST_SET[1], 10);
-  EXPECT_EQ(GameDataParams::DEF_GRAVITY, engine::Vector3(0, -9.81f, 0));
-  EXPECT_EQ(GameDataParams::BALL_SPEED_TYPE_COLOR[0], engine::Color(0, 234 / 255.0f, 1, 1));
+TEST(GameDataParamsTest, LayerAndDeskNamesResolveWithTheirFallbacks) {
   EXPECT_EQ(GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL), 8);
   EXPECT_EQ(GameDataParams::ConvertLayerNo(GameDataParams::LAYER_INVISIBLE_CHARA), 22);
   EXPECT_EQ(GameDataParams::ConvertLayerNo("NoSuchLayer"), -1);

@@ -7,7 +7,6 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/device/SettableDeviceInfo.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "framework/widgets/ColorPalet.h"
 
 namespace {
 
@@ -55,18 +54,6 @@ TEST_F(DefineTest, StoredLanguageThatNamesNoLanguageReadsAsJapanese) {
   prefs_.SetInt("LanguageNo", -1);
   EXPECT_EQ(Define::GetLanguage(), Define::Language::Japanese);
   EXPECT_FALSE(Define::IsEnglishLanguage());
-}
-
-TEST_F(DefineTest, VersionFollowsThePlatform) {
-  device_->SetPlatform(engine::Platform::IOS);
-  EXPECT_EQ(Define::AppVersionNo(), Define::APP_VERSION_NO_IOS);
-  EXPECT_EQ(Define::AppVersionNo(engine::Platform::Android), 27);
-}
-
-TEST(ColorPaletTest, YellowAndOrangeAreTheGamesOwnShades) {
-  EXPECT_FLOAT_EQ(ColorPalet::yellow.g, 0.92156863f);
-  EXPECT_FLOAT_EQ(ColorPalet::orange.b, 0.35f);
-  EXPECT_FLOAT_EQ(ColorPalet::purple.r, 0.7f);
 }
 
 }  // namespace

@@ -1,24 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "framework/dialogs/DMFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/dialogs/DM.h"
+#include "framework/dialogs/DMFixture.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace {
 
 using framework_testing::DMFixture;
 using P = DM::PARAM_LIST;
 
-// The dialog with a physics world, so that its collider takes part in ray casts.
-class DMColliderTest : public DMFixture {
+// The dialog in the program as main() builds it, whose physics world takes the collider into
+// ray casts.
+class DMColliderTest : public program_testing::ProgramFixture {
  protected:
   void SetUp() override {
-    physics_ = engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    DMFixture::SetUp();
+    ProgramFixture::SetUp();
+    Launch();
+    physics_ = program->engine().GetSystem<engine::PhysicsWorld>();
   }
+  DM& Dialog() { return *DM::Instance(); }
   // A ray from in front of the screen straight into it at a world point of the design frame.
   engine::Collider* HitAt(float x, float y) {
     engine::RaycastHit hit;
@@ -27,7 +29,7 @@ class DMColliderTest : public DMFixture {
   }
   void OpenAt(engine::Vector2 pos) {
     Dialog().OpenDialog({P::DIALOG_TEXT, "位置", P::POS, pos, P::CALL_BACK, DMValue([] {})});
-    StepSeconds(0.6f);
+    Step(36);
   }
 
   engine::PhysicsWorld* physics_ = nullptr;
@@ -57,7 +59,7 @@ TEST_F(DMColliderTest, TakesNoRaysOnceTheDialogHasClosed) {
   OpenAt({375, 667});
   EXPECT_NE(HitAt(0, 0), nullptr);
   Tap({375, 667});
-  StepSeconds(0.6f);
+  Step(36);
   ASSERT_EQ(Dialog().GetDialogState(), DM::DIALOG_STATE::CLOSE);
   EXPECT_EQ(HitAt(0, 0), nullptr);
 }
