@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/Program.h"
 #include "data/catalogue/DataLoadError.h"
@@ -35,10 +37,18 @@ int Application::Run() {
     std::fflush(stdout);
   }
   program->Start();
+  // An endless headless run keeps game time in step with the clock instead of spinning a core;
+  // a bounded run goes as fast as it can.
+  bool paced = program->headless() && !options_.frames;
+  auto next = std::chrono::steady_clock::now();
   int frame = 0;
   while (!interrupted && !program->QuitRequested() && (!options_.frames || frame < *options_.frames)) {
     program->Step();
     ++frame;
+    if (paced) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
   }
   bool shotFailed = !options_.screenshot.empty() && !program->SaveScreenshot(options_.screenshot);
   program->Quit();
