@@ -90,6 +90,9 @@ int Application::Run() {
 
   engine::SqlitePreferenceStore prefs(DataDir() + "/preferences.sqlite");
   engine::PreferenceStore::Scoped installedPrefs(prefs);
+  if (std::string why = prefs.NotKeptReason(); !why.empty()) {
+    std::fprintf(stderr, "quorvel: progress will not be kept: %s\n", why.c_str());
+  }
   engine::DesktopDeviceOptions deviceOptions;
   deviceOptions.appFolder = "quorvel";
   deviceOptions.headless = headless;
@@ -125,14 +128,14 @@ int Application::Run() {
     engine.Step(dt);
     ++frame;
   }
-  if (!options_.screenshot.empty() && !render->SaveScreenshot(options_.screenshot)) {
-    std::fprintf(stderr, "quorvel: could not write %s\n", options_.screenshot.c_str());
-    return 1;
-  }
+  // A failed screenshot still lets the game quit and save; either failure fails the run.
+  bool shot = options_.screenshot.empty() || render->SaveScreenshot(options_.screenshot);
+  if (!shot) std::fprintf(stderr, "quorvel: could not write %s\n", options_.screenshot.c_str());
   engine.SendApplicationQuit();
-  prefs.Save();
+  bool saved = prefs.Save();
+  if (!saved) std::fprintf(stderr, "quorvel: progress could not be saved to %s\n", prefs.File().c_str());
   std::printf("quorvel: ran %d frames%s\n", frame, headless ? " headless" : "");
-  return 0;
+  return shot && saved ? 0 : 1;
 }
 
 }  // namespace quorvel
