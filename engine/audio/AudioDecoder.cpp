@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 
@@ -63,9 +64,23 @@ std::optional<std::vector<int16_t>> DecodeWithMixer(const std::filesystem::path&
   return pcm;
 }
 
+// SDL chooses its sample converters on the first conversion of a process, without a lock:
+// conversions started together on several threads can see the choice half made and fail.
+// One small conversion, made once before any other, makes the choice on one thread.
+void ChooseConvertersOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const int16_t silence[64] = {};
+    std::string ignored;
+    Convert(reinterpret_cast<const uint8_t*>(silence), sizeof silence, AUDIO_S16SYS, 1, AudioClip::kFrequency / 2,
+            ignored);
+  });
+}
+
 }  // namespace
 
 std::optional<std::vector<int16_t>> AudioDecoder::DecodeFile(const std::filesystem::path& path, std::string& error) {
+  ChooseConvertersOnce();
   if (path.extension() == ".wav") return DecodeWav(path, error);
   return DecodeWithMixer(path, error);
 }

@@ -4,6 +4,10 @@
 
 #include "support/WavFile.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -105,6 +109,30 @@ TEST_F(AudioClipLibraryTest, SynthsAssignedWhileBackgroundLoadsRunLeaveThemIntac
     EXPECT_TRUE(r->clip()) << r->name();
   }
   EXPECT_TRUE(late->clip());
+}
+
+// SDL chooses its audio converters on the first conversion of a process, unguarded, so the
+// first background loads, started together, race for it. A forked child is a fresh first use
+// (CTest runs each test in its own process), so the race is run in many of them.
+TEST_F(AudioClipLibraryTest, FirstBackgroundLoadsTogetherAllDecode) {
+  constexpr int kProcesses = 150;
+  constexpr int kLoads = 32;
+  int failed = 0;
+  for (int i = 0; i < kProcesses; ++i) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      AudioClipLibrary clips(folder);
+      std::vector<std::shared_ptr<AudioLoadRequest>> requests;
+      for (int k = 0; k < kLoads; ++k) requests.push_back(clips.LoadAsync(k % 2 ? "tone" : "Girl/TITLE_CALL"));
+      clips.CompletePending();
+      _exit(std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->clip() != nullptr; }) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+  }
+  EXPECT_EQ(failed, 0) << failed << " of " << kProcesses << " processes lost a clip";
 }
 
 class Loader : public Component {};
