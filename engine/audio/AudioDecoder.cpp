@@ -64,10 +64,13 @@ std::optional<std::vector<int16_t>> DecodeWithMixer(const std::filesystem::path&
   return pcm;
 }
 
-// SDL chooses its sample converters on the first conversion of a process, without a lock:
-// conversions started together on several threads can see the choice half made and fail.
-// One small conversion, made once before any other, makes the choice on one thread.
-void ChooseConvertersOnce() {
+}  // namespace
+
+// SDL reads the processor's features and chooses its sample converters on the first
+// conversion of a process, without a lock: conversions started together on several threads
+// can see the choice half made and fail. One small conversion, made once before any other,
+// makes the choice on one thread.
+void AudioDecoder::PrepareOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
     const int16_t silence[64] = {};
@@ -77,10 +80,8 @@ void ChooseConvertersOnce() {
   });
 }
 
-}  // namespace
-
 std::optional<std::vector<int16_t>> AudioDecoder::DecodeFile(const std::filesystem::path& path, std::string& error) {
-  ChooseConvertersOnce();
+  PrepareOnce();
   if (path.extension() == ".wav") return DecodeWav(path, error);
   return DecodeWithMixer(path, error);
 }

@@ -14,6 +14,9 @@ namespace engine {
 class AudioDecoder {
  public:
   static std::optional<std::vector<int16_t>> DecodeFile(const std::filesystem::path& path, std::string& error);
+  // Makes SDL's first, unguarded audio set-up; DecodeFile does it too. Called on the main
+  // thread before background decodes start, so it never runs beside other first uses of SDL.
+  static void PrepareOnce();
 };
 
 }  // namespace engine
