@@ -36,6 +36,8 @@ int Application::Run() {
     std::printf("quorvel: running headless until interrupted (Ctrl+C); --frames N stops after N frames\n");
     std::fflush(stdout);
   }
+  if (std::string why = program->ProgressNotKeptReason(); !why.empty())
+    std::fprintf(stderr, "quorvel: progress will not be kept: %s\n", why.c_str());
   program->Start();
   // An endless headless run keeps game time in step with the clock instead of spinning a core;
   // a bounded run goes as fast as it can.
@@ -50,15 +52,15 @@ int Application::Run() {
       std::this_thread::sleep_until(next);
     }
   }
-  bool shotFailed = !options_.screenshot.empty() && !program->SaveScreenshot(options_.screenshot);
-  program->Quit();
-  if (shotFailed) {
-    std::fprintf(stderr, "quorvel: could not write %s\n", options_.screenshot.c_str());
-    return 1;
-  }
+  // A failed screenshot still lets the game quit and save; either failure fails the run.
+  bool shot = options_.screenshot.empty() || program->SaveScreenshot(options_.screenshot);
+  if (!shot) std::fprintf(stderr, "quorvel: could not write %s\n", options_.screenshot.c_str());
+  bool saved = program->Quit();
+  if (!saved) std::fprintf(stderr, "quorvel: progress could not be saved to %s\n", program->PrefsFile().c_str());
   std::printf("quorvel: ran %d frames%s\n", frame, program->headless() ? " headless" : "");
-  if (!options_.screenshot.empty()) std::printf("quorvel: screenshot written to %s\n", options_.screenshot.c_str());
-  return 0;
+  if (!options_.screenshot.empty() && shot)
+    std::printf("quorvel: screenshot written to %s\n", options_.screenshot.c_str());
+  return shot && saved ? 0 : 1;
 }
 
 }  // namespace quorvel

@@ -133,7 +133,8 @@ Program::Program(const CommandLine& options) {
   headless_ = options.headless || NoDisplay();
   debug_ = options.debug;
   data_ = LoadData();
-  prefs_ = std::make_unique<engine::SqlitePreferenceStore>(DataDir(options) + "/preferences.sqlite");
+  prefsFile_ = DataDir(options) + "/preferences.sqlite";
+  prefs_ = std::make_unique<engine::SqlitePreferenceStore>(prefsFile_);
   installedPrefs_ = std::make_unique<engine::PreferenceStore::Scoped>(*prefs_);
   engine::DesktopDeviceOptions deviceOptions;
   deviceOptions.appFolder = "quorvel";
@@ -200,9 +201,9 @@ bool Program::QuitRequested() const { return engine_->quitRequested(); }
 
 bool Program::SaveScreenshot(const std::string& path) { return render_->SaveScreenshot(path); }
 
-void Program::Quit() {
+bool Program::Quit() {
   engine_->SendApplicationQuit();
-  prefs_->Save();
+  return prefs_->Save();
 }
 
 }  // namespace quorvel

@@ -38,8 +38,11 @@ class Program {
   bool QuitRequested() const;
   // Draws the scene as it stands into a PNG; false when it cannot be written.
   bool SaveScreenshot(const std::string& path);
-  // The application-quit step, then the preference store made durable.
-  void Quit();
+  // The application-quit step, then the preference store made durable; false when that fails.
+  bool Quit();
+  // Why saved progress cannot be kept (an unusable folder, a read-only file); empty when it can.
+  std::string ProgressNotKeptReason() const { return prefs_->NotKeptReason(); }
+  const std::string& PrefsFile() const { return prefsFile_; }
 
   bool headless() const { return headless_; }
   bool windowed() const { return windowed_; }
@@ -56,6 +59,7 @@ class Program {
   bool windowed_ = false;
   bool debug_ = false;
   std::unique_ptr<ProgramData> data_;
+  std::string prefsFile_;
   std::unique_ptr<engine::PreferenceStore> prefs_;
   std::unique_ptr<engine::PreferenceStore::Scoped> installedPrefs_;
   std::unique_ptr<engine::DeviceServices> devices_;

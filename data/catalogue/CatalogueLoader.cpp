@@ -1,10 +1,13 @@
 #include "data/catalogue/CatalogueLoader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/catalogue/DataLoadError.h"
+#include "data/catalogue/JsonErrorPlace.h"
 #include "data/catalogue/TextAsset.h"
 
 namespace {
@@ -69,6 +72,10 @@ class Row {
     std::vector<float> v = Floats(field, 3);
     return {v[0], v[1], v[2]};
   }
+  engine::Vector3 Vec3At(std::string_view field, std::size_t index) const {
+    std::vector<float> v = Floats(Field(field).at(index), std::string(field) + "[" + std::to_string(index) + "]", 3);
+    return {v[0], v[1], v[2]};
+  }
   engine::Vector2 Vec2(std::string_view field) const {
     std::vector<float> v = Floats(field, 2);
     return {v[0], v[1]};
@@ -115,13 +122,17 @@ class Row {
     if (field.empty()) return path_;
     return path_ + "." + std::string(field);
   }
-  std::vector<float> Floats(std::string_view field, std::size_t n) const {
-    const json& v = Field(field);
+  std::vector<float> Floats(std::string_view field, std::size_t n) const { return Floats(Field(field), field, n); }
+  std::vector<float> Floats(const json& v, std::string_view field, std::size_t n) const {
     if (!v.is_array() || v.size() != n) Fail(field, "must be a list of " + std::to_string(n) + " numbers");
     std::vector<float> out;
-    for (const json& e : v) {
-      if (!e.is_number()) Fail(field, "must be a list of " + std::to_string(n) + " numbers");
-      out.push_back(e.get<float>());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!v[i].is_number()) Fail(field, "must be a list of " + std::to_string(n) + " numbers");
+      // A double past the float range has no float value.
+      if (std::fabs(v[i].get<double>()) > FLT_MAX) {
+        Fail(std::string(field) + "[" + std::to_string(i) + "]", "number out of range: " + v[i].dump());
+      }
+      out.push_back(v[i].get<float>());
     }
     return out;
   }
@@ -143,11 +154,15 @@ class Row {
   std::string path_;
 };
 
-json ParseJson(std::string_view fileName, std::string_view text) {
+json ParseJson(std::string_view fileName, std::string_view text, std::string_view rowsKey) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
     throw DataLoadError(std::string(fileName), -1, "", std::string("not valid JSON: ") + e.what());
+  } catch (const json::exception&) {
+    // A number too large for a double: the parser names no place, so find it.
+    JsonErrorPlace place = JsonErrorPlace::Find(text, rowsKey);
+    throw DataLoadError(std::string(fileName), place.row, place.field, place.problem);
   }
 }
 
@@ -199,7 +214,7 @@ CatalogueData CatalogueLoader::LoadAll(const std::string& directory) {
 }
 
 UniformCatalogueData CatalogueLoader::ParseUniforms(std::string_view fileName, std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "uniforms");
   Row top(fileName, -1, doc);
   UniformCatalogueData data;
   const json& hair = top.Array("hairMaterials", MIN_HAIR_NUM, SIZE_MAX);
@@ -235,7 +250,7 @@ UniformCatalogueData CatalogueLoader::ParseUniforms(std::string_view fileName, s
 }
 
 std::vector<BallData> CatalogueLoader::ParseBalls(std::string_view fileName, std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "balls");
   const json& rows = Rows(fileName, doc, "balls", MIN_BALL_NUM);
   std::vector<BallData> balls;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -254,7 +269,7 @@ std::vector<BallData> CatalogueLoader::ParseBalls(std::string_view fileName, std
 
 std::vector<std::unique_ptr<FormationData>> CatalogueLoader::ParseFormations(std::string_view fileName,
                                                                              std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "formations");
   const json& rows = Rows(fileName, doc, "formations", MIN_FORMATION_NUM);
   std::vector<std::unique_ptr<FormationData>> formations;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -283,7 +298,7 @@ std::vector<std::unique_ptr<FormationData>> CatalogueLoader::ParseFormations(std
 
 std::vector<std::unique_ptr<ItemData>> CatalogueLoader::ParseItems(std::string_view fileName,
                                                                    std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "items");
   const json& rows = Rows(fileName, doc, "items", MIN_ITEM_NUM);
   std::vector<std::unique_ptr<ItemData>> items;
   const int statusMax = GameDataParams::TEAM_STATUS_SCALE_NUM;
@@ -305,7 +320,7 @@ std::vector<std::unique_ptr<ItemData>> CatalogueLoader::ParseItems(std::string_v
 }
 
 StageCatalogueData CatalogueLoader::ParseStages(std::string_view fileName, std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "stages");
   const json& rows = Rows(fileName, doc, "stages", MIN_STAGE_NUM);
   StageCatalogueData data;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -322,14 +337,8 @@ StageCatalogueData CatalogueLoader::ParseStages(std::string_view fileName, std::
     }
     const json& outlines = r.Array("ballOutLineColor", 1, SIZE_MAX);
     for (std::size_t k = 0; k < outlines.size(); ++k) stage->ballOutLineColor.push_back(r.ColorAt("ballOutLineColor", k));
-    const json& benches = r.Array("benchPosition", 2, 2);
-    for (std::size_t k = 0; k < benches.size(); ++k) {
-      const json& b = benches[k];
-      if (!b.is_array() || b.size() != 3 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number()) {
-        r.Fail("benchPosition[" + std::to_string(k) + "]", "must be a list of 3 numbers");
-      }
-      stage->benchPosition[k] = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>()};
-    }
+    r.Array("benchPosition", 2, 2);
+    for (std::size_t k = 0; k < 2; ++k) stage->benchPosition[k] = r.Vec3At("benchPosition", k);
     stage->nearsideObject = r.OptionalText("nearsideObject");
     stage->farsideObject = r.OptionalText("farsideObject");
     data.stages.push_back(std::move(stage));
@@ -338,7 +347,7 @@ StageCatalogueData CatalogueLoader::ParseStages(std::string_view fileName, std::
 }
 
 std::vector<std::unique_ptr<BatData>> CatalogueLoader::ParseBats(std::string_view fileName, std::string_view text) {
-  json doc = ParseJson(fileName, text);
+  json doc = ParseJson(fileName, text, "bats");
   const json& rows = Rows(fileName, doc, "bats", MIN_BAT_NUM);
   std::vector<std::unique_ptr<BatData>> bats;
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/catalogue/CatalogueQueries.h"
+#include "data/save/ClampedSum.h"
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -57,12 +58,6 @@ std::string PlayerKey(std::string_view prefix, int playerNo) {
 int ModeNumber(GameSaveData::MainGameMode mode) {
   if (mode == GameSaveData::MainGameMode::NONE) mode = GameSaveData::selectMainGameMode;
   return static_cast<int>(mode);
-}
-
-// Sums in 64 bits and clamps, so no amount can wrap a count around.
-int ClampedSum(int value, int amount, int min, int max) {
-  int64_t sum = static_cast<int64_t>(value) + static_cast<int64_t>(amount);
-  return static_cast<int>(std::clamp<int64_t>(sum, min, max));
 }
 
 int CappedSum(int value, int amount, int max) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/save/ClampedSum.h"
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -253,7 +254,7 @@ int GameSaveDataTournament::GetTournamentBattleNum(TournamentType _type) {
 }
 
 void GameSaveDataTournament::AddTournamentBattleNum(TournamentType _type, int _addBattleNum, bool _save) {
-  SetTournamentBattleNum(GetTournamentBattleNum(_type) + _addBattleNum, _type, _save);
+  SetTournamentBattleNum(ClampedSum(GetTournamentBattleNum(_type), _addBattleNum), _type, _save);
 }
 
 void GameSaveDataTournament::SetLoadTournamentOpponent(bool _load, TournamentType _type, bool _save) {
@@ -370,7 +371,7 @@ int GameSaveDataTournament::GetTournamentVictoryNum(TournamentType _type) {
 }
 
 void GameSaveDataTournament::AddTournamentVictoryNum(int _num, TournamentType _type, bool _save) {
-  SetTournamentVictoryNum(GetTournamentVictoryNum(_type) + _num, _type, _save);
+  SetTournamentVictoryNum(ClampedSum(GetTournamentVictoryNum(_type), _num), _type, _save);
 }
 
 void GameSaveDataTournament::SetTournamentContinuityVictoryNum(int _num, TournamentType _type, bool _save) {
@@ -380,7 +381,7 @@ void GameSaveDataTournament::SetTournamentContinuityVictoryNum(int _num, Tournam
 }
 
 void GameSaveDataTournament::AddTournamentContinuityVictoryNum(int _num, TournamentType _type, bool _save) {
-  SetTournamentContinuityVictoryNum(GetTournamentContinuityVictoryNum(_type) + _num, _type, _save);
+  SetTournamentContinuityVictoryNum(ClampedSum(GetTournamentContinuityVictoryNum(_type), _num), _type, _save);
 }
 
 int GameSaveDataTournament::GetTournamentContinuityVictoryNum(TournamentType _type) {

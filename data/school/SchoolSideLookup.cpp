@@ -1,6 +1,7 @@
 #include "data/school/SchoolSideLookup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/school/SchoolData.h"
 #include "data/school/SchoolTeamGenerator.h"
@@ -157,7 +158,8 @@ StatusType SchoolSideLookup::GetCommonCharaStatus(int player, int charaNo, Mode 
 
 float SchoolSideLookup::GetCommonWinningPercentage(int player, Mode mode) {
   const SchoolTeamStore::SchoolTeamData& record = GetCommonSchoolData(player, Param::GAME_RECORD, mode);
-  const int games = record.gameRecordWin + record.gameRecordLose + record.gameRecordDraw;
+  // A server record may hold any count: summed wide so a count at the maximum cannot wrap.
+  const int64_t games = int64_t{record.gameRecordWin} + record.gameRecordLose + record.gameRecordDraw;
   if (games <= 0) return 0.5f;
-  return static_cast<float>(record.gameRecordWin) / static_cast<float>(games);
+  return static_cast<float>(static_cast<double>(record.gameRecordWin) / static_cast<double>(games));
 }

@@ -101,6 +101,7 @@ std::shared_ptr<AudioLoadRequest> AudioClipLibrary::LoadAsync(std::string_view n
   auto request = std::make_shared<AudioLoadRequest>(std::string(name));
   std::string key(name);
   if (HasSource(key)) {
+    AudioDecoder::PrepareOnce();
     pending_.push_back({request, std::async(std::launch::async, [this, key, synth = FindSynth(key)] {
                           return Decode(key, synth);
                         })});

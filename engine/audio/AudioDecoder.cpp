@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 
@@ -65,7 +66,22 @@ std::optional<std::vector<int16_t>> DecodeWithMixer(const std::filesystem::path&
 
 }  // namespace
 
+// SDL reads the processor's features and chooses its sample converters on the first
+// conversion of a process, without a lock: conversions started together on several threads
+// can see the choice half made and fail. One small conversion, made once before any other,
+// makes the choice on one thread.
+void AudioDecoder::PrepareOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const int16_t silence[64] = {};
+    std::string ignored;
+    Convert(reinterpret_cast<const uint8_t*>(silence), sizeof silence, AUDIO_S16SYS, 1, AudioClip::kFrequency / 2,
+            ignored);
+  });
+}
+
 std::optional<std::vector<int16_t>> AudioDecoder::DecodeFile(const std::filesystem::path& path, std::string& error) {
+  PrepareOnce();
   if (path.extension() == ".wav") return DecodeWav(path, error);
   return DecodeWithMixer(path, error);
 }

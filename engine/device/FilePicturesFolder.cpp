@@ -1,7 +1,6 @@
 #include "engine/device/FilePicturesFolder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -75,7 +75,8 @@ std::optional<std::string> FilePicturesFolder::Save(const Image& image, std::str
     return std::nullopt;
   }
   std::string path = (fs::path(directory_) / fs::path(std::string(fileName))).string();
-  bool written = mime == "image/png" ? image.SavePng(path) : WriteJpeg(image, path);
+  bool written = ImageFile::Save(image, path, mime == "image/png" ? ImageFile::Format::Png : ImageFile::Format::Jpeg,
+                                 kJpegQuality);
   if (!written) {
     Log::Write("Device", "picture not saved: the file could not be written");
     return std::nullopt;
@@ -86,16 +87,6 @@ std::optional<std::string> FilePicturesFolder::Save(const Image& image, std::str
 void FilePicturesFolder::ScanMedia(const std::string& path, std::string_view mimeType) {
   scans_.push_back({path, std::string(mimeType)});
   Log::Write("Device", "media scan: " + path);
-}
-
-bool FilePicturesFolder::WriteJpeg(const Image& image, const std::string& path) {
-  if (image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  bool ok = IMG_SaveJPG(surface, path.c_str(), kJpegQuality) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 std::string FilePicturesFolder::DesktopDirectory(std::string_view appFolder) {

@@ -33,8 +33,6 @@ class FilePicturesFolder : public PicturesFolder {
   static std::string DesktopDirectory(std::string_view appFolder);
 
  private:
-  static bool WriteJpeg(const Image& image, const std::string& path);
-
   std::string directory_;
   std::vector<ScanNotice> scans_;
 };

@@ -30,6 +30,9 @@ class PreferenceStore {
   // Makes every write since the last Save durable; false (with a log line) when it could
   // not, in which case the writes stay pending for the next Save.
   virtual bool Save() = 0;
+  // Why no Save can make writes durable (a read-only file, no usable folder), so the player
+  // can be told that progress will not be kept; empty while saves can work.
+  virtual std::string NotKeptReason() const { return {}; }
 
   // The installed store, or a process-wide memory store when none is installed.
   static PreferenceStore& Current();

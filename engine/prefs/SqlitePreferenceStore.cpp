@@ -83,8 +83,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
-    : file_(std::move(file)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, int busyTimeoutMs)
+    : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   OpenResult result = TryOpen();
@@ -93,9 +93,14 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
     MoveAside(reason);
     if (movedAsideTo_) result = TryOpen();
   }
-  if (result != OpenResult::Ok) {
+  if (result == OpenResult::ReadOnly) {
+    Close();
+    notKept_ = "the preference file is read-only: " + file_.string();
+    Log::Write(kLogTag, notKept_ + "; keeping changes in memory only");
+  } else if (result != OpenResult::Ok) {
     Close();
     table_.Load({});
+    notKept_ = "the preference file cannot be used: " + file_.string();
     Log::Write(kLogTag, "preference file unavailable, keeping preferences in memory only: " +
                             file_.string());
   }
@@ -128,6 +133,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     LogSqliteError("cannot open " + file_.string());
     return OpenResult::Unavailable;
   }
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   auto failure = [this](const std::string& what) {
     LogSqliteError(what);
     int code = sqlite3_errcode(db_) & 0xFF;
@@ -150,6 +156,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     return OpenResult::Damaged;
   }
   if (!HasExpectedLayout()) return OpenResult::Damaged;
+  // Known only once the header has been read: a read-only file, or a header that says so.
+  if (sqlite3_db_readonly(db_, "main") == 1) return ReadOnlyValues();
   if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL")) {
     return failure("cannot set up " + file_.string());
   }
@@ -163,19 +171,33 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
   return OpenResult::Ok;
 }
 
-bool SqlitePreferenceStore::HasExpectedLayout() {
+bool SqlitePreferenceStore::HasTable() {
   sqlite3_stmt* probe = nullptr;
   sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", -1, &probe,
                      nullptr);
   bool exists = probe != nullptr && sqlite3_step(probe) == SQLITE_ROW;
   sqlite3_finalize(probe);
-  if (!exists) return true;
+  return exists;
+}
+
+bool SqlitePreferenceStore::HasExpectedLayout() {
+  if (!HasTable()) return true;
   sqlite3_stmt* select = nullptr;
   bool readable = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) == SQLITE_OK;
   sqlite3_finalize(select);
   // A table of that name with other columns: not a file this store wrote.
   if (!readable) LogSqliteError("unexpected table layout");
   return readable;
+}
+
+// What a file that cannot be written holds, without changing anything in it.
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::ReadOnlyValues() {
+  if (!HasTable()) {
+    table_.Load({});
+    return OpenResult::ReadOnly;
+  }
+  OpenResult read = ReadAll();
+  return read == OpenResult::Ok ? OpenResult::ReadOnly : read;
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::ReadAll() {
@@ -273,7 +295,7 @@ bool SqlitePreferenceStore::WriteChanges() {
 
 bool SqlitePreferenceStore::Save() {
   if (db_ == nullptr) {
-    Log::Write(kLogTag, "not saved: no preference file");
+    Log::Write(kLogTag, "not saved: " + notKept_);
     return false;
   }
   if (!table_.HasChanges()) {

@@ -17,11 +17,16 @@ namespace engine {
 // Everything is read into memory at open; each Save is one transaction that writes only the
 // keys changed since the last Save. A file that is not a database, or a damaged one, is
 // renamed aside ("<file>.damaged-<UTC time>") with a log line and the store starts empty.
-// When the file cannot be opened at all (no such folder can be made, the file is locked),
-// the store keeps working in memory and Save answers false. Closing does not save.
+// A file that may be read but not written (read-only file or header) is read, then closed:
+// the store keeps working in memory from what it held. When the file cannot be opened at all
+// (no such folder can be made, the file is locked) it starts empty in memory. In both cases
+// NotKeptReason says why and Save answers false. A write lock held by another process is
+// waited for up to the busy timeout before a Save fails. Closing does not save.
 class SqlitePreferenceStore : public PreferenceStore {
  public:
-  explicit SqlitePreferenceStore(std::filesystem::path file);
+  static constexpr int kDefaultBusyTimeoutMs = 2000;
+
+  explicit SqlitePreferenceStore(std::filesystem::path file, int busyTimeoutMs = kDefaultBusyTimeoutMs);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -36,9 +41,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Save() override;
+  std::string NotKeptReason() const override { return notKept_; }
 
   const std::filesystem::path& File() const { return file_; }
-  // False when the store could not open its file and lives in memory only.
+  // False when the store lives in memory only (see NotKeptReason).
   bool IsPersistent() const { return db_ != nullptr; }
   // Where a damaged file found at open was moved, if one was.
   const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
@@ -46,10 +52,12 @@ class SqlitePreferenceStore : public PreferenceStore {
   int LastSaveWrites() const { return lastSaveWrites_; }
 
  private:
-  enum class OpenResult { Ok, Damaged, Unavailable };
+  enum class OpenResult { Ok, ReadOnly, Damaged, Unavailable };
 
   OpenResult TryOpen();
+  bool HasTable();
   bool HasExpectedLayout();
+  OpenResult ReadOnlyValues();
   OpenResult ReadAll();
   void Close();
   void MoveAside(const std::string& reason);
@@ -59,6 +67,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   void LogSqliteError(const std::string& what);
 
   std::filesystem::path file_;
+  int busyTimeoutMs_;
+  std::string notKept_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;

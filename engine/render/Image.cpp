@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 namespace {
@@ -26,22 +27,7 @@ Color Image::At(int x, int y) const {
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-bool Image::SavePng(const std::string& path) const {
-  if (empty()) {
-    Log::Write("Image", "nothing to save: the image is empty");
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Write("Image", std::string("cannot wrap the image: ") + SDL_GetError());
-    return false;
-  }
-  bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) Log::Write("Image", "cannot save " + path + ": " + SDL_GetError());
-  SDL_FreeSurface(surface);
-  return saved;
-}
+bool Image::SavePng(const std::string& path) const { return ImageFile::Save(*this, path, ImageFile::Format::Png); }
 
 std::optional<Image> Image::LoadPng(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());

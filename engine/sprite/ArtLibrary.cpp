@@ -109,7 +109,10 @@ bool ArtLibrary::LoadTexts(const std::string& path) {
     } else if (value.is_object() && value.contains("text") && value["text"].is_string()) {
       entry.text = value["text"].get<std::string>();
       if (value.contains("color") && value["color"].is_string()) entry.color = RichText::ParseColor(value["color"].get<std::string>());
-      if (value.contains("size") && value["size"].is_number_integer()) entry.size = std::clamp(value["size"].get<int>(), 8, 256);
+      // Clamped as a double: an integer past the int range would wrap before a clamp.
+      if (value.contains("size") && value["size"].is_number_integer()) {
+        entry.size = static_cast<int>(std::clamp(value["size"].get<double>(), 8.0, 256.0));
+      }
       if (value.contains("style") && value["style"].is_string()) entry.style = value["style"].get<std::string>();
     } else {
       Log::Write("ArtLibrary", "sprite text table " + path + ": entry " + name + " is neither text nor {\"text\": ...}");

@@ -113,3 +113,43 @@ TEST(CatalogueLoaderTest, MissingAndUnparsableFilesAreReported) {
   EXPECT_EQ(ErrorOf([] { CatalogueLoader::ParseItems("items.json", "[]"); }),
             "items.json: must be an object");
 }
+
+// Numbers past what a double (or, for coordinates, a float) holds: the parser refuses them
+// without a position, and the error must still name the row and field.
+TEST(CatalogueLoaderTest, NumbersOutOfRangeNameTheirFileRowAndField) {
+  struct Case {
+    std::string file;
+    std::function<void(json&)> mark;  // puts "@" where the raw number goes
+    std::string number;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"bats.json", [](json& d) { d = "@"; }, "1e400", "bats.json: number out of range: 1e400"},
+      {"bats.json", [](json& d) { d["bats"][7]["speed"] = "@"; }, "1e400",
+       "bats.json: row 7: field \"speed\": number out of range: 1e400"},
+      {"balls.json", [](json& d) { d["balls"][2]["showRot"][1] = "@"; }, "-1e400",
+       "balls.json: row 2: field \"showRot[1]\": number out of range: -1e400"},
+      {"balls.json", [](json& d) { d["balls"][3] = "@"; }, "1E+999", "balls.json: row 3: number out of range: 1E+999"},
+      {"uniforms.json", [](json& d) { d["extra"] = {{"deep", {1, "@"}}}; }, "9e9999",
+       "uniforms.json: field \"extra.deep[1]\": number out of range: 9e9999"},
+      {"uniforms.json", [](json& d) { d["uniforms"][154]["colorTypeBoy"] = "@"; }, "99999999999999999999",
+       "uniforms.json: row 154: field \"colorTypeBoy\": must be an integer from 0 to 9"},
+      {"stages.json", [](json& d) { d["stages"][4]["benchPosition"][0][2] = "@"; }, "1e300",
+       "stages.json: row 4: field \"benchPosition[0][2]\": number out of range: 1e+300"},
+      {"bats.json", [](json& d) { d["bats"][0]["previewPosOffset"][0] = "@"; }, "-3.5e38",
+       "bats.json: row 0: field \"previewPosOffset[0]\": number out of range: -3.5e+38"},
+  };
+  for (const Case& c : cases) {
+    json doc = Shipped(c.file);
+    c.mark(doc);
+    std::string text = doc.dump();
+    text.replace(text.find("\"@\""), 3, c.number);
+    std::string error = ErrorOf([&] {
+      if (c.file == "uniforms.json") CatalogueLoader::ParseUniforms(c.file, text);
+      if (c.file == "balls.json") CatalogueLoader::ParseBalls(c.file, text);
+      if (c.file == "stages.json") CatalogueLoader::ParseStages(c.file, text);
+      if (c.file == "bats.json") CatalogueLoader::ParseBats(c.file, text);
+    });
+    EXPECT_EQ(error, c.expected) << c.number;
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -134,6 +136,25 @@ TEST_F(TournamentTest, StreaksRaiseTheBestWhichResetLeaves) {
   GameSaveData::AddTournamentVictoryNum(1, Type::NATIONAL_COMPE);
   EXPECT_EQ(store.GetInt("TOURNAMENT_VICTORY_NUMNATIONAL_COMPE"), 3);
   EXPECT_EQ(store.GetInt("TOURNAMENT_CONTINUITY_VICTORY_NUM_BEST_NATIONAL_COMPE"), 3);
+}
+
+// A stored count may already sit at the integer's limit: adding keeps it there.
+TEST_F(TournamentTest, CountersAtTheIntegerLimitsStayThere) {
+  store.SetInt("TOURNAMENT_VICTORY_NUMNATIONAL_COMPE", INT_MAX);
+  GameSaveData::AddTournamentVictoryNum(1, Type::NATIONAL_COMPE);
+  EXPECT_EQ(GameSaveData::GetTournamentVictoryNum(Type::NATIONAL_COMPE), INT_MAX);
+
+  store.SetInt("TOURNAMENT_CONTINUITY_VICTORY_NUMREGIONAL_COMPE", INT_MAX);
+  GameSaveData::AddTournamentContinuityVictoryNum(1, Type::REGIONAL_COMPE);
+  EXPECT_EQ(GameSaveData::GetTournamentContinuityVictoryNum(Type::REGIONAL_COMPE), INT_MAX);
+  EXPECT_EQ(GameSaveData::GetTournamentContinuityVictoryBestNum(Type::REGIONAL_COMPE), INT_MAX);
+
+  GameSaveData::SetTournamentBattleNum(INT_MAX);
+  GameSaveData::AddTournamentBattleNum();
+  EXPECT_EQ(GameSaveData::GetTournamentBattleNum(), INT_MAX);
+  GameSaveData::SetTournamentBattleNum(INT_MIN);
+  GameSaveData::AddTournamentBattleNum(Type::MAX, -1);
+  EXPECT_EQ(GameSaveData::GetTournamentBattleNum(), INT_MIN);
 }
 
 TEST_F(TournamentTest, LevelArgumentsMeanTheStoredLevel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/catalogue/CatalogueQueries.h"
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
@@ -95,6 +97,14 @@ TEST_F(SideLookupTest, ShortNamesAndWinningPercentage) {
   SchoolData::SetGameRecord(1, 3, 1, 0);
   EXPECT_FLOAT_EQ(SchoolData::GetCommonWinningPercentage(1, Mode::MULTI), 0.75f);
   EXPECT_FLOAT_EQ(SchoolData::GetCommonWinningPercentage(1, Mode::SINGLE), 0.75f);
+}
+
+// A rival's record comes from the server and may hold any count.
+TEST_F(SideLookupTest, WinningPercentageOfARecordAtTheIntegerMaximum) {
+  SchoolData::SetGameRecord(0, INT_MAX, INT_MAX, INT_MAX, Type::BATTLE_OPPONENT);
+  EXPECT_NEAR(SchoolData::GetCommonWinningPercentage(1, Mode::NETWORK), 1.0f / 3.0f, 1e-6f);
+  SchoolData::SetGameRecord(0, INT_MAX, 1, 0, Type::BATTLE_OPPONENT);
+  EXPECT_NEAR(SchoolData::GetCommonWinningPercentage(1, Mode::NETWORK), 1.0f, 1e-6f);
 }
 
 TEST_F(SideLookupTest, PlayerValuesComeFromTheSidesRecord) {

@@ -4,9 +4,18 @@
 
 #include "support/WavFile.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <latch>
+#include <thread>
 #include <cstdint>
 #include <fstream>
 
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -105,6 +114,50 @@ TEST_F(AudioClipLibraryTest, SynthsAssignedWhileBackgroundLoadsRunLeaveThemIntac
     EXPECT_TRUE(r->clip()) << r->name();
   }
   EXPECT_TRUE(late->clip());
+}
+
+// SDL chooses its audio converters on the first conversion of a process, unguarded, so the
+// first decodes, started together on several threads, race for it. A forked child is a fresh
+// first use (CTest runs each test in its own process), so the race is run in many of them,
+// once with the threads released together and once through background loads.
+TEST_F(AudioClipLibraryTest, FirstDecodesOnSeveralThreadsAtOnceAllSucceed) {
+  constexpr int kProcesses = 40;
+  constexpr int kThreads = 16;
+  WriteWav(folder / "blip.wav", 22050, 0.002);
+  auto together = [this] {
+    std::atomic<int> ready = 0;
+    std::atomic<int> decoded = 0;
+    std::vector<std::thread> threads;
+    for (int k = 0; k < kThreads; ++k) {
+      threads.emplace_back([&] {
+        std::string error;
+        ++ready;
+        while (ready < kThreads) std::this_thread::yield();
+        if (AudioDecoder::DecodeFile(folder / "blip.wav", error)) ++decoded;
+      });
+    }
+    for (auto& t : threads) t.join();
+    return decoded == kThreads;
+  };
+  auto inBackground = [this] {
+    AudioClipLibrary clips(folder);
+    std::vector<std::shared_ptr<AudioLoadRequest>> requests;
+    for (int k = 0; k < 2 * kThreads; ++k) requests.push_back(clips.LoadAsync(k % 2 ? "tone" : "Girl/TITLE_CALL"));
+    clips.CompletePending();
+    return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->clip() != nullptr; });
+  };
+  for (const std::function<bool()>& race : {std::function<bool()>(together), std::function<bool()>(inBackground)}) {
+    int failed = 0;
+    for (int i = 0; i < kProcesses; ++i) {
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) _exit(race() ? 0 : 1);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0) << failed << " of " << kProcesses << " processes lost a clip";
+  }
 }
 
 class Loader : public Component {};

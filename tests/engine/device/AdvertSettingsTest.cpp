@@ -47,6 +47,7 @@ TEST(AdvertSettingsTest, BadEntriesAreReportedAndKeepTheirDefaults) {
       {R"({"nativeSpots": ["a", 3]})", 1},
       {R"({"nativeSpots": "a"})", 1},
       {R"({"android": "x", "bannerUnit": "b"})", 1},
+      {R"({"bannerUnit": "b", "retries": 1e400})", 1},
       {R"({"unknown": 1, "bannerUnit": "b"})", 0},
   };
   for (const auto& c : cases) {

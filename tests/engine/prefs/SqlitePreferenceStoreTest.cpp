@@ -6,13 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/datetime/ManualClock.h"
@@ -194,6 +199,60 @@ INSTANTIATE_TEST_SUITE_P(ExitOrKill, SqlitePreferenceStoreCrashTest,
                            return info.param == ChildEnd::Exit ? "Exit" : "Kill";
                          });
 
+// Saves without pause in a child that is killed at a random moment, again and again: every
+// Save the child saw succeed must be there afterwards, all of one transaction or none of it,
+// and the file must never need moving aside. QUORVEL_PREFS_KILL_ROUNDS sets a longer run.
+TEST_F(SqlitePreferenceStoreTest, KillsAtRandomMomentsDuringSavesLoseNothingConfirmed) {
+  const char* rounds = std::getenv("QUORVEL_PREFS_KILL_ROUNDS");
+  const int killCount = rounds ? std::max(1, std::atoi(rounds)) : 40;
+  std::mt19937 random(20170707);
+  std::uniform_int_distribution<int> delayUs(0, 40000);
+  int confirmedSaves = 0;
+  int lastConfirmed = 0;
+  for (int round = 0; round < killCount; ++round) {
+    int confirmations[2];
+    ASSERT_EQ(pipe(confirmations), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(confirmations[0]);
+      SqlitePreferenceStore store(file_);
+      for (int n = store.GetInt("counter") + 1;; ++n) {
+        store.SetInt("counter", n);
+        store.SetString("text", std::string(static_cast<std::size_t>(n % 500), 'x') + std::to_string(n));
+        store.SetInt("key" + std::to_string(n % 50), n);
+        if (!store.Save() || write(confirmations[1], &n, sizeof n) != sizeof n) _exit(1);
+      }
+    }
+    close(confirmations[1]);
+    usleep(static_cast<useconds_t>(delayUs(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
+    for (int n = 0; read(confirmations[0], &n, sizeof n) == sizeof n;) {
+      lastConfirmed = n;
+      ++confirmedSaves;
+    }
+    close(confirmations[0]);
+
+    SqlitePreferenceStore store(file_);
+    ASSERT_FALSE(store.MovedAsideTo()) << "round " << round;
+    int counter = store.GetInt("counter");
+    // The Save under way when the kill came may have committed without being reported.
+    ASSERT_GE(counter, lastConfirmed) << "round " << round;
+    ASSERT_LE(counter, lastConfirmed + 1) << "round " << round;
+    if (counter > 0) {
+      EXPECT_EQ(store.GetString("text"), std::string(static_cast<std::size_t>(counter % 500), 'x') +
+                                             std::to_string(counter));
+      EXPECT_EQ(store.GetInt("key" + std::to_string(counter % 50)), counter);
+    }
+    lastConfirmed = counter;
+  }
+  std::printf("%d kills, %d confirmed saves, none lost\n", killCount, confirmedSaves);
+  RecordProperty("confirmed_saves", confirmedSaves);
+}
+
 TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;
@@ -252,7 +311,7 @@ TEST_F(SqlitePreferenceStoreTest, CorruptPagesInsideAValidFileAreMovedAsideToo) 
 }
 
 TEST_F(SqlitePreferenceStoreTest, FailedSaveKeepsTheWritesForTheNextOne) {
-  SqlitePreferenceStore store(file_);
+  SqlitePreferenceStore store(file_, 10);
   store.SetInt("a", 1);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
@@ -275,11 +334,93 @@ TEST_F(SqlitePreferenceStoreTest, UnopenableFileLeavesAWorkingMemoryStore) {
   SqlitePreferenceStore store(dir_ / "blocker" / "prefs.db");
   EXPECT_FALSE(store.IsPersistent());
   EXPECT_TRUE(log.Contains("in memory only"));
+  EXPECT_EQ(store.NotKeptReason(), "the preference file cannot be used: " + (dir_ / "blocker" / "prefs.db").string());
   store.SetInt("a", 1);
   EXPECT_EQ(store.GetInt("a"), 1);
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(log.Contains("not saved"));
   EXPECT_EQ(ReadBytes(dir_ / "blocker"), "a file where the folder should be");
+}
+
+// Another process writing at the same moment holds the lock briefly; a Save waits for it.
+TEST_F(SqlitePreferenceStoreTest, SaveWaitsForAnotherWriterToFinish) {
+  SqlitePreferenceStore store(file_);
+  store.SetInt("a", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread holder([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_TRUE(store.Save());
+  holder.join();
+  sqlite3_close(other);
+  EXPECT_EQ(SqlitePreferenceStore(file_).GetInt("a"), 1);
+}
+
+// Byte 18 of the header is the version needed to write the file; one this library does not
+// know makes the file read-only to it.
+TEST_F(SqlitePreferenceStoreTest, ReadOnlyHeaderKeepsTheValuesAndSaysProgressIsNotKept) {
+  {
+    SqlitePreferenceStore store(file_);
+    store.SetInt("PREF_FIRST_START", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  std::string bytes = ReadBytes(file_);
+  bytes[18] = 3;
+  WriteBytes(file_, bytes);
+
+  Log::Capture log;
+  SqlitePreferenceStore store(file_);
+  EXPECT_EQ(store.GetInt("PREF_FIRST_START"), 1);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_FALSE(store.MovedAsideTo());
+  EXPECT_EQ(store.NotKeptReason(), "the preference file is read-only: " + file_.string());
+  EXPECT_TRUE(log.Contains("read-only"));
+  store.SetInt("PREF_FIRST_START", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("not saved: the preference file is read-only"));
+  EXPECT_EQ(store.GetInt("PREF_FIRST_START"), 2);
+  EXPECT_TRUE(ReadBytes(file_) == bytes);
+}
+
+// A file without write permission. The owner of the file may always write it, so a child
+// process that is not the owner opens it.
+TEST_F(SqlitePreferenceStoreTest, ReadOnlyFileKeepsTheValuesAndSaysProgressIsNotKept) {
+  {
+    SqlitePreferenceStore store(file_);
+    store.SetString("name", "県立第一高校");
+    ASSERT_TRUE(store.Save());
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(file_.parent_path(), fs::perms::all);
+  std::string before = ReadBytes(file_);
+  int answer[2];
+  ASSERT_EQ(pipe(answer), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    SqlitePreferenceStore store(file_);
+    store.SetInt("more", 1);
+    std::string seen = store.GetString("name") + "|" + store.NotKeptReason() + "|" + (store.Save() ? "saved" : "not saved");
+    ssize_t written = write(answer[1], seen.data(), seen.size());
+    _exit(written == static_cast<ssize_t>(seen.size()) ? 0 : 3);
+  }
+  close(answer[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  char buffer[512];
+  ssize_t got = read(answer[0], buffer, sizeof buffer);
+  close(answer[0]);
+  ASSERT_GT(got, 0);
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(got)),
+            "県立第一高校|the preference file is read-only: " + file_.string() + "|not saved");
+  EXPECT_TRUE(ReadBytes(file_) == before);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(ArtLibrary, BadTextTablesAreRefusedAndKeepTheOldTable) {
   ArtLibrary art("");
   art.SetText("keep", {"残す", std::nullopt, 0, ""});
   Log::Capture capture;
-  for (const char* body : {"{not json", "[1, 2]", "{\"a\": 5}"}) {
+  for (const char* body : {"{not json", "[1, 2]", "{\"a\": 5}", "{\"a\": {\"text\": \"x\", \"size\": 1e400}}"}) {
     std::ofstream(dir + "/t.json") << body;
     EXPECT_FALSE(art.LoadTexts(dir + "/t.json")) << body;
   }
@@ -79,6 +79,17 @@ TEST(ArtLibrary, BadTextTablesAreRefusedAndKeepTheOldTable) {
   EXPECT_TRUE(art.LoadTexts(dir + "/t.json"));
   EXPECT_EQ(art.textCount(), 3u);
   EXPECT_EQ(art.TextFor("b")->style, "banner");
+}
+
+TEST(ArtLibrary, TextSizesClampWhateverTheirMagnitude) {
+  std::string dir = TempDir("art_sizes");
+  std::ofstream(dir + "/t.json") << R"({"wraps": {"text": "a", "size": 4294967304},
+    "huge": {"text": "b", "size": 18446744073709551615}, "low": {"text": "c", "size": -4294967000}})";
+  ArtLibrary art("");
+  ASSERT_TRUE(art.LoadTexts(dir + "/t.json"));
+  EXPECT_EQ(art.TextFor("wraps")->size, 256);
+  EXPECT_EQ(art.TextFor("huge")->size, 256);
+  EXPECT_EQ(art.TextFor("low")->size, 8);
 }
 
 TEST(ArtLibrary, OnlyPlainNamesReachTheFileSystem) {

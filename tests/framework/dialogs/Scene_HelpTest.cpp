@@ -199,7 +199,8 @@ TEST(HelpPageBook, EveryHelpTypeHasPagesAndBadFilesAreRefused) {
   for (const auto& set : sets) EXPECT_FALSE(set.pages.empty()) << set.type;
 
   const char* bad[] = {"[]", "{\"PLAY_DESC\": []}", "{\"PLAY_DESC\": [{\"name\": \"../x\", \"text\": \"a\"}]}",
-                       "{\"PLAY_DESC\": [{\"name\": \"p01\"}]}", "{not json"};
+                       "{\"PLAY_DESC\": [{\"name\": \"p01\"}]}", "{not json", "1e400",
+                       "{\"PLAY_DESC\": [{\"name\": \"p01\", \"text\": \"a\", \"page\": -1e400}]}"};
   for (const char* json : bad) {
     engine::Log::Capture log;
     EXPECT_FALSE(HelpPageBook::Parse(json, "test")) << json;
