@@ -15,6 +15,7 @@
 #include "data/catalogue/StageListManager.h"
 #include "data/catalogue/UniformListManager.h"
 #include "data/tables/GameDataParams.h"
+#include "data/dressing/CharaUniformTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/core/CAC.h"
@@ -76,6 +77,7 @@ void GameDataSetup::BuildManagers(engine::GameObject& parent, CatalogueData&& da
   items->RegisterTemplates(templates);
   stages->RegisterTemplates(templates);
   bats->RegisterTemplates(templates);
+  RegisterCharaUniformTemplates(templates);
   CatalogueQueries::Connect(uniforms, formations, items, balls, bats);
   uniforms->SetTournamentSeam(TournamentSeam());
   GameSaveData::Start();

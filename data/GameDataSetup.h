@@ -22,7 +22,7 @@ class GameDataSetup {
   // The data layer's side of the framework's seams: the uniform catalogue shortcut and the
   // gravity every screen build restores.
   static void InstallHooks();
-  // Puts the catalogue managers under `parent`, registers their templates and connects the
-  // save store and the school-team store to them.
+  // Puts the catalogue managers under `parent`, registers their templates and the dressed
+  // character models, and connects the save store and the school-team store to them.
   static void BuildManagers(engine::GameObject& parent, CatalogueData&& data);
 };

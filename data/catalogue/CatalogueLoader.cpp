@@ -339,8 +339,8 @@ StageCatalogueData CatalogueLoader::ParseStages(std::string_view fileName, std::
     for (std::size_t k = 0; k < outlines.size(); ++k) stage->ballOutLineColor.push_back(r.ColorAt("ballOutLineColor", k));
     r.Array("benchPosition", 2, 2);
     for (std::size_t k = 0; k < 2; ++k) stage->benchPosition[k] = r.Vec3At("benchPosition", k);
-    stage->nearsideObject = r.OptionalText("nearsideObject");
-    stage->farsideObject = r.OptionalText("farsideObject");
+    stage->nearsideObjectName = r.OptionalText("nearsideObject");
+    stage->farsideObjectName = r.OptionalText("farsideObject");
     data.stages.push_back(std::move(stage));
   }
   return data;
