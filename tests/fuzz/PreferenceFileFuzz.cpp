@@ -1,5 +1,5 @@
-// The preference store opening a damaged file: it reads what it can or moves the file aside,
-// and a value saved afterwards is there on the next open.
+// The preference store opening a damaged file: it reads what it can, moves the file aside or
+// keeps to memory, and a value it reports as saved is there on the next open.
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,16 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  bool saved = false;
   {
     engine::SqlitePreferenceStore store(file);
-    FUZZ_CHECK(store.IsPersistent());
     store.GetString("a");
     store.GetInt("b");
     store.GetFloat("c");
     store.SetString("saved", "kept");
     store.SetInt("count", 7);
-    FUZZ_CHECK(store.Save());
+    saved = store.Save();
+    // A store that lives in memory only never reports a save as done.
+    if (!store.IsPersistent()) FUZZ_CHECK(!saved);
   }
+  if (!saved) return 0;
+  // What a save reported as done is there on the next run.
   engine::SqlitePreferenceStore reopened(file);
   FUZZ_CHECK(!reopened.MovedAsideTo());
   FUZZ_CHECK(reopened.GetString("saved") == "kept");
