@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: scripts/build.sh [release|asan]
+# Configures and builds one build tree: scripts/build.sh [release|asan|debug]
+# The sanitizer tree is built with clang, with the fuzz harnesses; the others with the default
+# compiler (gcc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF) ;;
+  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
+                                  -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON) ;;
   debug)   dir=build-debug; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_DEBUG_TOOLS=ON -DQUORVEL_BENCH=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
+# A tree configured with another compiler starts afresh: CMake cannot switch compilers in place.
+if [ "$kind" = asan ] && [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' "$dir/CMakeCache.txt"; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: as a normal build, under ASan and UBSan, and with the
-# developer tools compiled in (they exist only in that build, so it is tested too).
+# Sets up, builds and runs every test: as a normal build, under ASan and UBSan (built with clang,
+# which also runs the fuzz harnesses briefly), and with the developer tools compiled in (they
+# exist only in that build, so it is tested too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,7 +13,9 @@ for kind in release asan debug; do
 done
 echo "== tests (release)"
 ctest --test-dir build --output-on-failure -j "$jobs"
-echo "== tests (address and undefined-behaviour sanitizers)"
+echo "== tests (address and undefined-behaviour sanitizers, clang)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== fuzz harnesses (a few seconds each over their seed corpora)"
+bash scripts/fuzz.sh 5 2000000
 echo "== tests (developer tools build)"
 ctest --test-dir build-debug --output-on-failure -j "$jobs"

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <utf8proc.h>
+
 #include "data/catalogue/DataLoadError.h"
 
 TextAsset::Source TextAsset::FileSource(std::string directory) {
@@ -45,27 +47,16 @@ int TextAsset::CharCount(std::string_view utf8) {
   return units;
 }
 
+// utf8proc refuses overlong forms, surrogates, values past U+10FFFF and cut sequences.
 bool TextAsset::IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    if (c < 0x80) {
-      extra = 0;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;  // cut off at the end
-    for (std::size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  auto left = static_cast<utf8proc_ssize_t>(text.size());
+  while (left > 0) {
+    utf8proc_int32_t codePoint = 0;
+    utf8proc_ssize_t read = utf8proc_iterate(p, left, &codePoint);
+    if (read <= 0) return false;
+    p += read;
+    left -= read;
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf16.h"
+#include "framework/input/InputFieldCustom.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr std::string_view kAbsentText = " ";
 constexpr int kAbsentNumber = 9999;
 constexpr int kStatusDefault = 3;
 constexpr int kPrefectureNum = 47;
+constexpr int kSchoolTypeLength = 2;
 constexpr int kFirstUniformCandidates = 4;
 constexpr int kFirstFormationCandidates = 4;
 constexpr std::string_view kRecordSeparator = ",";
@@ -826,7 +828,11 @@ bool SchoolTeamStore::RestoreServerDatas(int schoolNo, std::string_view schoolNa
                                          int genderNo, std::string_view serverData, int foundingYear,
                                          int prefectures, int tacticsType, int gameRecordWin, int gameRecordLose,
                                          int gameRecordDraw, DataType type) {
-  bool valid = !schoolName.empty() && ValidCatalogueNo(uniformNo, CatalogueQueries::UniformNum()) &&
+  // Another player's school name gets the rules of a typed one: the typed part's limit plus
+  // the two characters of the school type.
+  std::string name =
+      InputFieldCustom::CleanOutsideText(schoolName, GameDataParams::SCHOOL_NAME_CHAR_LIMIT + kSchoolTypeLength);
+  bool valid = !name.empty() && ValidCatalogueNo(uniformNo, CatalogueQueries::UniformNum()) &&
                ValidCatalogueNo(formationNo, CatalogueQueries::FormationNum()) && InRange(genderNo, 0, 1) &&
                foundingYear >= 0 && InRange(prefectures, 0, kPrefectureNum - 1) &&
                InRange(tacticsType, 0, static_cast<int>(GameDataParams::AiTacticsType::MAX) - 1) &&
@@ -836,7 +842,7 @@ bool SchoolTeamStore::RestoreServerDatas(int schoolNo, std::string_view schoolNa
     engine::Log::Write(kLogTag, "サーバーの学校データが不正なため破棄");
     return false;
   }
-  SetSchoolName(schoolNo, schoolName, type, false);
+  SetSchoolName(schoolNo, name, type, false);
   SetUniformNo(schoolNo, uniformNo, type, false);
   SetFormationNo(schoolNo, formationNo, type, false);
   SetGenderNo(schoolNo, genderNo, type, false);

@@ -178,7 +178,8 @@ class SchoolTeamStore {
   // a log line, the slot unchanged).
   static bool RestoreServerHumanDatas(std::string_view serverData, int schoolNo, DataType type = DataType::OWN);
   // Stores a school received from the backend. Every value is checked first; on any bad
-  // value nothing is written and the answer is false.
+  // value nothing is written and the answer is false. The school name gets the rules of a
+  // typed one (InputFieldCustom::CleanOutsideText); one with nothing left is refused.
   static bool RestoreServerDatas(int schoolNo, std::string_view schoolName, int uniformNo, int formationNo,
                                  int genderNo, std::string_view serverData, int foundingYear, int prefectures,
                                  int tacticsType, int gameRecordWin, int gameRecordLose, int gameRecordDraw,

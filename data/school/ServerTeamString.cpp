@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "data/tables/GameDataParams.h"
 #include "engine/core/Log.h"
 #include "engine/text/Strings.h"
+#include "framework/input/InputFieldCustom.h"
 
 namespace {
 
@@ -30,10 +32,18 @@ std::nullopt_t Refuse(std::string_view why) {
   return std::nullopt;
 }
 
+// Another school's player name gets the rules of a typed one.
+std::string ReadName(std::string_view field) {
+  std::string name = InputFieldCustom::CleanOutsideText(field, GameDataParams::CHARACTER_NAME_CHAR_LIMIT);
+  return name.empty() ? std::string(kEmptyName) : name;
+}
+
 }  // namespace
 
 std::string ServerTeamString::CleanName(std::string_view name) {
-  std::string clean = engine::Replace(name, kSeparatorLead, "");
+  // Until none is left: in malformed text, the bytes around a removed 區 can make a new one.
+  std::string clean(name);
+  while (engine::Contains(clean, kSeparatorLead)) clean = engine::Replace(clean, kSeparatorLead, "");
   // An empty field would vanish from the text and shift the others.
   return clean.empty() ? std::string(kEmptyName) : clean;
 }
@@ -79,7 +89,7 @@ std::optional<ServerTeamString::Team> ServerTeamString::Read(std::string_view te
     if (!shirt) return Refuse("背番号");
     std::optional<int> item = ParseInRange(characterParams[2], 0, itemNum - 1);
     if (!item) return Refuse("強化アイテム番号");
-    team.players[i] = {characterParams[0], *shirt, *item};
+    team.players[i] = {ReadName(characterParams[0]), *shirt, *item};
   }
 
   std::vector<std::string> teamStatusParams = SplitAt(datas[1], D::INDEX);

@@ -25,7 +25,10 @@ class ServerTeamString {
   static std::string Write(const SchoolTeamStore::SchoolTeamData& data);
   // The team, or nothing (with a log line naming the fault). More than seven player entries
   // are cut to seven with the log line "取得チーム人数:" count "をリサイズ"; fewer are refused.
-  // Items must lie below itemNum.
+  // Items must lie below itemNum. Names come from other players, so they get the rules of a
+  // typed name (InputFieldCustom::CleanOutsideText, CHARACTER_NAME_CHAR_LIMIT); one with
+  // nothing left reads as "名無し". A screen that shows one in a rich label escapes it
+  // (RichText::Escape), as the allowed set holds '<'.
   static std::optional<Team> Read(std::string_view text, int itemNum);
 
   // What Write puts in place of a name: the name without 區, or "名無し" when nothing is left.

@@ -88,7 +88,8 @@ class Reader {
       ok_ = false;
       return {};
     }
-    std::string s(reinterpret_cast<const char*>(&data_[pos_]), n);
+    // data() rather than &data_[pos_]: an empty text may end the buffer, and indexing there is out of range.
+    std::string s(reinterpret_cast<const char*>(data_.data()) + pos_, n);
     pos_ += n;
     return s;
   }

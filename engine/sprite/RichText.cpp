@@ -23,19 +23,31 @@ bool ParseHexByte(std::string_view s, uint8_t& out) {
   return true;
 }
 
+bool HasNegativeExponent(std::string_view number) {
+  auto e = number.find_first_of("eE");
+  return e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+}
+
 std::optional<int> ParseSize(std::string_view value, int current) {
   value = Trim(value);
   if (value.empty()) return std::nullopt;
   bool percent = value.back() == '%';
   if (percent) value.remove_suffix(1);
+  if (value.empty()) return std::nullopt;
   bool relative = value.front() == '+' || value.front() == '-';
   int sign = value.front() == '-' ? -1 : 1;
   if (relative) value.remove_prefix(1);
-  float number = 0.0f;
+  double number = 0.0;
   auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (ec != std::errc() || p != value.data() + value.size()) return std::nullopt;
-  float size = percent ? current * number / 100.0f : relative ? current + sign * number : number;
-  return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxTextSize);
+  if (p != value.data() + value.size()) return std::nullopt;
+  // A number past the range of double still names a size: the largest, or the smallest for
+  // one too close to zero.
+  if (ec == std::errc::result_out_of_range) number = HasNegativeExponent(value) ? 0.0 : HUGE_VAL;
+  else if (ec != std::errc()) return std::nullopt;
+  double size = percent ? current * number / 100.0 : relative ? current + sign * number : number;
+  // Clamped before the conversion to int, which would wrap a huge size; NaN counts as huge.
+  if (std::isnan(size)) return kMaxTextSize;
+  return static_cast<int>(std::lround(std::clamp(size, 1.0, static_cast<double>(kMaxTextSize))));
 }
 
 struct Tag {

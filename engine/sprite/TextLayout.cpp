@@ -94,7 +94,16 @@ void TextLayout::FinishLine(Line& line, Font& font, int lineSize, float lineSpac
   lines_.push_back(line);
 }
 
+float TextLayout::FitScale(float scale) const {
+  // The picture has a one-pixel margin on every side, and one more pixel absorbs rounding.
+  const float room = static_cast<float>(kMaxPictureSide - 3);
+  if (width_ * scale > room) scale = room / width_;
+  if (height_ * scale > room) scale = room / height_;
+  return scale;
+}
+
 Image TextLayout::Bake(Font& font, float scale, Color baseColor) const {
+  scale = FitScale(scale);
   int w = std::max(1, static_cast<int>(std::ceil(width_ * scale)) + 2);
   int h = std::max(1, static_cast<int>(std::ceil(height_ * scale)) + 2);
   Image image = ImagePainter::Blank(w, h);

@@ -50,8 +50,14 @@ class TextLayout {
   const std::vector<Line>& lines() const { return lines_; }
   const std::vector<Glyph>& glyphs() const { return glyphs_; }
 
-  // Paints the block into a new image at `scale` pixels per font pixel; spans without a colour
-  // of their own take `baseColor`.
+  // No side of a baked picture is longer than this: a few kilobytes of text (a huge size,
+  // a long line, many line breaks) would otherwise ask for gigabytes.
+  static constexpr int kMaxPictureSide = 4096;
+
+  // `scale`, or less where the block would not fit kMaxPictureSide at it.
+  float FitScale(float scale) const;
+  // Paints the block into a new image at FitScale(scale) pixels per font pixel; spans without
+  // a colour of their own take `baseColor`.
   Image Bake(Font& font, float scale, Color baseColor) const;
 
  private:

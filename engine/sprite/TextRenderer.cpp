@@ -99,7 +99,7 @@ void TextRenderer::Draw(Canvas& canvas) {
   if (!baked_) {
     float largest = static_cast<float>(fontSize_);
     for (const auto& g : l.glyphs()) largest = std::max(largest, static_cast<float>(g.size));
-    bakedScale_ = std::min(1.0f, kMaxBakedSize / largest);
+    bakedScale_ = l.FitScale(std::min(1.0f, kMaxBakedSize / largest));
     baked_ = std::make_shared<Image>(l.Bake(*font_, bakedScale_, color_));
     bakedColor_ = color_;
   }

@@ -135,11 +135,13 @@ size_t Utf16ToByteOffset(std::string_view text, int unitPosition) {
   return text.size();
 }
 
+// Searched unit by unit: a byte search would let a needle of stray bytes match inside a
+// character and answer a position that is no unit boundary.
 int Utf16IndexOf(std::string_view text, std::string_view needle, int startIndex) {
-  size_t from = Utf16ToByteOffset(text, std::max(startIndex, 0));
-  size_t found = text.find(needle, from);
-  if (found == std::string_view::npos) return -1;
-  return Utf16Length(text.substr(0, found));
+  std::u16string units = ToUtf16(text);
+  size_t from = std::min(static_cast<size_t>(std::max(startIndex, 0)), units.size());
+  size_t found = units.find(ToUtf16(needle), from);
+  return found == std::u16string::npos ? -1 : static_cast<int>(found);
 }
 
 }  // namespace engine

@@ -32,8 +32,9 @@ std::string Utf16Substring(std::string_view text, int start);
 // The text without units [start, start + count); a character straddling an edge goes too.
 std::string Utf16Remove(std::string_view text, int start, int count);
 std::string Utf16Remove(std::string_view text, int start);
-// Ordinal search; the unit position of the first match at or after startIndex, or -1.
-// An empty needle matches at startIndex.
+// Ordinal search by UTF-16 unit (stray bytes read as U+FFFD on both sides); the unit position
+// of the first match at or after startIndex, or -1. An empty needle matches at startIndex
+// (brought inside the text).
 int Utf16IndexOf(std::string_view text, std::string_view needle, int startIndex = 0);
 // The byte offset in the text of a unit position (the end of the text when past it; the
 // start of a pair when inside it).

@@ -15,6 +15,16 @@ constexpr const char* kNumberPlaceholder = "数字を入力してください";
 
 const CutomCharacterList* AllowedSet() { return CutomCharacterList::Instance().get(); }
 
+const CutomCharacterList* OutsideTextSet() {
+  if (const CutomCharacterList* live = singleton_detail::FindLive<CutomCharacterList>()) return live;
+  static const CutomCharacterList shipped = [] {
+    CutomCharacterList set;
+    set.SetCustomFont(CutomCharacterList::DefaultCustomFont());
+    return set;
+  }();
+  return &shipped;
+}
+
 bool InSet(const CutomCharacterList* set, char16_t unit) { return set && set->CheckCanUseCharacter(unit); }
 
 // A half-width katakana the font holds counts half; every other unit counts one.
@@ -27,6 +37,37 @@ float ElementWeight(const CutomCharacterList* set, std::string_view element) {
   float weight = 0.0f;
   for (char16_t unit : engine::ToUtf16(element)) weight += UnitWeight(set, unit);
   return weight;
+}
+
+std::string AllowedElementsOnly(const CutomCharacterList* set, std::string_view text) {
+  std::string kept;
+  for (std::string_view element : engine::TextElements(text)) {
+    if (set && set->CheckCanUseElement(element)) kept += element;
+  }
+  return kept;
+}
+
+// Weights go by UTF-16 unit, but the cut removes whole text elements from the end, so it never
+// splits a surrogate pair or leaves a combining mark without its base.
+std::string CutToLimit(const CutomCharacterList* set, std::string_view text, int limit, float& counted) {
+  std::vector<std::string_view> elements = engine::TextElements(text);
+  std::vector<float> weights;
+  weights.reserve(elements.size());
+  float total = 0.0f;
+  for (std::string_view element : elements) {
+    weights.push_back(ElementWeight(set, element));
+    total += weights.back();
+  }
+  size_t keep = elements.size();
+  while (total > static_cast<float>(limit) && keep > 0) {
+    --keep;
+    total -= weights[keep];
+  }
+  counted = total;
+  if (keep == elements.size()) return std::string(text);
+  if (keep == 0) return std::string();
+  std::string_view last = elements[keep - 1];
+  return std::string(text.substr(0, static_cast<size_t>(last.data() + last.size() - text.data())));
 }
 
 void ReplaceAll(std::string& text, const std::string& word) {
@@ -175,6 +216,14 @@ std::string InputFieldCustom::RemoveForbiddenWords(std::string text) {
   return text;
 }
 
+std::string InputFieldCustom::CleanOutsideText(std::string_view text, int characterLimit) {
+  const CutomCharacterList* set = OutsideTextSet();
+  std::string kept = AllowedElementsOnly(set, text);
+  float counted = 0.0f;
+  if (characterLimit != 0) kept = CutToLimit(set, kept, characterLimit, counted);
+  return RemoveForbiddenWords(std::move(kept));
+}
+
 void InputFieldCustom::Text(std::string_view value) {
   decisionText = CheckCharacterLimit(value);
   SetText(decisionText);
@@ -192,29 +241,9 @@ bool InputFieldCustom::CheckInputCancel() const { return keyboard && keyboard->w
 
 bool InputFieldCustom::CheckInputDone() const { return keyboard && keyboard->done(); }
 
-// Weights go by UTF-16 unit, but the cut removes whole text elements from the end, so it never
-// splits a surrogate pair or leaves a combining mark without its base.
 std::string InputFieldCustom::CheckCharacterLimit(std::string_view _text) {
   if (characterLimit == 0) return std::string(_text);
-  const CutomCharacterList* set = AllowedSet();
-  std::vector<std::string_view> elements = engine::TextElements(_text);
-  std::vector<float> weights;
-  weights.reserve(elements.size());
-  float total = 0.0f;
-  for (std::string_view element : elements) {
-    weights.push_back(ElementWeight(set, element));
-    total += weights.back();
-  }
-  size_t keep = elements.size();
-  while (total > static_cast<float>(characterLimit) && keep > 0) {
-    --keep;
-    total -= weights[keep];
-  }
-  characterNum = total;
-  if (keep == elements.size()) return std::string(_text);
-  if (keep == 0) return std::string();
-  std::string_view last = elements[keep - 1];
-  return std::string(_text.substr(0, static_cast<size_t>(last.data() + last.size() - _text.data())));
+  return CutToLimit(AllowedSet(), _text, characterLimit, characterNum);
 }
 
 bool InputFieldCustom::CheckCanNotUseCharacter(std::string_view _text) {

@@ -68,6 +68,11 @@ class InputFieldCustom : public engine::Component {
   // IsCanNotUseCharcterIncude.
   std::string CleanConfirmedText(std::string_view typed);
   static std::string RemoveForbiddenWords(std::string text);
+  // A name from outside (another school's record) under the rules of a confirmed typed name:
+  // elements the allowed set lacks are dropped, the text is cut to characterLimit (0: no
+  // limit), forbidden words are removed. The set is the scene's, or the shipped one where the
+  // scene holds none (data read before any scene).
+  static std::string CleanOutsideText(std::string_view text, int characterLimit);
   static const std::vector<std::string>& DelWord();
 
   bool IsCanNotUseCharcterIncude() const { return isCanNotUseCharcterIncude; }

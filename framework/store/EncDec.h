@@ -10,7 +10,8 @@
 // Password-based text cipher: AES-256-CBC with PKCS#7 padding, key and vector derived with
 // PBKDF2-HMAC-SHA1 (5 rounds) from the password and a salt, cipher text carried as Base64.
 // The salt and the debug password are settings (environment variables QUORVEL_CIPHER_SALT and
-// QUORVEL_DEBUG_PASSWORD), never constants of the code; the defaults keep old texts readable.
+// QUORVEL_DEBUG_PASSWORD). Their defaults are written in this code, so they are no secret; they
+// stay because texts already stored were made with them.
 class EncDec : public engine::Component {
  public:
   static std::string EncryptString(std::string_view _sourceString, std::string_view _password);

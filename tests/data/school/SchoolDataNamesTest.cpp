@@ -168,3 +168,23 @@ TEST(TextAssetTest, LinesLoseCarriageReturnsAndTheFinalBreak) {
   EXPECT_FALSE(TextAsset::IsValidUtf8("\xE3\x81"));
   EXPECT_TRUE(TextAsset::IsValidUtf8("さくら"));
 }
+
+TEST(TextAssetTest, Utf8CheckRefusesSurrogatesOverlongFormsAndValuesPastTheLastCodePoint) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"\xED\xA0\x80", false},      // U+D800, a surrogate
+      {"\xED\xBF\xBF", false},      // U+DFFF
+      {"\xC0\xAF", false},          // '/' in two bytes
+      {"\xE0\x80\xAF", false},      // '/' in three bytes
+      {"\xF0\x80\x80\xAF", false},  // '/' in four bytes
+      {"\xF4\x90\x80\x80", false},  // U+110000
+      {"\xED\x9F\xBF", true},       // U+D7FF, just below the surrogates
+      {"\xEE\x80\x80", true},       // U+E000, just above
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+      {"\xE0\xA0\x80", true},       // U+0800, the shortest three-byte form
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextAsset::IsValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+}

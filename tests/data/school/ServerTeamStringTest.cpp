@@ -68,7 +68,7 @@ TEST_F(ServerTeamStringTest, WritesPlayersThenStatusWithTheSeparators) {
 }
 
 TEST_F(ServerTeamStringTest, ATeamWrittenAndReadBackIntoAnotherSlotIsTheSame) {
-  SchoolData::SetCharacterData(0, 0, "a,b/c|d", 0, 21);
+  SchoolData::SetCharacterData(0, 0, "a,/|d", 0, 21);
   SchoolData::SetCharacterData(0, 6, "山田太郎", 99, 0);
   const std::array<int, 4> status = {0, 10, 7, 1};
   SchoolData::SetTeamStatusParams(0, status);
@@ -81,18 +81,57 @@ TEST_F(ServerTeamStringTest, ATeamWrittenAndReadBackIntoAnotherSlotIsTheSame) {
   for (std::size_t i = 0; i < 7; ++i) EXPECT_TRUE(mine[i]->EqualsValue(*theirs[i])) << i;
   EXPECT_EQ(SchoolData::GetTeamStatusParams(0, DataType::BATTLE_OPPONENT), status);
   EXPECT_EQ(SchoolData::GetBallNo(0, DataType::BATTLE_OPPONENT), 5);
-  EXPECT_EQ(store.GetString("BATTLE_OPPONENT_CHARACTER_NAME_0_0"), "a,b/c|d");
+  EXPECT_EQ(store.GetString("BATTLE_OPPONENT_CHARACTER_NAME_0_0"), "a,/|d");
   EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
 TEST_F(ServerTeamStringTest, NamesCannotCarryTheSeparators) {
   SchoolData::SetCharacterName(0, 2, "x區|9區,9區,9區,9");
   SchoolData::SetCharacterName(0, 3, "區");
+  // Bytes that become 區 once the 區 between them is removed: a second separator in waiting.
+  auto forged = [](const char* mark) { return std::string("\xE5區\x8D\x80") + mark; };
+  SchoolData::SetCharacterName(0, 4, "y" + forged("|") + "9" + forged(",") + "9" + forged(",") + "9" + forged(",") + "9");
+  SchoolData::SetCharacterName(0, 5, "z" + forged("/") + "77" + forged(",") + "w");
   std::string text = SchoolData::ConvertServerHumanDatas(0);
+  EXPECT_EQ(ServerTeamString::CleanName(forged("/")), "/");
   ASSERT_TRUE(SchoolData::RestoreServerHumanDatas(text, 0, DataType::BATTLE_OPPONENT));
-  EXPECT_EQ(SchoolData::GetCharacterName(0, 2, DataType::BATTLE_OPPONENT), "x|9,9,9,9");
+  // Read back under the player-name limit of five.
+  EXPECT_EQ(SchoolData::GetCharacterName(0, 2, DataType::BATTLE_OPPONENT), "x|9,9");
   EXPECT_EQ(SchoolData::GetCharacterName(0, 3, DataType::BATTLE_OPPONENT), "名無し");
+  EXPECT_EQ(SchoolData::GetCharacterName(0, 4, DataType::BATTLE_OPPONENT), "y|9,9");
+  EXPECT_EQ(SchoolData::GetCharacterName(0, 5, DataType::BATTLE_OPPONENT), "z/77,");
+  EXPECT_EQ(SchoolData::GetCharacterUniformNumber(0, 6, DataType::BATTLE_OPPONENT), SchoolData::GetCharacterUniformNumber(0, 6));
   EXPECT_EQ(SchoolData::GetTeamStatusParams(0, DataType::BATTLE_OPPONENT), SchoolData::GetTeamStatusParams(0));
+}
+
+TEST_F(ServerTeamStringTest, NamesFromOtherSchoolsGetTheRulesOfATypedName) {
+  struct Case {
+    std::string sent;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"山田\n太郎", "山田太郎"},
+      {std::string("A\0B\tC", 5), "ABC"},
+      {"ああああああああ", "あああああ"},
+      {"<size=1000>X", "<size"},
+      {"\xF0\x9F\x98\x80\xED\xA0\x80", "名無し"},  // an emoji and a surrogate: nothing the font can show
+      {"\xC0\xAF\xC0\xAF", "名無し"},                  // overlong slashes
+      {"ﾊﾞﾚｰﾎﾞｰﾙ部", "ﾊﾞﾚｰﾎﾞｰﾙ部"},                    // half-width katakana count half
+      {"馬鹿", "名無し"},
+  };
+  std::vector<std::string> players;
+  for (std::size_t i = 0; i < 7; ++i) players.push_back(Player(i < cases.size() ? cases[i].sent : "P", "1", "0"));
+  ASSERT_TRUE(SchoolData::RestoreServerHumanDatas(Text(players), 0, DataType::BATTLE_OPPONENT));
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(SchoolData::GetCharacterName(0, static_cast<int>(i), DataType::BATTLE_OPPONENT), cases[i].stored) << i;
+  }
+
+  ASSERT_TRUE(SchoolData::RestoreServerDatas(0, "敵\n高校<size=99999>" + std::string(3000, 'A'), 3, 1, 1, Text(),
+                                             1990, 5, 2, 7, 2, 1, DataType::BATTLE_OPPONENT));
+  EXPECT_EQ(SchoolData::GetSchoolName(0, SchoolData::SchoolNameType::NORMAL, DataType::BATTLE_OPPONENT),
+            "敵高校<size=9");
+  EXPECT_FALSE(SchoolData::RestoreServerDatas(0, std::string("\n\0", 2), 3, 1, 1, Text(), 1990, 5, 2, 7, 2, 1,
+                                              DataType::BATTLE_OPPONENT));
 }
 
 TEST_F(ServerTeamStringTest, NinePlayerEntriesAreCutToSevenWithALogLine) {

@@ -120,6 +120,16 @@ TEST(BinaryListFormatTest, ReferencesToAnEarlierTextAreReadButCannotBlowUpTheLis
   EXPECT_FALSE(BinaryListFormat::Read(RepeatedReferenceList(std::string(65536, 'x'), 100000)));
 }
 
+TEST(BinaryListFormatTest, AnEmptyTextThatEndsACutListReadsAsNothing) {
+  auto bytes = BinaryListFormat::Write(BinaryListFormat::TextList{"a", ""});
+  // Drop the stream's zero tail and the end record: the last empty text's length is the last byte.
+  while (bytes.back() == 0) bytes.pop_back();
+  ASSERT_EQ(bytes.back(), 11);
+  bytes.pop_back();
+  ASSERT_EQ(bytes.back(), 0);
+  EXPECT_FALSE(BinaryListFormat::Read(bytes));
+}
+
 TEST(Base64Test, EncodesAndDecodesWithPaddingAndRejectsJunk) {
   std::vector<uint8_t> bytes{'M', 'a'};
   EXPECT_EQ(Base64::Encode(bytes), "TWE=");
@@ -127,6 +137,15 @@ TEST(Base64Test, EncodesAndDecodesWithPaddingAndRejectsJunk) {
   EXPECT_EQ(Base64::Decode(""), std::vector<uint8_t>{});
   EXPECT_FALSE(Base64::Decode("TWE"));
   EXPECT_FALSE(Base64::Decode("TW!="));
+}
+
+TEST(Base64Test, PaddingOnlyClosesTheLastQuantum) {
+  for (const char* text : {"====", "QQ=A", "Q===", "=QQQ", "QQ==QUFB", "QUE=QUFB", "QQ======"}) {
+    EXPECT_FALSE(Base64::Decode(text)) << text;
+  }
+  EXPECT_EQ(Base64::Decode("QQ=="), (std::vector<uint8_t>{'A'}));
+  EXPECT_EQ(Base64::Decode("QUE="), (std::vector<uint8_t>{'A', 'A'}));
+  EXPECT_EQ(Base64::Decode("QUFBQQ=="), (std::vector<uint8_t>{'A', 'A', 'A', 'A'}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/sprite/RichText.h"
 #include "engine/sprite/TextMesh.h"
 
@@ -104,6 +106,58 @@ TEST_F(LabelFixture, ParserReadsColoursAndNestedSizes) {
   EXPECT_TRUE(spans[2].hasColor);
   EXPECT_EQ(spans[3].size, 10);
   EXPECT_FALSE(spans[3].hasColor);
+}
+
+TEST_F(LabelFixture, SizesBeyondTheRangeClampAndAnEmptyPercentShowsAsTyped) {
+  struct Case {
+    const char* value;
+    int size;
+  };
+  const Case cases[] = {{"3000000000", 1024}, {"1e30", 1024}, {"1e400", 1024}, {"inf", 1024}, {"nan", 1024},
+                        {"+1e30", 1024},      {"999999999%", 1024}, {"-3000000000", 1}, {"-inf", 1},
+                        {"1e-400", 1},        {"0", 1},          {"48", 48}};
+  for (const Case& c : cases) {
+    auto spans = RichText::Parse(std::string("<size=") + c.value + ">X", 20);
+    ASSERT_EQ(spans.size(), 1u) << c.value;
+    EXPECT_EQ(spans[0].size, c.size) << c.value;
+  }
+  for (const char* typed : {"<size=%>X", "<size=+%>X", "<size=->X", "<size=>X"}) {
+    EXPECT_EQ(RichText::Parse(typed, 20).at(0).text.size(), std::string(typed).size()) << typed;
+  }
+}
+
+// Keeps what a label hands the canvas.
+struct PictureCanvas : Canvas {
+  void DrawImage(const Image& image, Rect, const std::array<Vector3, 4>& corners, Color) override {
+    width = image.width;
+    height = image.height;
+    quadWidth = corners[1].x - corners[0].x;
+    quadHeight = corners[0].y - corners[3].y;
+  }
+  void FillQuad(const std::array<Vector3, 4>&, Color) override {}
+  const Camera* camera() const override { return nullptr; }
+  int width = 0, height = 0;
+  float quadWidth = 0.0f, quadHeight = 0.0f;
+};
+
+TEST_F(LabelFixture, AFewKilobytesOfTextMakeABoundedPictureOfTheSameSize) {
+  // A large size, a long line and many line breaks: unbounded, about 130 GB of picture.
+  std::string text = "<size=1024>" + std::string(1500, 'W') + std::string(1500, '\n') + "W";
+  RichLabel* label = Label(text);
+  ASSERT_GT(label->preferredWidth(), 1e6f);
+  PictureCanvas canvas;
+  label->Draw(canvas);
+  EXPECT_GT(canvas.width, 0);
+  EXPECT_LE(canvas.width, TextLayout::kMaxPictureSide);
+  EXPECT_LE(canvas.height, TextLayout::kMaxPictureSide);
+  // Drawn scaled up, the picture still covers the laid-out block (and its margin).
+  EXPECT_GE(canvas.quadWidth, label->preferredWidth());
+  EXPECT_GE(canvas.quadHeight, label->preferredHeight());
+  EXPECT_LT(canvas.quadWidth, label->preferredWidth() * 1.01f);
+
+  Image direct = label->Layout().Bake(label->font(), 1.0f, Color::white());
+  EXPECT_LE(direct.width, TextLayout::kMaxPictureSide);
+  EXPECT_LE(direct.height, TextLayout::kMaxPictureSide);
 }
 
 TEST_F(LabelFixture, TextMeshScalesByCharacterSize) {

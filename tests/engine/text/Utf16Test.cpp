@@ -74,6 +74,10 @@ TEST(Utf16Test, IndexOfGivesUnitPositions) {
   EXPECT_EQ(Utf16IndexOf("a,b,c", ",", 2), 3);
   EXPECT_EQ(Utf16IndexOf("a,b,c", ",", 4), -1);
   EXPECT_EQ(Utf16IndexOf("abc", ""), 0);
+  EXPECT_EQ(Utf16IndexOf("abc", "", 9), 3);
+  // The last byte of あ alone is a stray byte, not part of the character.
+  EXPECT_EQ(Utf16IndexOf(",\xE3\x81\x82", "\x82"), -1);
+  EXPECT_EQ(Utf16IndexOf(",\x82", "\x82"), 1);
   EXPECT_EQ(Utf16ToByteOffset(kMixed, 2), 4u);
   EXPECT_EQ(Utf16ToByteOffset(kMixed, 3), 4u);
   EXPECT_EQ(Utf16ToByteOffset(kMixed, 4), 8u);
