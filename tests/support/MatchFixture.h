@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/OffscreenBackend.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/CAC.h"
@@ -52,11 +52,13 @@ class MatchFixture : public ::testing::Test {
   void SetUp() override {
     ResetProcessState();
     engine::Random::Seed(seed);
+    // As the program does: sound files are optional, so their absence is not news.
+    engine::Log::SetTagEnabled("Audio", false);
     BuildProgram();
     engine_.LoadSceneNow(kFirstSceneName);
     ASSERT_GT(StepFramesUntil(
-                  [] {
-                    auto manager = SceneManager::Instance();
+                  [this] {
+                    auto* manager = engine_.FindObjectOfType<SceneManager>();
                     return manager && manager->GetSceneObject(SceneManager::SceneType::TITLE) && !manager->GetFadeFlg();
                   },
                   900),
@@ -67,13 +69,16 @@ class MatchFixture : public ::testing::Test {
   void TearDown() override {
     Scene_MainGame::contextHook = nullptr;
     ResetProcessState();
+    engine::Log::SetTagEnabled("Audio", true);
+    engine::Log::SetEnabled(true);
     CatalogueQueries::Reset();
   }
 
   // What the program's start adds to the engine and registers (app/Application::Run).
   void BuildProgram() {
+    // Frames are drawn only when a test asks for a picture, so long matches run fast.
     render_ = engine_.AddSystem(std::make_unique<engine::RenderSystem>(
-        engine_, std::make_unique<engine::OffscreenBackend>(kDesignWidth, kDesignHeight)));
+        engine_, std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight)));
     input_ = engine_.AddSystem(std::make_unique<engine::Input>());
     input_->SetScreenSize(kDesignWidth, kDesignHeight);
     engine_.AddSystem(std::make_unique<engine::AudioSystem>(engine_, std::make_unique<engine::RecordingAudioBackend>()));
