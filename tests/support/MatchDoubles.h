@@ -22,6 +22,12 @@ namespace match_testing {
 
 struct MatchClock {
   int frame = 0;
+  // "<manager> Init" and, while `traceUpdates`, "<manager> Update", in the order they came.
+  std::vector<std::string> trace;
+  bool traceUpdates = false;
+  void Trace(const char* manager, const char* what, bool update = false) {
+    if (!update || traceUpdates) trace.push_back(std::string(manager) + " " + what);
+  }
   double Seconds() const { return frame * static_cast<double>(engine::Time::FixedDeltaTime()); }
 };
 
@@ -50,8 +56,11 @@ class FakeChara : public MatchChara {
 class FakeController : public MatchController {
  public:
   explicit FakeController(MatchClock& clock) : clock_(clock) {}
-  void Init() override {}
-  void UpdateMethod() override { ++clock_.frame; }
+  void Init() override { clock_.Trace("controller", "Init"); }
+  void UpdateMethod() override {
+    ++clock_.frame;
+    clock_.Trace("controller", "Update", true);
+  }
 
  private:
   MatchClock& clock_;
@@ -66,8 +75,9 @@ class FakeTeamControl : public MatchTeamControl {
       for (int s = 0; s < 6; ++s) players[t].emplace_back(t, "T" + std::to_string(t) + "P" + std::to_string(s));
   }
 
-  void Init() override {}
+  void Init() override { clock_.Trace("team", "Init"); }
   void UpdateMethod() override {
+    clock_.Trace("team", "Update", true);
     if (walking_ && --walkLeft_ <= 0) {
       walking_->movePos = false;
       walking_->serveWait = toServe_;
@@ -145,9 +155,13 @@ class FakeTeamControl : public MatchTeamControl {
 
 class FakeBall : public MatchBall {
  public:
-  void Init() override {}
-  void UpdateMethod() override {}
-  void SetBallLook(int ballNo_, const std::vector<engine::Color>&) override { ballNo = ballNo_; }
+  explicit FakeBall(MatchClock& clock) : clock_(clock) {}
+  void Init() override { clock_.Trace("ball", "Init"); }
+  void UpdateMethod() override { clock_.Trace("ball", "Update", true); }
+  void SetBallLook(int ballNo_, const std::vector<engine::Color>&) override {
+    ballNo = ballNo_;
+    clock_.Trace("field", "SetBallLook");
+  }
   void ResetLastBallData() override { lastHit = lastControl = nullptr; }
   void ResetGravity() override {}
   void Release() override { ++releases; }
@@ -164,15 +178,19 @@ class FakeBall : public MatchBall {
   engine::Vector3 position, velocity, drop;
   int ballNo = -1;
   int releases = 0;
+
+ private:
+  MatchClock& clock_;
 };
 
 class FakeDisplay : public MatchDisplay {
  public:
   explicit FakeDisplay(MatchClock& clock) : clock_(clock) {}
-  void Init() override {}
-  void UpdateMethod() override {}
+  void Init() override { clock_.Trace("display", "Init"); }
+  void UpdateMethod() override { clock_.Trace("display", "Update", true); }
   void SetSetNo(int setNo_) override {
     setNo = setNo_;
+    clock_.Trace("referee", "SetSetNo");
     calls.push_back({clock_.frame, "SetSetNo " + std::to_string(setNo_)});
   }
   void UpdateScoreDisplay(int teamNo, int score_) override {
@@ -241,7 +259,7 @@ struct MatchDoubles {
   MatchClock clock;
   FakeController controller{clock};
   FakeTeamControl team{clock};
-  FakeBall ball;
+  FakeBall ball{clock};
   FakeDisplay display{clock};
   FakeBanners banners{clock};
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -101,11 +102,8 @@ class MatchFixture : public ::testing::Test {
   }
 
   void StepFrames(int frames) { engine_.StepFrames(frames, kFrame); }
-  // Steps whole frames until `seconds` of game time have passed.
-  void StepSeconds(double seconds) {
-    double end = engine::Time::GameTimeExact() + seconds;
-    while (engine::Time::GameTimeExact() < end - 1e-9) StepFrames(1);
-  }
+  // Steps the frames that `seconds` of unpaused time take.
+  void StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
   // Frames stepped until `done` holds, or -1 after `limit` frames.
   int StepFramesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 1; i <= limit; ++i) {
@@ -113,6 +111,13 @@ class MatchFixture : public ::testing::Test {
       if (done()) return i;
     }
     return -1;
+  }
+
+  void PressBackKey() {
+    input_->PressKey(engine::KeyCode::Escape);
+    StepFrames(1);
+    input_->ReleaseKey(engine::KeyCode::Escape);
+    StepFrames(1);
   }
 
   SceneManager& Manager() { return *SceneManager::Instance(); }
