@@ -182,6 +182,9 @@ TEST_F(Scene_MainGameTest, TheCourtFromTheMatchCameraIsADeskTopCourt) {
   EXPECT_TRUE(netFound);
   auto floor = shot->At(375, 30);
   EXPECT_LT(floor.r - floor.b, wood.r - wood.b);
+  // The serve pose, closer and pulled back behind team 0's end.
+  StepSeconds(4.0);
+  SaveScreenshot("court_serve_pose.png");
 }
 
 }  // namespace
