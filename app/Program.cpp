@@ -30,6 +30,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
+#include "match/screen/MatchSetup.h"
 #include "framework/input/CutomCharacterList.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
@@ -165,6 +166,7 @@ void Program::RegisterGame() {
   engine::Engine& engine = *engine_;
   AdManager::InstallHooks();
   GameDataSetup::InstallHooks();
+  MatchSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
