@@ -25,6 +25,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
+#include "match/screen/MatchSetup.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"
@@ -106,6 +107,7 @@ int Application::Run() {
                        : std::make_unique<engine::RecordingAudioBackend>()));
   engine::TweenSystem::Of(engine);
 
+  MatchSetup::Register(engine);
   RegisterFrameworkScenes(engine, [gameData](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*gameData));
   });

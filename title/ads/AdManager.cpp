@@ -31,6 +31,11 @@ void AdManager::SetPorts(std::shared_ptr<AdvertPort> adverts, std::shared_ptr<Of
 
 bool AdManager::AdvertsReady() const { return adverts_ && adverts_->IsInitialized(); }
 
+void AdManager::SetPlayedAnyMode(bool _played) {
+  isPlayedAnyMode = _played;
+  if (_played) engine::Log::Write(kTag, "IsPlayedAnyMode = true");
+}
+
 void AdManager::ShowBanner(BANNER_POS _pos, bool _show) {
   if (!AdvertsReady() || !adverts_->IsNetworkReachable() || _pos != BANNER_POS::BOTTOM) return;
   adverts_->ShowBottomBanner(_show);

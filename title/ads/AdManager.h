@@ -58,6 +58,9 @@ class AdManager : public engine::Component {
   static constexpr const char* PREF_OFFERWALL_POINT_IGNORE = "PREF_OFFERWALL_POINT_IGNORE";
 
   void ShowBanner(BANNER_POS _pos, bool _show);
+  // True once a match screen was shown in this run; interstitials wait for it.
+  bool IsPlayedAnyMode() const { return isPlayedAnyMode; }
+  void SetPlayedAnyMode(bool _played);
   void RequestNativeAd(int _no);
   void ShowNativeAd(int _no, bool _show = true);
   bool IsNativeAdShowing(int _no) const;
@@ -82,6 +85,7 @@ class AdManager : public engine::Component {
   std::shared_ptr<AdvertPort> adverts_;
   std::shared_ptr<OfferwallPort> offerwall_;
   bool mNetworkAtStart = false;
+  bool isPlayedAnyMode = false;
   std::array<bool, kNativeAdPanelCount> mNativeShowing{};
   CompleteVideoAdCallBack mVideoCallBack;
   double mLastRewardTime = -1.0;

@@ -1,0 +1,15 @@
+#pragma once
+#include <array>
+
+// The match display (score, set, point production, screen flash) as the referee drives it.
+class MatchDisplay {
+ public:
+  virtual ~MatchDisplay() = default;
+  virtual void Init() = 0;
+  virtual void UpdateMethod() = 0;
+  virtual void SetSetNo(int setNo) = 0;
+  virtual void UpdateScoreDisplay(int teamNo, int score) = 0;
+  // Starts the point production; returns how long it runs, in seconds.
+  virtual float PlayAddScoreProduction(int teamNo, std::array<int, 2> score) = 0;
+  virtual void Fade(float time, float delay) = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+class MatchChara;
+
+// The team control (both teams' players) as the match screen, the referee and the court
+// drive and read it.
+class MatchTeamControl {
+ public:
+  virtual ~MatchTeamControl() = default;
+  virtual void Init() = 0;
+  virtual void UpdateMethod() = 0;
+
+  // Everyone to the kick-off places.
+  virtual void SettingGameStart() = 0;
+  virtual void ShowCursor(bool show) = 0;
+  // The serving side's slot-0 player walks to the serve place; it is the server (or none).
+  virtual MatchChara* SettingServe(int teamNo) = 0;
+  // Court players on the layer "InvisibleChara" (true) or "Character" (false).
+  virtual void SetCharaLayer(bool invisible) = 0;
+  virtual void CharacterStop() = 0;
+  // Line-up changes before a serve: slot 5 is the back centre, the libero's only court slot.
+  virtual bool IsLibero(int teamNo, int slot) const = 0;
+  virtual void ChangeLibero(int teamNo, int slot) = 0;
+  virtual void TeamRotation(int teamNo) = 0;
+  virtual void ResetRotation(int teamNo) = 0;
+  // The set interval: cursors hidden, court players walk to their bench spots of `setNo`.
+  virtual void ReturnCharaBench(int setNo) = 0;
+  // Cursors shown; court players come back to the mirrored court from the benches.
+  virtual void ReturnCharaFromBench() = 0;
+  // Court players back on "Character" in their standard state, before the camera turn.
+  virtual void SetCourtCharaStandard() = 0;
+
+  // What the camera follows.
+  virtual engine::Vector3 GetControlCharaPos(int teamNo) const = 0;
+  virtual bool CheckLastTouch(int teamNo) const = 0;
+  virtual int BallControllTeam() const = 0;
+};

@@ -1,0 +1,67 @@
+#include "match/screen/MatchSetup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/CAC.h"
+#include "match/field/CourtBuilder.h"
+#include "match/field/CourtLayout.h"
+#include "match/field/FieldManager.h"
+#include "match/referee/MainGameManager.h"
+#include "match/screen/Scene_MainGame.h"
+#include "match/seams/BallManager.h"
+#include "match/seams/CharacterNameManager.h"
+#include "match/seams/ControllerManager.h"
+#include "match/seams/GameUiManager.h"
+#include "match/seams/MainCharacterManager.h"
+#include "match/seams/PauseManager.h"
+#include "match/seams/ResultManager.h"
+
+namespace {
+
+template <class T>
+T* AddManager(engine::GameObject& screen, const char* name) {
+  return engine::GameObject::Create(name, &screen)->AddComponent<T>();
+}
+
+void InstallLookups() {
+  CAC::Lookups& lookups = CAC::lookups();
+  lookups.FM = [] { return FieldManager::Instance(); };
+  lookups.MGM = [] { return MainGameManager::Instance(); };
+  lookups.BM = [] { return BallManager::Instance(); };
+  lookups.CM = [] { return ControllerManager::Instance(); };
+  lookups.MCM = [] { return MainCharacterManager::Instance(); };
+  lookups.GUM = [] { return GameUiManager::Instance(); };
+}
+
+}  // namespace
+
+void MatchSetup::BuildMainGame(engine::GameObject& screen) {
+  auto* controller = AddManager<ControllerManager>(screen, "ControllerManager");
+  auto* field = AddManager<FieldManager>(screen, "FieldManager");
+  CourtBuilder::Build(field->gameObject(), *field, CourtLayout::Default());
+  auto* ball = AddManager<BallManager>(screen, "BallManager");
+  auto* names = AddManager<CharacterNameManager>(screen, "CharacterNameManager");
+  auto* team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
+  auto* referee = AddManager<MainGameManager>(screen, "MainGameManager");
+  referee->effectAnchor = engine::GameObject::Create("EffectAnchor", &referee->gameObject());
+  auto* display = AddManager<GameUiManager>(screen, "GameUiManager");
+  engine::GameObject* uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
+  // Last, so that its set-up finds every manager in place.
+  auto* scene = screen.AddComponent<Scene_MainGame>();
+  scene->controllerManager = controller;
+  scene->fieldManager = field;
+  scene->ballManager = ball;
+  scene->characterNameManager = names;
+  scene->mainCharacterManager = team;
+  scene->mainGameManager = referee;
+  scene->gameUiManager = display;
+  scene->uiAnchor = uiAnchor;
+}
+
+void MatchSetup::Register(engine::Engine& engine) {
+  engine::TemplateRegistry& templates = engine.templates();
+  templates.Register(Scene_MainGame::TEMPLATE_NAME, BuildMainGame);
+  templates.Register(Scene_MainGame::PAUSE_MANAGER, [](engine::GameObject& o) { o.AddComponent<PauseManager>(); });
+  templates.Register(Scene_MainGame::RESULT_MANAGER, [](engine::GameObject& o) { o.AddComponent<ResultManager>(); });
+  InstallLookups();
+}

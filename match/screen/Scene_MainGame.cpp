@@ -1,0 +1,170 @@
+#include "match/screen/Scene_MainGame.h"
+
+#include "data/save/GameSaveData.h"
+#include "data/school/SchoolData.h"
+#include "engine/core/Engine.h"
+#include "engine/datetime/DeviceClock.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/math/Quaternion.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DM.h"
+#include "match/field/FieldManager.h"
+#include "match/referee/MainGameManager.h"
+#include "match/referee/TemplateBanners.h"
+#include "match/seams/BallManager.h"
+#include "match/seams/CharacterNameManager.h"
+#include "match/seams/ControllerManager.h"
+#include "match/seams/GameUiManager.h"
+#include "match/seams/MainCharacterManager.h"
+#include "match/seams/PauseManager.h"
+#include "match/seams/ResultManager.h"
+#include "title/ads/AdManager.h"
+
+namespace {
+
+using Mode = GameSaveData::MainGameMode;
+using BGM = AudioManager::BGM_INDEX;
+
+constexpr float MAIN_GAME_BGM_VOLUME = 0.75f;
+
+bool IsMode(Mode mode) { return GameSaveData::CheckSelectMainGameMode(mode); }
+
+}  // namespace
+
+// ---- Set-up ----
+
+void Scene_MainGame::Resume() {
+  StateBaseClass::Resume();
+  OpenLayer();
+  if (AdManager::instance) AdManager::instance->ShowBanner(AdManager::BANNER_POS::BOTTOM, !IsMode(Mode::MULTI));
+  PlayMusic();
+  if (IsMode(Mode::SINGLE)) SchoolData::CreateEnemyData(-1);
+  ConnectContext();
+  InitManagers();
+  SetState(StateMethod(this, &Scene_MainGame::StateStartInit), StateMethod(this, &Scene_MainGame::StateStart));
+  if (AdManager::instance) AdManager::instance->SetPlayedAnyMode(true);
+}
+
+void Scene_MainGame::PlayMusic() {
+  auto audio = AudioManager::Instance();
+  if (!audio || audio->IsBgmPlaying(BGM::MAIN_GAME)) return;
+  audio->BgmStop(BGM::MAX_NUM, true);
+  audio->BgmPlay(BGM::MAIN_GAME, true, 0, MAIN_GAME_BGM_VOLUME, 1, 0);
+}
+
+void Scene_MainGame::ConnectContext() {
+  context_.controller = controllerManager.get();
+  context_.field = fieldManager.get();
+  context_.ball = ballManager.get();
+  context_.team = mainCharacterManager.get();
+  context_.referee = mainGameManager.get();
+  context_.display = gameUiManager.get();
+  banners_ = std::make_unique<TemplateBanners>(mainGameManager->effectAnchor);
+  context_.banners = banners_.get();
+  fieldManager->context = &context_;
+  mainGameManager->context = &context_;
+}
+
+// Each manager reads its own settings; each relies on the ones before it.
+void Scene_MainGame::InitManagers() {
+  context_.controller->Init();
+  fieldManager->Init();
+  context_.ball->Init();
+  characterNameManager->Init();
+  context_.team->Init();
+  mainGameManager->Init([this] { GameEndCallBack(); });
+  context_.display->Init();
+}
+
+// ---- States ----
+
+void Scene_MainGame::StateStart() {
+  SetState(StateMethod(this, &Scene_MainGame::StateMainInit), StateMethod(this, &Scene_MainGame::StateMain));
+}
+
+// The match steps on the fixed step only, so that it plays the same for the same inputs
+// whatever the display's frame rate; timers read the fixed step as their frame time.
+void Scene_MainGame::FixedUpdate() {
+  if (IsState(StateMethod(this, &Scene_MainGame::StateMain))) MatchFrame();
+}
+
+void Scene_MainGame::MatchFrame() {
+  if (pauseManager && pauseManager->IsShow()) return;
+  context_.controller->UpdateMethod();
+  context_.team->UpdateMethod();
+  context_.ball->UpdateMethod();
+  mainGameManager->UpdateMethod();
+  fieldManager->UpdateMethod();
+  context_.display->UpdateMethod();
+}
+
+void Scene_MainGame::GameEndCallBack() {
+  SetState(StateMethod(this, &Scene_MainGame::StateGameEndInit), StateMethod(this, &Scene_MainGame::StateGameEnd));
+}
+
+void Scene_MainGame::StateGameEndInit() {
+  if (isGameEnd_) return;
+  isGameEnd_ = true;
+  engine::DeviceServices::Current().screenSleep().Set(engine::ScreenSleepSetting::SystemSetting);
+  engine::GameObject* result = gameObject().engine().templates().Instantiate(
+      RESULT_MANAGER, uiAnchor->transform().position(), engine::Quaternion::identity(), uiAnchor.get());
+  if (!result) return;
+  resultManager_ = result->GetComponent<ResultManager>();
+  if (resultManager_) resultManager_->Open();
+}
+
+// ---- Pause, layer and background ----
+
+void Scene_MainGame::OpenLayer() {
+  if (auto manager = SceneManager::Instance())
+    manager->AddNowLayerCloseCallBack(SceneManager::LayerClose(this, &Scene_MainGame::LayerEnd));
+}
+
+bool Scene_MainGame::IsActive() {
+  auto manager = SceneManager::Instance();
+  return manager && manager->GetNowLayerCloseCallBack() == SceneManager::LayerClose(this, &Scene_MainGame::LayerEnd);
+}
+
+void Scene_MainGame::LayerEnd(SceneManager::LayerCloseType) { ClickPauseButton(); }
+
+void Scene_MainGame::ClickPauseButton() {
+  if (!IsActive() || IsMode(Mode::NETWORK)) return;
+  if (!pauseManager) {
+    engine::GameObject* pause = gameObject().engine().templates().Instantiate(
+        PAUSE_MANAGER, uiAnchor->transform().position(), engine::Quaternion::identity(), uiAnchor.get());
+    if (pause) pauseManager = pause->GetComponent<PauseManager>();
+  }
+  if (!pauseManager) return;
+  pauseManager->Open();
+  if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+}
+
+void Scene_MainGame::OnApplicationPause(bool isPause) {
+  if (isPause) {
+    if (IsMode(Mode::NETWORK)) {
+      saveTime = engine::DeviceClock::Current().Now();
+    } else {
+      ClickPauseButton();
+    }
+    return;
+  }
+  if (IsMode(Mode::NETWORK) && !isShowCutNetworkDialog) CheckCutNetwork();
+}
+
+void Scene_MainGame::CheckCutNetwork() {
+  if ((engine::DeviceClock::Current().Now() - saveTime).TotalSeconds() < CUT_NETWORK_SECONDS) return;
+  isShowCutNetworkDialog = true;
+  if (auto dialog = DM::Instance()) {
+    dialog->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, std::string("通信が切断されました\nタイトルへ戻ります"),
+                        DM::PARAM_LIST::SHOW_BACK_FADE, true, DM::PARAM_LIST::CALL_BACK, DMValue([] {
+                          if (auto manager = SceneManager::Instance()) manager->NextScene(SceneManager::SceneType::TITLE);
+                        })});
+  }
+  SetPauseFlg(PAUSE_LEVEL::GAME);
+}
+
+void Scene_MainGame::OnDestroy() {
+  // The context points into this screen; the managers leave with it.
+  if (fieldManager) fieldManager->context = nullptr;
+  if (mainGameManager) mainGameManager->context = nullptr;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "framework/core/SingletonCustom.h"
+#include "match/context/MatchTeamControl.h"
+
+// The team control of a match, so far without players: nobody is built, nobody serves, so a
+// match set up in the program waits at its first serve. The players, their line-ups and the
+// player in charge come with the team control itself.
+class MainCharacterManager : public SingletonCustom<MainCharacterManager>, public MatchTeamControl {
+ public:
+  void Init() override {}
+  void UpdateMethod() override {}
+  void SettingGameStart() override {}
+  void ShowCursor(bool) override {}
+  MatchChara* SettingServe(int) override { return nullptr; }
+  void SetCharaLayer(bool) override {}
+  void CharacterStop() override {}
+  bool IsLibero(int, int) const override { return false; }
+  void ChangeLibero(int, int) override {}
+  void TeamRotation(int) override {}
+  void ResetRotation(int) override {}
+  void ReturnCharaBench(int) override {}
+  void ReturnCharaFromBench() override {}
+  void SetCourtCharaStandard() override {}
+  engine::Vector3 GetControlCharaPos(int teamNo) const override;
+  bool CheckLastTouch(int) const override { return false; }
+  int BallControllTeam() const override { return 0; }
+};
