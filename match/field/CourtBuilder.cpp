@@ -170,6 +170,21 @@ GameObject* BuildNet(GameObject* root, const CourtLayout& l) {
   return net;
 }
 
+// Faint darker streaks along the desk's length, whatever its wood.
+void BuildGrain(GameObject* desk, const CourtLayout& l) {
+  GameObject* grain = Node("Grain", desk, {0.0f, l.deskThickness * 0.5f + 0.002f, 0.0f});
+  for (int i = 0; i < l.deskGrainLines; ++i) {
+    float across = (static_cast<float>(i) + 0.5f) / static_cast<float>(l.deskGrainLines) - 0.5f;
+    float wobble = static_cast<float>((i * 7) % 5) * 0.13f;
+    float length = l.deskDepth * (0.55f + 0.08f * static_cast<float>((i * 3) % 5));
+    float along = (static_cast<float>((i * 5) % 7) - 3.0f) * 0.6f;
+    auto* streak = Box("Streak" + std::to_string(i), grain, {along, 0.0f, across * l.deskWidth + wobble},
+                       {length, 0.002f, 0.09f + 0.05f * static_cast<float>(i % 3)}, Color(0.0f, 0.0f, 0.0f, 0.07f));
+    streak->material()->SetRenderQueue(engine::Material::kTransparentQueue);
+    streak->material()->SetLit(false);
+  }
+}
+
 // The desk stands turned by a quarter turn: its box's own x runs along the court.
 engine::BoxCollider* BuildDesk(GameObject* root, const CourtLayout& l) {
   GameObject* desk = Node("Desk", root, {0.0f, -0.02f - l.deskThickness * 0.5f, 0.0f}, Layer(GameDataParams::LAYER_OBJECT));
@@ -178,8 +193,12 @@ engine::BoxCollider* BuildDesk(GameObject* root, const CourtLayout& l) {
   auto* box = desk->AddComponent<engine::BoxCollider>();
   box->SetSize(size);
   Solid(desk, engine::MeshPrimitives::Box(size), Color::white());
-  // The storage box under the top and the metal frame and legs, drawn in the desk's frame.
+  // The rim, the grain, the storage box under the top and the metal frame and legs, all
+  // drawn in the desk's frame.
   float under = -l.deskThickness * 0.5f;
+  Box("DeskRim", desk, {0.0f, -0.05f, 0.0f}, {l.deskDepth + 2.0f * l.deskRim, l.deskThickness, l.deskWidth + 2.0f * l.deskRim},
+      Color::white());
+  BuildGrain(desk, l);
   Box("DeskBox", desk, {-l.deskDepth * 0.12f, under - 2.2f, 0.0f}, {l.deskDepth * 0.7f, 4.4f, l.deskWidth * 0.86f},
       Color::FromBytes(96, 74, 52));
   Box("DeskFrame", desk, {0.0f, under - 0.35f, 0.0f}, {l.deskDepth * 0.96f, 0.7f, l.deskWidth * 0.96f}, l.metalColor);

@@ -21,10 +21,13 @@ struct CourtLayout {
   float lineWidth = 0.12f;
   // The desk's box: `deskWidth` across the court (world x), `deskDepth` along it (world z).
   // The box stands turned by a quarter turn, so its own x runs along the world z.
-  float deskWidth = 19.5f;
-  float deskDepth = 29.0f;
+  float deskWidth = 18.0f;
+  float deskDepth = 27.0f;
   float deskThickness = 0.8f;
   float deskLegHeight = 22.0f;
+  // The darker rim round the desk top and the grain across it.
+  float deskRim = 0.35f;
+  int deskGrainLines = 14;
   // The classroom floor, seen around the desk.
   float floorDepthBelow = 23.0f;
   float floorSize = 160.0f;

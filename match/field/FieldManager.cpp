@@ -49,7 +49,9 @@ void FieldManager::Init() {
   SetupFormation(1);
   bool noDesk = areaNo == NO_DESK_STAGE_A || areaNo == NO_DESK_STAGE_B;
   if (desk) {
-    if (auto* renderer = desk->gameObject().GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(!noDesk);
+    // The box stays, so the desk is still the desk to the ball and the players.
+    for (auto* renderer : desk->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+      renderer->SetEnabled(!noDesk);
   }
   if (chairObj) chairObj->SetActive(!noDesk);
   isReverseField = false;
@@ -99,7 +101,14 @@ void FieldManager::BuildStage() {
   const StageData& row = stages->GetStageData(areaNo);
   Dress(field.get(), row.GetFieldMaterial());
   Dress(floor.get(), row.GetFloorMaterial());
-  if (desk) Dress(desk->gameObject().GetComponent<engine::MeshRenderer>(), row.GetDeskMaterial());
+  if (desk) {
+    Dress(desk->gameObject().GetComponent<engine::MeshRenderer>(), row.GetDeskMaterial());
+    if (engine::GameObject* rim = desk->gameObject().FindChild("DeskRim")) {
+      MaterialData edge = row.GetDeskMaterial();
+      edge.color = edge.subColor;
+      Dress(rim->GetComponent<engine::MeshRenderer>(), edge);
+    }
+  }
   engine::GameObject* anchor = fieldData.fieldAnchor.get();
   engine::GameObject* stage = stages->InstantiateObj(areaNo, anchor->transform().position(), engine::Quaternion::identity());
   if (stage) {

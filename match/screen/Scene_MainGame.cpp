@@ -61,20 +61,21 @@ void Scene_MainGame::ConnectContext() {
   context_.display = gameUiManager.get();
   banners_ = std::make_unique<TemplateBanners>(mainGameManager->effectAnchor);
   context_.banners = banners_.get();
-  fieldManager->context = &context_;
+  if (contextHook) contextHook(context_);
+  context_.field->context = &context_;
+  context_.referee->context = &context_;
   ballManager->context = &context_;
   mainCharacterManager->context = &context_;
-  mainGameManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.
 void Scene_MainGame::InitManagers() {
   context_.controller->Init();
-  fieldManager->Init();
+  context_.field->Init();
   context_.ball->Init();
   characterNameManager->Init();
   context_.team->Init();
-  mainGameManager->Init([this] { GameEndCallBack(); });
+  context_.referee->Init([this] { GameEndCallBack(); });
   context_.display->Init();
 }
 
@@ -95,8 +96,8 @@ void Scene_MainGame::MatchFrame() {
   context_.controller->UpdateMethod();
   context_.team->UpdateMethod();
   context_.ball->UpdateMethod();
-  mainGameManager->UpdateMethod();
-  fieldManager->UpdateMethod();
+  context_.referee->UpdateMethod();
+  context_.field->UpdateMethod();
   context_.display->UpdateMethod();
 }
 

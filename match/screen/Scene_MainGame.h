@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,9 @@ class Scene_MainGame : public StateBaseClass {
   // Seconds away from an online battle after which the connection counts as lost.
   static constexpr double CUT_NETWORK_SECONDS = 60.0;
   static inline float debugSpeedMag = 1.0f;
+  // Called once the screen has connected its managers and before it sets them up: where a
+  // test puts doubles in place of managers. Empty in the program.
+  static inline std::function<void(MatchContext&)> contextHook;
 
   engine::Ref<PauseManager> pauseManager;
   engine::Ref<engine::GameObject> uiAnchor;
