@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -73,8 +74,13 @@ class MatchFixture : public ::testing::Test {
 
   // What the program's start adds to the engine and registers (app/Application::Run).
   void BuildProgram() {
-    render_ = engine_.AddSystem(std::make_unique<engine::RenderSystem>(
-        engine_, std::make_unique<engine::OffscreenBackend>(kDesignWidth, kDesignHeight)));
+    std::unique_ptr<engine::RenderBackend> backend;
+    if (drawEveryFrame) {
+      backend = std::make_unique<engine::OffscreenBackend>(kDesignWidth, kDesignHeight);
+    } else {
+      backend = std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight);
+    }
+    render_ = engine_.AddSystem(std::make_unique<engine::RenderSystem>(engine_, std::move(backend)));
     input_ = engine_.AddSystem(std::make_unique<engine::Input>());
     input_->SetScreenSize(kDesignWidth, kDesignHeight);
     engine_.AddSystem(std::make_unique<engine::AudioSystem>(engine_, std::make_unique<engine::RecordingAudioBackend>()));
@@ -126,6 +132,8 @@ class MatchFixture : public ::testing::Test {
   }
 
   uint64_t seed = 20261227;
+  // Off for long runs that only read state: frames are then drawn for screenshots alone.
+  bool drawEveryFrame = true;
   engine::MemoryPreferenceStore prefs_;
   engine::PreferenceStore::Scoped installedPrefs_{prefs_};
   engine::Engine engine_;

@@ -24,6 +24,8 @@ using Mode = GameSaveData::MainGameMode;
 
 class BallManagerTest : public match_testing::MatchFixture {
  protected:
+  BallManagerTest() { drawEveryFrame = false; }
+
   // Enters the match screen and waits for the first serve's set-up, when the ball is in play.
   void Enter(bool withTeamDouble = true) {
     if (withTeamDouble) Scene_MainGame::contextHook = [this](MatchContext& c) { c.team = &team; };
@@ -182,7 +184,10 @@ TEST_F(BallManagerTest, BallInFlightOverTheCourtIsWrittenAsPng) {
   SaveScreenshot("ball_in_flight_over_court.png");
 }
 
-class BallLookTest : public match_testing::MatchFixture {};
+class BallLookTest : public match_testing::MatchFixture {
+ protected:
+  BallLookTest() { drawEveryFrame = false; }
+};
 
 // The court dresses the ball saved for the mode, and the flight takes that same ball's speed.
 TEST_F(BallLookTest, LookAndSpeedFactorComeFromTheSameCatalogueRow) {
