@@ -24,7 +24,6 @@ using Mode = GameSaveData::MainGameMode;
 
 class BallManagerTest : public match_testing::MatchFixture {
  protected:
-  BallManagerTest() { drawEveryFrame = false; }
 
   // Enters the match screen and waits for the first serve's set-up, when the ball is in play.
   void Enter(bool withTeamDouble = true) {
@@ -184,10 +183,7 @@ TEST_F(BallManagerTest, BallInFlightOverTheCourtIsWrittenAsPng) {
   SaveScreenshot("ball_in_flight_over_court.png");
 }
 
-class BallLookTest : public match_testing::MatchFixture {
- protected:
-  BallLookTest() { drawEveryFrame = false; }
-};
+class BallLookTest : public match_testing::MatchFixture {};
 
 // The court dresses the ball saved for the mode, and the flight takes that same ball's speed.
 TEST_F(BallLookTest, LookAndSpeedFactorComeFromTheSameCatalogueRow) {

@@ -28,8 +28,6 @@ using engine::Vector3;
 // charge and human sides a test sets, and the referee's decisions recorded.
 class BallScriptTest : public match_testing::MatchFixture {
  protected:
-  BallScriptTest() { drawEveryFrame = false; }
-
   void SetUp() override {
     MatchFixture::SetUp();
     Scene_MainGame::contextHook = [this](MatchContext& c) { c.team = &team; };
