@@ -117,8 +117,8 @@ void FieldManager::BuildStage() {
     stage->SetParent(anchor);
     fieldObj.Reset(stage);
   }
-  nearsideObj.Reset(BuildScenery(row, true));
-  farsideObj.Reset(BuildScenery(row, false));
+  nearsideObj.Reset(BuildScenery(true));
+  farsideObj.Reset(BuildScenery(false));
   ShowHideObjectBySetNo(0);
   if (context && context->ball) {
     context->ball->SetBallLook(GameSaveData::GetSelectBallNo(static_cast<int>(GameSaveData::GetSelectMainGameMode())),
@@ -126,12 +126,11 @@ void FieldManager::BuildStage() {
   }
 }
 
-engine::GameObject* FieldManager::BuildScenery(const StageData& stage, bool nearside) {
-  const auto& name = nearside ? stage.GetNearSideObject() : stage.GetFarSideObject();
-  if (!name || !fieldObj) return nullptr;
-  engine::TemplateRegistry& templates = gameObject().engine().templates();
-  if (!templates.Has(*name)) return nullptr;
-  return templates.Instantiate(*name, fieldObj.get());
+// The scenery belongs to the stage object just built: its own copy of the row's decorations.
+engine::GameObject* FieldManager::BuildScenery(bool nearside) {
+  const StageData* built = fieldObj ? fieldObj->GetComponent<StageData>() : nullptr;
+  if (!built) return nullptr;
+  return nearside ? built->GetNearSideObject() : built->GetFarSideObject();
 }
 
 void FieldManager::SetupFormation(int teamNo) {

@@ -122,7 +122,7 @@ class FieldManager : public SingletonCustom<FieldManager> {
   void BuildStage();
   void SetupFormation(int teamNo);
   void ShowHideObjectBySetNo(int setNo);
-  engine::GameObject* BuildScenery(const StageData& stage, bool nearside);
+  engine::GameObject* BuildScenery(bool nearside);
   void UpdateViewSize();
   CameraMoveLimit Limit() const { return {cameradData.viewSize, cameraWorkData.gameShowSize}; }
   void MoveCamera(engine::Vector3 _targetPos, float _moveSpeed, int _offsetNo, bool _changeY,

@@ -7,30 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "data/GameDataSetup.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
 #include "data/catalogue/CatalogueQueries.h"
-#include "data/points/PointGetTemplates.h"
 #include "data/save/GameSaveData.h"
 #include "data/school/SchoolData.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/tween/TweenSystem.h"
 #include "framework/core/CAC.h"
 #include "framework/core/FrameworkHooks.h"
-#include "framework/core/FrameworkSetup.h"
 #include "framework/core/StateBaseClass.h"
 #include "framework/screens/SceneManager.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/screen/MatchSetup.h"
 #include "match/screen/Scene_MainGame.h"
 
 namespace match_testing {
@@ -50,13 +42,10 @@ class MatchFixture : public ::testing::Test {
   static constexpr int kDesignWidth = 750;
   static constexpr int kDesignHeight = 1334;
 
+  MatchFixture() : program_(MakeProgram(seed)), engine_(program_->engine()), input_(&program_->input()) {}
+
   void SetUp() override {
-    ResetProcessState();
-    engine::Random::Seed(seed);
-    // As the program does: sound files are optional, so their absence is not news.
-    engine::Log::SetTagEnabled("Audio", false);
-    BuildProgram();
-    engine_.LoadSceneNow(kFirstSceneName);
+    program_->Start();
     ASSERT_GT(StepFramesUntil(
                   [this] {
                     auto* manager = engine_.FindObjectOfType<SceneManager>();
@@ -69,27 +58,23 @@ class MatchFixture : public ::testing::Test {
 
   void TearDown() override {
     Scene_MainGame::contextHook = nullptr;
+    program_.reset();
     ResetProcessState();
     engine::Log::SetTagEnabled("Audio", true);
     engine::Log::SetEnabled(true);
     CatalogueQueries::Reset();
   }
 
-  // What the program's start adds to the engine and registers (app/Application::Run).
-  void BuildProgram() {
-    // Frames are drawn only when a test asks for a picture, so long matches run fast.
-    render_ = engine_.AddSystem(std::make_unique<engine::RenderSystem>(
-        engine_, std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight)));
-    input_ = engine_.AddSystem(std::make_unique<engine::Input>());
-    input_->SetScreenSize(kDesignWidth, kDesignHeight);
-    engine_.AddSystem(std::make_unique<engine::AudioSystem>(engine_, std::make_unique<engine::RecordingAudioBackend>()));
-    engine::TweenSystem::Of(engine_);
-    std::shared_ptr<CatalogueData> gameData = GameDataSetup::LoadAll();
-    MatchSetup::Register(engine_);
-    RegisterFrameworkScenes(engine_, [gameData](engine::GameObject& main) {
-      GameDataSetup::BuildManagers(main, std::move(*gameData));
-    });
-    RegisterPointGetTemplates(engine_);
+  // The program exactly as main() builds it, headless (frames are drawn only when a test asks
+  // for a picture, so long matches run fast), with its preferences in a fresh folder.
+  static std::unique_ptr<quorvel::Program> MakeProgram(uint64_t seed) {
+    ResetProcessState();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "match-data" /
+                                (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::remove_all(dir);
+    quorvel::CommandLine options = quorvel::CommandLine::Parse({"--headless", "--seed", std::to_string(seed), "--data-dir", dir.string()});
+    return std::make_unique<quorvel::Program>(options);
   }
 
   // Enters the match screen through the screen manager and waits for its fade to end.
@@ -129,15 +114,13 @@ class MatchFixture : public ::testing::Test {
     std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "match";
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
-    EXPECT_TRUE(render_->SaveScreenshot(path));
+    EXPECT_TRUE(program_->SaveScreenshot(path));
     return path;
   }
 
-  uint64_t seed = 20261227;
-  engine::MemoryPreferenceStore prefs_;
-  engine::PreferenceStore::Scoped installedPrefs_{prefs_};
-  engine::Engine engine_;
-  engine::RenderSystem* render_ = nullptr;
+  static constexpr uint64_t seed = 20261227;
+  std::unique_ptr<quorvel::Program> program_;
+  engine::Engine& engine_;
   engine::Input* input_ = nullptr;
 
  private:
