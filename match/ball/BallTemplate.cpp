@@ -1,0 +1,76 @@
+#include "match/ball/BallTemplate.h"
+
+#include "data/tables/GameDataParams.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/render/MeshFilter.h"
+#include "match/ball/BallArt.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+constexpr float kMaxAngularSpeed = 20.0f;
+constexpr float kTrailTime = 0.3f;
+// Sprites are drawn at 100 texels a unit; the art is 64 texels across.
+constexpr float kArtUnits = 0.64f;
+}  // namespace
+
+BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look) {
+  Parts parts;
+  GameObject* ball = GameObject::Create("Ball", &objAnchor);
+  ball->SetTag("Ball");
+  ball->SetLayer(GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL));
+  parts.ball = ball;
+  engine::PhysicMaterial surface;
+  surface.bounciness = BOUNCINESS;
+  surface.friction = 0.4f;
+  auto* collider = ball->AddComponent<engine::SphereCollider>();
+  collider->SetRadius(RADIUS);
+  collider->SetMaterial(surface);
+  parts.collider = collider;
+  auto* rigid = ball->AddComponent<engine::Rigidbody>();
+  rigid->SetMass(MASS);
+  rigid->SetDrag(0.0f);
+  rigid->SetMaxAngularVelocity(kMaxAngularSpeed);
+  parts.rigid = rigid;
+
+  GameObject* obj = GameObject::Create("BallObj", ball);
+  obj->SetLayer(ball->layer());
+  obj->AddComponent<engine::MeshFilter>(BallArt::BallMesh(RADIUS));
+  auto* renderer = obj->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterials(BallArt::BallMaterials(look, OUTLINE_WIDTH));
+  parts.obj = obj;
+  parts.ballRenderer = renderer;
+
+  auto* trail = ball->AddComponent<engine::TrailRenderer>();
+  trail->SetTime(kTrailTime);
+  trail->SetStartWidth(RADIUS * 1.6f);
+  trail->SetEndWidth(0.0f);
+  trail->SetStartColor({1, 1, 1, 0.01f});
+  trail->SetEndColor({1, 1, 1, 0});
+  trail->SetEmitting(false);
+  parts.afterEffect = trail;
+
+  parts.ballShadow = FlatSprite("BallShadow", objAnchor, SHADOW_SIZE, 1);
+  parts.ballShadow->SetImage(BallArt::ShadowImage());
+  parts.dropPrediPosMark = FlatSprite("DropPrediPosMark", objAnchor, DROP_MARK_SIZE, 2);
+  parts.dropPrediPosMark->SetImage(BallArt::DropMarkImage());
+  // The ring lies in the mark's own plane, a hair towards its face, and turns about the mark's z.
+  GameObject* ring = GameObject::Create("Ring", &parts.dropPrediPosMark->gameObject());
+  ring->transform().SetLocalPosition({0, 0, -0.005f});
+  parts.dropPrediPosRing = ring->AddComponent<engine::SpriteRenderer>(BallArt::DropMarkRingImage());
+  parts.dropPrediPosRing->SetSortingOrder(3);
+  return parts;
+}
+
+engine::SpriteRenderer* BallTemplate::FlatSprite(const char* name, GameObject& parent, float size, int order) {
+  GameObject* o = GameObject::Create(name, &parent);
+  // A sprite faces -z in its own frame: turned a quarter about x it lies face up on the court,
+  // lifted a hair above it so the court does not hide it.
+  o->transform().SetLocalPosition({0, 0.01f * static_cast<float>(order), 0});
+  o->transform().SetLocalEulerAngles({90, 0, 0});
+  o->transform().SetLocalScale(Vector3::one() * (size / kArtUnits));
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSortingOrder(order);
+  return sprite;
+}
