@@ -10,6 +10,7 @@
 #include "data/school/SchoolData.h"
 #include "data/catalogue/StageListManager.h"
 #include "data/catalogue/UniformListManager.h"
+#include "data/dressing/CharaUniformTemplates.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -38,6 +39,7 @@ void GameDataSetup::BuildManagers(engine::GameObject& parent, CatalogueData&& da
   items->RegisterTemplates(templates);
   stages->RegisterTemplates(templates);
   bats->RegisterTemplates(templates);
+  RegisterCharaUniformTemplates(templates);
   CatalogueQueries::Connect(uniforms, formations, items, balls, bats);
   GameSaveData::Start();
 }

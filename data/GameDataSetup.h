@@ -14,7 +14,7 @@ class GameDataSetup {
  public:
   // Reads every catalogue file and name list; throws DataLoadError naming the file and row.
   static std::shared_ptr<CatalogueData> LoadAll();
-  // Puts the catalogue managers under `parent`, registers their templates and connects the
-  // save store to them.
+  // Puts the catalogue managers under `parent`, registers their templates and the dressed
+  // character models, and connects the save store to them.
   static void BuildManagers(engine::GameObject& parent, CatalogueData&& data);
 };

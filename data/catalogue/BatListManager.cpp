@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/catalogue/BatModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -9,28 +10,35 @@ BatListManager::BatListManager(std::vector<std::unique_ptr<BatData>> rows)
     : templates_(std::move(rows)),
       selectOrder_(std::vector<SelectOrder::OrderInsertData>{{19, {28, 29, 30, 31, 32, 33, 34}}, {21, {27}}}) {
   for (const auto& bat : templates_) objNameList.push_back(bat->objName);
-  objListPref.assign(objNameList.size(), nullptr);
+  objListPref.resize(objNameList.size());
 }
 
 void BatListManager::RegisterTemplates(engine::TemplateRegistry& templates) const {
   for (const auto& bat : templates_) {
     BatData row = *bat;
-    templates.Register(TemplateName(row.objName), [row](engine::GameObject& o) { o.AddComponent<BatData>(row); });
+    templates.Register(TemplateName(row.objName), [row](engine::GameObject& o) { BatModel::Build(o, row); });
   }
 }
 
-const BatData* BatListManager::GetBatPref(int _no) {
+BatData* BatListManager::GetBatPref(int _no) {
   if (objNameList.empty()) return nullptr;
   std::size_t no = static_cast<std::size_t>(Clamp(_no));
   if (!objListPref[no]) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (engine && engine->templates().Has(TemplateName(objNameList[no]))) {
-      objListPref[no] = templates_[no].get();
-    } else {
-      engine::Log::Write(LOG_TAG, "Nothing Prefab : " + objNameList[no]);
-    }
+    engine::GameObject* loaded = shelf_.Load(TemplateName(objNameList[no]));
+    objListPref[no].Reset(loaded ? loaded->GetComponent<BatData>() : nullptr);
+    if (!objListPref[no]) engine::Log::Write(LOG_TAG, "Nothing Prefab : " + objNameList[no]);
   }
-  return objListPref[no];
+  return objListPref[no].get();
+}
+
+engine::MeshRenderer* BatListManager::GetMeshRenderer(int _no) {
+  BatData* bat = GetBatPref(_no);
+  return bat ? bat->GetMeshRenderer() : nullptr;
+}
+
+engine::MeshFilter* BatListManager::GetMeshFilter(int _no) {
+  BatData* bat = GetBatPref(_no);
+  return bat ? bat->GetMeshFilter() : nullptr;
 }
 
 engine::GameObject* BatListManager::InstantiateObj(int _no, engine::Vector3 _pos, engine::Quaternion _rot) {

@@ -7,13 +7,14 @@
 #include "framework/core/SingletonCustom.h"
 #include "data/catalogue/BatData.h"
 #include "data/catalogue/SelectOrder.h"
+#include "data/catalogue/TemplateShelf.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/math/Quaternion.h"
 
-// The bat (racket) catalogue: template names "Bat/" + name, loaded on first use. A number at
-// or past the end quietly becomes 0.
+// The bat (racket) catalogue: template names "Bat/" + name, loaded on first use (kept out of
+// the scene) and read from then on. A number at or past the end quietly becomes 0.
 class BatListManager : public SingletonCustom<BatListManager> {
  public:
   static constexpr const char* LOG_TAG = "BatListManager";
@@ -27,9 +28,12 @@ class BatListManager : public SingletonCustom<BatListManager> {
   static std::string TemplateName(const std::string& objName) { return "Bat/" + objName; }
 
   int GetBatNum() const { return static_cast<int>(objNameList.size()); }
-  // The bat template's data, or null (with a log line) when no such template is registered.
-  const BatData* GetBatPref(int _no);
-  const BatData* GetBatData(int _no) { return GetBatPref(_no); }
+  // The loaded bat template's data, or null (with a log line) when no such template is
+  // registered; a later call tries again.
+  BatData* GetBatPref(int _no);
+  BatData* GetBatData(int _no) { return GetBatPref(_no); }
+  engine::MeshRenderer* GetMeshRenderer(int _no);
+  engine::MeshFilter* GetMeshFilter(int _no);
   engine::GameObject* InstantiateObj(int _no, engine::Vector3 _pos, engine::Quaternion _rot);
   template <class T>
   T* InstantiateObjAs(int _no, engine::Vector3 _pos, engine::Quaternion _rot) {
@@ -48,6 +52,7 @@ class BatListManager : public SingletonCustom<BatListManager> {
  private:
   int Clamp(int no) const { return no >= 0 && no < GetBatNum() ? no : 0; }
   std::vector<std::unique_ptr<BatData>> templates_;
-  std::vector<const BatData*> objListPref;
+  std::vector<engine::Ref<BatData>> objListPref;
+  TemplateShelf shelf_{"BatTemplates"};
   SelectOrder selectOrder_;
 };

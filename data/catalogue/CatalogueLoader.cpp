@@ -330,8 +330,8 @@ StageCatalogueData CatalogueLoader::ParseStages(std::string_view fileName, std::
       }
       stage->benchPosition[k] = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>()};
     }
-    stage->nearsideObject = r.OptionalText("nearsideObject");
-    stage->farsideObject = r.OptionalText("farsideObject");
+    stage->nearsideObjectName = r.OptionalText("nearsideObject");
+    stage->farsideObjectName = r.OptionalText("farsideObject");
     data.stages.push_back(std::move(stage));
   }
   return data;

@@ -2,11 +2,31 @@
 
 #include "data/catalogue/CatalogueGuard.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sprite/ArtLibrary.h"
+#include "engine/sprite/GeneratedArt.h"
+
+namespace {
+
+constexpr int kPanelPixels = 120;
+
+// The display object: a rounded panel in the item's colour with its icon on top.
+void BuildItemDisplay(engine::GameObject& object, const ItemData& row) {
+  object.AddComponent<ItemData>(row);
+  auto panel = std::make_shared<engine::Image>(engine::GeneratedArt::Panel(kPanelPixels, kPanelPixels, 24.0f, row.panelColor));
+  object.AddComponent<engine::SpriteRenderer>(panel);
+  engine::GameObject* icon = engine::GameObject::Create("Icon", &object);
+  icon->transform().SetLocalPosition({0, 0, -0.01f});
+  auto* sprite = icon->AddComponent<engine::SpriteRenderer>(engine::ArtLibrary::Default().Picture(row.icon));
+  sprite->SetSortingOrder(1);
+}
+
+}  // namespace
 
 void ItemListManager::RegisterTemplates(engine::TemplateRegistry& templates) const {
   for (const auto& item : itemList) {
     ItemData row = *item;
-    templates.Register(TemplateName(row), [row](engine::GameObject& o) { o.AddComponent<ItemData>(row); });
+    templates.Register(TemplateName(row), [row](engine::GameObject& o) { BuildItemDisplay(o, row); });
   }
 }
 

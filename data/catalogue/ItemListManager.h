@@ -22,7 +22,8 @@ class ItemListManager : public SingletonCustom<ItemListManager> {
   ItemListManager(const ItemListManager&) = delete;
   ItemListManager& operator=(const ItemListManager&) = delete;
 
-  // Display objects: a named object carrying a copy of the row's ItemData.
+  // Display objects: a copy of the row's ItemData on a panel in the item's colour showing its
+  // icon (a sprite child "Icon").
   void RegisterTemplates(engine::TemplateRegistry& templates) const;
   static std::string TemplateName(const ItemData& item) { return "Item/" + item.objName; }
 

@@ -6,10 +6,13 @@
 
 #include "data/catalogue/MaterialData.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
-// The court template's data: materials, ball looks, benches and decoration.
+// The court template's data: materials, ball looks, benches and decoration. On the template
+// the decoration objects are its children, named as the row names them.
 class StageData : public engine::Component {
  public:
   MaterialData fieldMaterial;
@@ -19,14 +22,16 @@ class StageData : public engine::Component {
   MaterialData deskMaterial;
   // Side 0 and side 1; x and z as fractions of the half court.
   std::array<engine::Vector3, 2> benchPosition{};
-  std::optional<std::string> nearsideObject;  // decoration template names
-  std::optional<std::string> farsideObject;
+  engine::Ref<engine::GameObject> nearsideObject;
+  engine::Ref<engine::GameObject> farsideObject;
+  std::optional<std::string> nearsideObjectName;  // the row's names for the two decorations
+  std::optional<std::string> farsideObjectName;
 
   const MaterialData& GetFieldMaterial() const { return fieldMaterial; }
   const MaterialData& GetFloorMaterial() const { return floorMaterial; }
   const MaterialData& GetDeskMaterial() const { return deskMaterial; }
-  const std::optional<std::string>& GetNearSideObject() const { return nearsideObject; }
-  const std::optional<std::string>& GetFarSideObject() const { return farsideObject; }
+  engine::GameObject* GetNearSideObject() const { return nearsideObject.get(); }
+  engine::GameObject* GetFarSideObject() const { return farsideObject.get(); }
   const std::vector<engine::Color>& GetBallOutLineColor() const { return ballOutLineColor; }
   engine::Vector3 GetBenchPosition(int _playerNo) const;
   const MaterialData& GetBallMaterial(int _no) const;

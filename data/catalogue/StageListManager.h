@@ -4,13 +4,16 @@
 
 #include "framework/core/SingletonCustom.h"
 #include "data/catalogue/CatalogueData.h"
+#include "data/catalogue/TemplateShelf.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/math/Quaternion.h"
 
-// The court catalogue: thumbnails and the court templates "Stage/" + objName, whose
-// StageData is looked up on first use and kept.
+// The court catalogue: thumbnails and the court templates "Stage/" + objName: a court object
+// carrying its StageData, with its two decorations as children (a box each, beyond the near and
+// far ends, in half-court units). A court's template is loaded on first use (kept out of the
+// scene) and its StageData read from then on.
 class StageListManager : public SingletonCustom<StageListManager> {
  public:
   explicit StageListManager(StageCatalogueData data = {});
@@ -21,6 +24,7 @@ class StageListManager : public SingletonCustom<StageListManager> {
   static std::string TemplateName(const StageThumbnail& t) { return "Stage/" + t.objName; }
 
   int GetStageNum() const { return static_cast<int>(thumbnails.size()); }
+  // Without its template (none registered, no engine) the court's row answers, with a log line.
   const StageData& GetStagePref(int _no);
   const StageData& GetStageData(int _no) { return GetStagePref(_no); }
   // The thumbnail sprite name, or nothing for a number outside the list.
@@ -43,6 +47,7 @@ class StageListManager : public SingletonCustom<StageListManager> {
  private:
   int Clamp(int no) const { return no >= 0 && no < GetStageNum() ? no : 0; }
   std::vector<std::unique_ptr<StageData>> templates_;
-  std::vector<const StageData*> objListPref;
+  std::vector<engine::Ref<StageData>> objListPref;
+  TemplateShelf shelf_{"StageTemplates"};
   int loadCount_ = 0;
 };

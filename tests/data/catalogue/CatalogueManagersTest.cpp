@@ -196,7 +196,9 @@ TEST(CatalogueManagersTest, CopiesAreMadeOnlyForTheServedType) {
 }
 
 TEST(CatalogueManagersTest, CourtsLoadOnFirstUseAndOutlinesFallBackToRed) {
+  engine::Engine engine;
   StageListManager stages(CatalogueLoader::LoadAll().stage);
+  stages.RegisterTemplates(engine.templates());
   EXPECT_EQ(stages.LoadCount(), 0);
   const StageData& a = stages.GetStageData(3);
   const StageData& b = stages.GetStagePref(3);

@@ -1,0 +1,61 @@
+#include "data/dressing/CharaFigure.h"
+
+#include <string>
+
+#include "data/dressing/CharaMeshLibrary.h"
+#include "data/dressing/DressablePart.h"
+#include "data/dressing/DressablePartRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+// Until the first dressing the figure is a plain grey doll.
+const MaterialData kUndressed{"Undressed", engine::Color::FromBytes(170, 170, 176), engine::Color::FromBytes(220, 220, 226)};
+constexpr float kShoulderSplay = 8.0f;  // degrees the arms hang away from the body
+
+engine::GameObject* Limb(engine::GameObject& parent, const char* name, engine::Vector3 pivot, int slots,
+                         std::string_view mesh, const CharaFigure::Style& style) {
+  engine::GameObject* o = engine::GameObject::Create(name, &parent);
+  o->transform().SetLocalPosition(pivot);
+  auto* part = o->AddComponent<DressablePart>(slots, std::string(mesh));
+  for (MaterialData& m : part->materials) m = kUndressed;
+  o->AddComponent<engine::MeshFilter>();
+  o->AddComponent<engine::MeshRenderer>();
+  auto* renderer = o->AddComponent<DressablePartRenderer>();
+  renderer->outlineWidth = style.outline ? style.outlineWidth : 0.0f;
+  renderer->outlineColor = style.outlineColor;
+  return o;
+}
+
+std::string Variant(std::string_view mesh, bool outline) {
+  return std::string(mesh) + (outline ? "" : std::string(CharaMeshLibrary::NO_OUT_LINE_SUFFIX));
+}
+
+}  // namespace
+
+CharaFigure* CharaFigure::Build(engine::GameObject& root, const Style& style) {
+  auto* figure = root.AddComponent<CharaFigure>();
+  const bool o = style.outline;
+  figure->hips = Limb(root, "Hips", {0, 0.62f, 0}, 1, CharaMeshLibrary::HIPS, style);
+  figure->body = Limb(*figure->hips, "Body", {0, 0.08f, 0}, 1, CharaMeshLibrary::BODY, style);
+  figure->head = Limb(*figure->body, "Head", {0, 0.52f, 0}, 2, Variant(CharaMeshLibrary::BOY_FACE, o), style);
+  figure->shoulderL =
+      Limb(*figure->body, "Shoulder_L", {0.27f, 0.40f, 0}, 1, Variant(CharaMeshLibrary::BOY_SHOULDER_L, o), style);
+  figure->shoulderR =
+      Limb(*figure->body, "Shoulder_R", {-0.27f, 0.40f, 0}, 1, Variant(CharaMeshLibrary::BOY_SHOULDER_R, o), style);
+  figure->shoulderL->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, kShoulderSplay));
+  figure->shoulderR->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, -kShoulderSplay));
+  figure->armL = Limb(*figure->shoulderL, "Arm_L", {0.045f, -0.20f, 0}, 1, CharaMeshLibrary::ARM, style);
+  figure->armR = Limb(*figure->shoulderR, "Arm_R", {-0.045f, -0.20f, 0}, 1, CharaMeshLibrary::ARM, style);
+  figure->legL = Limb(*figure->hips, "Leg_L", {0.13f, -0.02f, 0}, 1, CharaMeshLibrary::LEG, style);
+  figure->legR = Limb(*figure->hips, "Leg_R", {-0.13f, -0.02f, 0}, 1, CharaMeshLibrary::LEG, style);
+  return figure;
+}
+
+std::array<engine::GameObject*, 9> CharaFigure::Limbs() const {
+  return {hips.get(), body.get(), head.get(), shoulderL.get(), shoulderR.get(),
+          armL.get(), armR.get(), legL.get(), legR.get()};
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/MaterialData.h"
+#include "data/dressing/CharaMeshLibrary.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Material;
+}
+
+// The drawing side of a dressable part: brings the object's mesh filter and mesh renderer in
+// line with its DressablePart (mesh by name from the character meshes, one material per
+// sub-mesh painted from the part's slots). It checks once a frame before drawing, so any
+// dressing call shows in the next frame; an unchanged part costs a comparison.
+class DressablePartRenderer : public engine::Component {
+ public:
+  // Outline drawn around every sub-mesh; 0 for the model without outline.
+  float outlineWidth = 0.0f;
+  engine::Color outlineColor = engine::Color::black();
+
+  void Awake() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+  // Applies the part's data now when it changed since the last call.
+  void Apply();
+
+ private:
+  std::vector<std::shared_ptr<engine::Material>> Paint(const std::vector<MaterialData>& slots) const;
+
+  bool applied_ = false;
+  std::string appliedMesh_;
+  std::vector<MaterialData> appliedMaterials_;
+  const CharaMeshLibrary::Entry* current_ = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "data/dressing/MeshSculptor.h"
+
+#include <stdexcept>
+
+MeshSculptor::MeshSculptor(std::string name, int subMeshCount)
+    : mesh_(std::make_shared<engine::Mesh>(std::move(name))),
+      triangles_(static_cast<std::size_t>(subMeshCount)) {}
+
+MeshSculptor& MeshSculptor::Add(int subMesh, const engine::Mesh& piece, engine::Vector3 scale, engine::Vector3 offset,
+                                engine::Quaternion rotation, const Keep& keep) {
+  if (scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) throw std::invalid_argument("piece scale must be positive");
+  const int base = static_cast<int>(mesh_->vertices.size());
+  const bool hasNormals = piece.normals.size() == piece.vertices.size();
+  for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
+    mesh_->vertices.push_back(rotation * engine::Vector3::Scale(piece.vertices[i], scale) + offset);
+    // Normals follow the inverse scale, so squashed spheres still shade as their surface faces.
+    engine::Vector3 n = hasNormals ? piece.normals[i] : engine::Vector3::up();
+    mesh_->normals.push_back(rotation * engine::Vector3{n.x / scale.x, n.y / scale.y, n.z / scale.z}.Normalized());
+  }
+  std::vector<int>& into = triangles_.at(static_cast<std::size_t>(subMesh));
+  const std::vector<int> source = piece.triangles();
+  for (std::size_t t = 0; t + 2 < source.size(); t += 3) {
+    int a = base + source[t], b = base + source[t + 1], c = base + source[t + 2];
+    const auto& v = mesh_->vertices;
+    if (keep && !keep((v[static_cast<std::size_t>(a)] + v[static_cast<std::size_t>(b)] + v[static_cast<std::size_t>(c)]) / 3.0f)) continue;
+    into.insert(into.end(), {a, b, c});
+  }
+  return *this;
+}
+
+std::shared_ptr<engine::Mesh> MeshSculptor::Finish() {
+  mesh_->SetSubMeshCount(static_cast<int>(triangles_.size()));
+  for (std::size_t i = 0; i < triangles_.size(); ++i) mesh_->SetTriangles(triangles_[i], static_cast<int>(i));
+  mesh_->RecalculateBounds();
+  return mesh_;
+}
