@@ -132,3 +132,7 @@ std::shared_ptr<Image> BallArt::DropMarkRingImage() {
     return Color{1, 1, 1, band * dash};
   });
 }
+
+std::shared_ptr<Image> BallArt::WaveImage() {
+  return Paint([](float r, float) { return Color{1, 1, 1, 0.8f * Inside(r, 0.95f) * (1.0f - Inside(r, 0.82f))}; });
+}

@@ -24,4 +24,6 @@ class BallArt {
   static std::shared_ptr<engine::Image> DropMarkImage();
   // Its ring: a white broken ring (so its turning shows), tinted green or red by the side.
   static std::shared_ptr<engine::Image> DropMarkRingImage();
+  // The first landing's ripple: a thin white ring.
+  static std::shared_ptr<engine::Image> WaveImage();
 };

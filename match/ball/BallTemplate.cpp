@@ -3,7 +3,11 @@
 #include "data/tables/GameDataParams.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/render/MeshFilter.h"
+#include "data/tables/ResourceName.h"
 #include "match/ball/BallArt.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallScript.h"
+#include "match/ball/WaveEffect.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -11,11 +15,9 @@ using engine::Vector3;
 namespace {
 constexpr float kMaxAngularSpeed = 20.0f;
 constexpr float kTrailTime = 0.3f;
-// Sprites are drawn at 100 texels a unit; the art is 64 texels across.
-constexpr float kArtUnits = 0.64f;
 }  // namespace
 
-BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look) {
+BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager) {
   Parts parts;
   GameObject* ball = GameObject::Create("Ball", &objAnchor);
   ball->SetTag("Ball");
@@ -60,7 +62,29 @@ BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialDat
   ring->transform().SetLocalPosition({0, 0, -0.005f});
   parts.dropPrediPosRing = ring->AddComponent<engine::SpriteRenderer>(BallArt::DropMarkRingImage());
   parts.dropPrediPosRing->SetSortingOrder(3);
+
+  auto* script = ball->AddComponent<BallScript>();
+  script->obj = obj;
+  script->ballShadow = parts.ballShadow;
+  script->ballRenderer = renderer;
+  script->afterEffect = trail;
+  parts.script = script;
+  if (manager) {
+    manager->ball = script;
+    manager->dropPrediPosMark = {parts.dropPrediPosMark, parts.dropPrediPosRing};
+  }
   return parts;
+}
+
+void BallTemplate::Register(engine::TemplateRegistry& templates) {
+  templates.Register(std::string(ResourceName::EFFECT_WAVE), [](GameObject& o) {
+    GameObject* ring = GameObject::Create("Wave", &o);
+    ring->transform().SetLocalPosition({0, 0.02f - RADIUS, 0});
+    ring->transform().SetLocalEulerAngles({90, 0, 0});
+    auto* sprite = ring->AddComponent<engine::SpriteRenderer>(BallArt::WaveImage());
+    sprite->SetSortingOrder(4);
+    o.AddComponent<WaveEffect>(sprite, RADIUS * 2.0f / ART_UNITS, WAVE_TIME);
+  });
 }
 
 engine::SpriteRenderer* BallTemplate::FlatSprite(const char* name, GameObject& parent, float size, int order) {
@@ -69,7 +93,7 @@ engine::SpriteRenderer* BallTemplate::FlatSprite(const char* name, GameObject& p
   // lifted a hair above it so the court does not hide it.
   o->transform().SetLocalPosition({0, 0.01f * static_cast<float>(order), 0});
   o->transform().SetLocalEulerAngles({90, 0, 0});
-  o->transform().SetLocalScale(Vector3::one() * (size / kArtUnits));
+  o->transform().SetLocalScale(Vector3::one() * (size / ART_UNITS));
   auto* sprite = o->AddComponent<engine::SpriteRenderer>();
   sprite->SetSortingOrder(order);
   return sprite;

@@ -1,12 +1,16 @@
 #pragma once
 #include "data/catalogue/MaterialData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+
+class BallManager;
+class BallScript;
 
 // The match ball as the match screen holds it: the body (rigid body and sphere collider, tag
 // and layer "Ball"), the visible volleyball under it, its trail, its shadow on the court, and
@@ -21,6 +25,11 @@ class BallTemplate {
   static constexpr float OUTLINE_WIDTH = 0.025f;
   static constexpr float SHADOW_SIZE = RADIUS * 2.4f;
   static constexpr float DROP_MARK_SIZE = RADIUS * 4.0f;
+  // Sprites are drawn at 100 texels a unit; the generated art is 64 texels across.
+  static constexpr float ART_UNITS = 0.64f;
+  static constexpr float WAVE_TIME = 0.6f;
+  // Worn until the court dresses the ball saved for the mode.
+  static inline const MaterialData DEFAULT_LOOK{"Ball", engine::Color::white(), engine::Color::FromBytes(47, 95, 208)};
 
   struct Parts {
     engine::Ref<engine::GameObject> ball;
@@ -32,10 +41,13 @@ class BallTemplate {
     engine::Ref<engine::SpriteRenderer> ballShadow;
     engine::Ref<engine::SpriteRenderer> dropPrediPosMark;
     engine::Ref<engine::SpriteRenderer> dropPrediPosRing;
+    engine::Ref<BallScript> script;
   };
 
-  // Builds the ball at the anchor's origin, dressed in `look`.
-  static Parts Build(engine::GameObject& objAnchor, const MaterialData& look);
+  // Builds the ball at the anchor's origin, dressed in `look`, and hands it to `manager`.
+  static Parts Build(engine::GameObject& objAnchor, const MaterialData& look, BallManager* manager = nullptr);
+  // The effects the ball builds by name: the wave of its first landing.
+  static void Register(engine::TemplateRegistry& templates);
 
  private:
   static engine::SpriteRenderer* FlatSprite(const char* name, engine::GameObject& parent, float size, int order);

@@ -12,4 +12,6 @@ class MatchDisplay {
   // Starts the point production; returns how long it runs, in seconds.
   virtual float PlayAddScoreProduction(int teamNo, std::array<int, 2> score) = 0;
   virtual void Fade(float time, float delay) = 0;
+  // The side's serve countdown ends (its server let go of the ball).
+  virtual void FinishTimeLimit(int teamNo) = 0;
 };

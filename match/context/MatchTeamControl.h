@@ -2,6 +2,7 @@
 #include "engine/math/Vector3.h"
 
 class MatchChara;
+class MatchHitter;
 
 // The team control (both teams' players) as the match screen, the referee and the court
 // drive and read it.
@@ -35,4 +36,11 @@ class MatchTeamControl {
   virtual engine::Vector3 GetControlCharaPos(int teamNo) const = 0;
   virtual bool CheckLastTouch(int teamNo) const = 0;
   virtual int BallControllTeam() const = 0;
+
+  // What the ball reads: whether a human plays the side, the side's player in charge (none
+  // before the players stand), and the holder cleared when the ball is let go.
+  virtual bool IsPlayer(int teamNo) const = 0;
+  virtual MatchHitter* GetControlChara(int teamNo) const = 0;
+  virtual void HaveBallCharaBallRelease() = 0;
+  virtual void ResetHaveBallChara() = 0;
 };

@@ -1,5 +1,6 @@
 #include "match/field/CourtBuilder.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -7,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/ball/WallSwitcher.h"
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
 
@@ -26,6 +29,12 @@ constexpr int kNetStrandsAcross = 36;
 constexpr int kNetStrandsDown = 6;
 constexpr int kAntennaStripes = 8;
 constexpr float kPostOutside = 0.7f;
+// The ball's bodies: the court's collider reaches a unit down so that no hard hit passes
+// through it in one step; the low out walls lie on the desk from a ball's width outside the
+// lines to the desk's edge.
+constexpr float kFieldColliderDepth = 1.0f;
+constexpr float kOutWallGap = 0.3f;
+constexpr float kOutWallHeight = 0.3f;
 
 int Layer(std::string_view name) { return GameDataParams::ConvertLayerNo(name); }
 
@@ -77,6 +86,62 @@ void BuildAntenna(GameObject* net, const CourtLayout& l, float x) {
     Color c = i % 2 == 0 ? l.antennaColor : l.antennaStripeColor;
     Cylinder("Stripe" + std::to_string(i), antenna, {0.0f, stripe * (static_cast<float>(i) + 0.5f), 0.0f}, 0.05f, stripe, c);
   }
+}
+
+engine::BoxCollider* SolidBox(GameObject* object, Vector3 center, Vector3 size, bool trigger = false) {
+  auto* box = object->AddComponent<engine::BoxCollider>();
+  box->SetCenter(center);
+  box->SetSize(size);
+  box->SetIsTrigger(trigger);
+  return box;
+}
+
+// What the ball lands on and runs into: the court ("Field"), the antennas ("Antenna"), the net,
+// and the low out walls around the court ("HorizontalWall" beyond the end lines,
+// "VerticalWall" beyond the side lines), which are triggers.
+void BuildBallColliders(GameObject* root, GameObject* net, GameObject* court, const CourtLayout& l) {
+  court->SetTag("Field");
+  SolidBox(court, {0.0f, 0.01f - kFieldColliderDepth * 0.5f, 0.0f},
+           {l.courtWidth, kFieldColliderDepth, 2.0f * l.halfCourtDepth});
+  float span = l.courtWidth + 2.0f * kPostOutside;
+  float bottom = l.netTopHeight - l.netDepth;
+  SolidBox(net, {0.0f, (bottom + l.netTopHeight) * 0.5f, 0.0f}, {span, l.netDepth, 0.05f});
+  for (const char* name : {"AntennaLeft", "AntennaRight"}) {
+    GameObject* antenna = net->FindChild(name);
+    antenna->SetTag("Antenna");
+    auto* capsule = antenna->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.05f);
+    capsule->SetHeight(l.netDepth + l.antennaHeight);
+    capsule->SetCenter({0.0f, (l.netDepth + l.antennaHeight) * 0.5f, 0.0f});
+  }
+  float halfW = l.courtWidth * 0.5f + kOutWallGap, halfD = l.halfCourtDepth + kOutWallGap;
+  float endDepth = l.deskDepth * 0.5f - halfD, sideWidth = l.deskWidth * 0.5f - halfW;
+  float y = kOutWallHeight * 0.5f - 0.02f;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* end = Node(side < 0 ? "OutWallNear" : "OutWallFar", root);
+    end->SetTag("HorizontalWall");
+    SolidBox(end, {0.0f, y, side * (halfD + endDepth * 0.5f)}, {l.deskWidth, kOutWallHeight, endDepth}, true);
+    GameObject* flank = Node(side < 0 ? "OutWallLeft" : "OutWallRight", root);
+    flank->SetTag("VerticalWall");
+    SolidBox(flank, {side * (halfW + sideWidth * 0.5f), y, 0.0f}, {sideWidth, kOutWallHeight, 2.0f * halfD}, true);
+  }
+}
+
+// The classroom wall at each end with its blackboard; the one the camera looks at is shown.
+void BuildClassroomWalls(GameObject* root, const CourtLayout& l) {
+  float height = l.floorDepthBelow + 16.0f, y = height * 0.5f - l.floorDepthBelow;
+  std::array<engine::Ref<GameObject>, 2> walls;
+  for (int i = 0; i < 2; ++i) {
+    float side = i == 0 ? 1.0f : -1.0f;
+    auto* wall = Box(i == 0 ? "ForwardWall" : "BackWall", root, {0.0f, y, side * (l.deskDepth * 0.5f + 20.0f)},
+                     {90.0f, height, 0.5f}, Color::FromBytes(236, 228, 204));
+    Box("Blackboard", &wall->gameObject(), {0.0f, 4.0f - y, -side * 0.3f}, {34.0f, 11.0f, 0.2f},
+        Color::FromBytes(46, 84, 64));
+    walls[static_cast<std::size_t>(i)] = &wall->gameObject();
+  }
+  auto* switcher = root->AddComponent<WallSwitcher>();
+  switcher->forwardWall = walls[0];
+  switcher->backWall = walls[1];
 }
 
 // The net: posts beyond the side lines, a mesh of strands, the white top band, two antennas.
@@ -189,6 +254,7 @@ void BuildCamera(GameObject& parent, FieldManager& field, const CourtLayout& l) 
   GameObject* rotation = Node("CameraRotationAnchor", &parent, l.worldOrigin);
   GameObject* root = Node("CameraRoot", rotation);
   GameObject* cameraObject = Node("MatchCamera", root);
+  cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetFieldOfView(l.cameraFieldOfView);
   camera->SetFarClipPlane(400.0f);
@@ -210,6 +276,8 @@ void CourtBuilder::Build(GameObject& parent, FieldManager& field, const CourtLay
   BuildMarkers(root, field, l);
   field.field = BuildCourtSurface(root, l);
   field.fieldData.net = BuildNet(root, l);
+  BuildBallColliders(root, field.fieldData.net.get(), &field.field->gameObject(), l);
+  BuildClassroomWalls(root, l);
   field.desk = BuildDesk(root, l);
   field.chairObj = BuildChair(root, l);
   GameObject* floor = Node("Floor", root, {0.0f, -l.floorDepthBelow, 0.0f});

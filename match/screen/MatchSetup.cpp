@@ -8,7 +8,8 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/screen/Scene_MainGame.h"
-#include "match/seams/BallManager.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallTemplate.h"
 #include "match/seams/CharacterNameManager.h"
 #include "match/seams/ControllerManager.h"
 #include "match/seams/GameUiManager.h"
@@ -40,6 +41,7 @@ void MatchSetup::BuildMainGame(engine::GameObject& screen) {
   auto* field = AddManager<FieldManager>(screen, "FieldManager");
   CourtBuilder::Build(field->gameObject(), *field, CourtLayout::Default());
   auto* ball = AddManager<BallManager>(screen, "BallManager");
+  BallTemplate::Build(*field->objAnchor, BallTemplate::DEFAULT_LOOK, ball);
   auto* names = AddManager<CharacterNameManager>(screen, "CharacterNameManager");
   auto* team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
   auto* referee = AddManager<MainGameManager>(screen, "MainGameManager");
@@ -63,5 +65,6 @@ void MatchSetup::Register(engine::Engine& engine) {
   templates.Register(Scene_MainGame::TEMPLATE_NAME, BuildMainGame);
   templates.Register(Scene_MainGame::PAUSE_MANAGER, [](engine::GameObject& o) { o.AddComponent<PauseManager>(); });
   templates.Register(Scene_MainGame::RESULT_MANAGER, [](engine::GameObject& o) { o.AddComponent<ResultManager>(); });
+  BallTemplate::Register(templates);
   InstallLookups();
 }

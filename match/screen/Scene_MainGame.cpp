@@ -11,7 +11,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/referee/TemplateBanners.h"
-#include "match/seams/BallManager.h"
+#include "match/ball/BallManager.h"
 #include "match/seams/CharacterNameManager.h"
 #include "match/seams/ControllerManager.h"
 #include "match/seams/GameUiManager.h"
@@ -64,6 +64,8 @@ void Scene_MainGame::ConnectContext() {
   if (contextHook) contextHook(context_);
   context_.field->context = &context_;
   context_.referee->context = &context_;
+  ballManager->context = &context_;
+  mainCharacterManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.
@@ -167,5 +169,7 @@ void Scene_MainGame::CheckCutNetwork() {
 void Scene_MainGame::OnDestroy() {
   // The context points into this screen; the managers leave with it.
   if (fieldManager) fieldManager->context = nullptr;
+  if (ballManager) ballManager->context = nullptr;
+  if (mainCharacterManager) mainCharacterManager->context = nullptr;
   if (mainGameManager) mainGameManager->context = nullptr;
 }

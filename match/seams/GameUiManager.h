@@ -17,11 +17,14 @@ class GameUiManager : public SingletonCustom<GameUiManager>, public MatchDisplay
   void UpdateScoreDisplay(int teamNo, int score) override;
   float PlayAddScoreProduction(int, std::array<int, 2>) override { return ADD_SCORE_PRODUCTION_TIME; }
   void Fade(float, float) override {}
+  void FinishTimeLimit(int teamNo) override { timeLimitFinished_[teamNo == 1 ? 1 : 0] = true; }
 
   int GetShownSetNo() const { return setNo_; }
   int GetShownScore(int teamNo) const { return score_[teamNo == 1 ? 1 : 0]; }
+  bool IsTimeLimitFinished(int teamNo) const { return timeLimitFinished_[teamNo == 1 ? 1 : 0]; }
 
  private:
   int setNo_ = 0;
   std::array<int, 2> score_{};
+  std::array<bool, 2> timeLimitFinished_{};
 };

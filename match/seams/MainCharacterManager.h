@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
+
 #include "framework/core/SingletonCustom.h"
 #include "match/context/MatchTeamControl.h"
+
+struct MatchContext;
 
 // The team control of a match, so far without players: nobody is built, nobody serves, so a
 // match set up in the program waits at its first serve. The players, their line-ups and the
@@ -8,7 +12,8 @@
 class MainCharacterManager : public SingletonCustom<MainCharacterManager>, public MatchTeamControl {
  public:
   void Init() override {}
-  void UpdateMethod() override {}
+  // So far only the landing prediction and its mark, which the players will steer by.
+  void UpdateMethod() override;
   void SettingGameStart() override {}
   void ShowCursor(bool) override {}
   MatchChara* SettingServe(int) override { return nullptr; }
@@ -24,4 +29,13 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   engine::Vector3 GetControlCharaPos(int teamNo) const override;
   bool CheckLastTouch(int) const override { return false; }
   int BallControllTeam() const override { return 0; }
+  bool IsPlayer(int teamNo) const override { return isPlayer[teamNo == 1 ? 1 : 0]; }
+  MatchHitter* GetControlChara(int) const override { return nullptr; }
+  void HaveBallCharaBallRelease() override {}
+  void ResetHaveBallChara() override {}
+
+  // Which sides a human plays: team 0 unless the match is watched, team 1 only in MULTI.
+  std::array<bool, 2> isPlayer{true, false};
+  // The match's managers; set by the match screen before Init.
+  MatchContext* context = nullptr;
 };
