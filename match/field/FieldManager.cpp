@@ -124,12 +124,11 @@ void FieldManager::BuildStage() {
   }
 }
 
-engine::GameObject* FieldManager::BuildScenery(const StageData& stage, bool nearside) {
-  const auto& name = nearside ? stage.GetNearSideObject() : stage.GetFarSideObject();
-  if (!name || !fieldObj) return nullptr;
-  engine::TemplateRegistry& templates = gameObject().engine().templates();
-  if (!templates.Has(*name)) return nullptr;
-  return templates.Instantiate(*name, fieldObj.get());
+engine::GameObject* FieldManager::BuildScenery(const StageData&, bool nearside) {
+  // The built court holds its decorations as children, named by its own data.
+  const StageData* own = fieldObj ? fieldObj->GetComponent<StageData>() : nullptr;
+  if (!own) return nullptr;
+  return nearside ? own->GetNearSideObject() : own->GetFarSideObject();
 }
 
 void FieldManager::SetupFormation(int teamNo) {

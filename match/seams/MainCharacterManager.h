@@ -28,6 +28,8 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void SetCourtCharaStandard() override {}
   engine::Vector3 GetControlCharaPos(int teamNo) const override;
   bool CheckLastTouch(int) const override { return false; }
+  bool CheckLastTouched() const override { return false; }
+  bool CheckHaveBall(const MatchChara&) const override { return false; }
   int BallControllTeam() const override { return 0; }
   bool IsPlayer(int teamNo) const override { return isPlayer[teamNo == 1 ? 1 : 0]; }
   MatchHitter* GetControlChara(int) const override { return nullptr; }
