@@ -19,6 +19,7 @@
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -106,6 +107,8 @@ int Application::Run() {
       engine, windowed ? engine::AudioSystem::OpenDeviceOrRecording()
                        : std::make_unique<engine::RecordingAudioBackend>()));
   engine::TweenSystem::Of(engine);
+  // The match ball flies and bounces on it.
+  engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
 
   MatchSetup::Register(engine);
   RegisterFrameworkScenes(engine, [gameData](engine::GameObject& main) {

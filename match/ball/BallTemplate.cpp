@@ -15,13 +15,16 @@ using engine::Vector3;
 namespace {
 constexpr float kMaxAngularSpeed = 20.0f;
 constexpr float kTrailTime = 0.3f;
+
+// The match camera draws the game layers only; everything of the ball is on its own.
+int BallLayer() { return GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL); }
 }  // namespace
 
 BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager) {
   Parts parts;
   GameObject* ball = GameObject::Create("Ball", &objAnchor);
   ball->SetTag("Ball");
-  ball->SetLayer(GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL));
+  ball->SetLayer(BallLayer());
   parts.ball = ball;
   engine::PhysicMaterial surface;
   surface.bounciness = BOUNCINESS;
@@ -59,6 +62,7 @@ BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialDat
   parts.dropPrediPosMark->SetImage(BallArt::DropMarkImage());
   // The ring lies in the mark's own plane, a hair towards its face, and turns about the mark's z.
   GameObject* ring = GameObject::Create("Ring", &parts.dropPrediPosMark->gameObject());
+  ring->SetLayer(BallLayer());
   ring->transform().SetLocalPosition({0, 0, -0.005f});
   parts.dropPrediPosRing = ring->AddComponent<engine::SpriteRenderer>(BallArt::DropMarkRingImage());
   parts.dropPrediPosRing->SetSortingOrder(3);
@@ -78,7 +82,9 @@ BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialDat
 
 void BallTemplate::Register(engine::TemplateRegistry& templates) {
   templates.Register(std::string(ResourceName::EFFECT_WAVE), [](GameObject& o) {
+    o.SetLayer(BallLayer());
     GameObject* ring = GameObject::Create("Wave", &o);
+    ring->SetLayer(BallLayer());
     ring->transform().SetLocalPosition({0, 0.02f - RADIUS, 0});
     ring->transform().SetLocalEulerAngles({90, 0, 0});
     auto* sprite = ring->AddComponent<engine::SpriteRenderer>(BallArt::WaveImage());
@@ -89,6 +95,7 @@ void BallTemplate::Register(engine::TemplateRegistry& templates) {
 
 engine::SpriteRenderer* BallTemplate::FlatSprite(const char* name, GameObject& parent, float size, int order) {
   GameObject* o = GameObject::Create(name, &parent);
+  o->SetLayer(BallLayer());
   // A sprite faces -z in its own frame: turned a quarter about x it lies face up on the court,
   // lifted a hair above it so the court does not hide it.
   o->transform().SetLocalPosition({0, 0.01f * static_cast<float>(order), 0});

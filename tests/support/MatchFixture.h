@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -78,6 +79,7 @@ class MatchFixture : public ::testing::Test {
     input_->SetScreenSize(kDesignWidth, kDesignHeight);
     engine_.AddSystem(std::make_unique<engine::AudioSystem>(engine_, std::make_unique<engine::RecordingAudioBackend>()));
     engine::TweenSystem::Of(engine_);
+    engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     std::shared_ptr<CatalogueData> gameData = GameDataSetup::LoadAll();
     MatchSetup::Register(engine_);
     RegisterFrameworkScenes(engine_, [gameData](engine::GameObject& main) {
