@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/OffscreenBackend.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/CAC.h"
@@ -53,11 +54,13 @@ class MatchFixture : public ::testing::Test {
   void SetUp() override {
     ResetProcessState();
     engine::Random::Seed(seed);
+    // As the program does: sound files are optional, so their absence is not news.
+    engine::Log::SetTagEnabled("Audio", false);
     BuildProgram();
     engine_.LoadSceneNow(kFirstSceneName);
     ASSERT_GT(StepFramesUntil(
-                  [] {
-                    auto manager = SceneManager::Instance();
+                  [this] {
+                    auto* manager = engine_.FindObjectOfType<SceneManager>();
                     return manager && manager->GetSceneObject(SceneManager::SceneType::TITLE) && !manager->GetFadeFlg();
                   },
                   900),
@@ -68,13 +71,16 @@ class MatchFixture : public ::testing::Test {
   void TearDown() override {
     Scene_MainGame::contextHook = nullptr;
     ResetProcessState();
+    engine::Log::SetTagEnabled("Audio", true);
+    engine::Log::SetEnabled(true);
     CatalogueQueries::Reset();
   }
 
   // What the program's start adds to the engine and registers (app/Application::Run).
   void BuildProgram() {
+    // Frames are drawn only when a test asks for a picture, so long matches run fast.
     render_ = engine_.AddSystem(std::make_unique<engine::RenderSystem>(
-        engine_, std::make_unique<engine::OffscreenBackend>(kDesignWidth, kDesignHeight)));
+        engine_, std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight)));
     input_ = engine_.AddSystem(std::make_unique<engine::Input>());
     input_->SetScreenSize(kDesignWidth, kDesignHeight);
     engine_.AddSystem(std::make_unique<engine::AudioSystem>(engine_, std::make_unique<engine::RecordingAudioBackend>()));
@@ -98,11 +104,8 @@ class MatchFixture : public ::testing::Test {
   }
 
   void StepFrames(int frames) { engine_.StepFrames(frames, kFrame); }
-  // Steps whole frames until `seconds` of game time have passed.
-  void StepSeconds(double seconds) {
-    double end = engine::Time::GameTimeExact() + seconds;
-    while (engine::Time::GameTimeExact() < end - 1e-9) StepFrames(1);
-  }
+  // Steps the frames that `seconds` of unpaused time take.
+  void StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
   // Frames stepped until `done` holds, or -1 after `limit` frames.
   int StepFramesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 1; i <= limit; ++i) {
@@ -110,6 +113,13 @@ class MatchFixture : public ::testing::Test {
       if (done()) return i;
     }
     return -1;
+  }
+
+  void PressBackKey() {
+    input_->PressKey(engine::KeyCode::Escape);
+    StepFrames(1);
+    input_->ReleaseKey(engine::KeyCode::Escape);
+    StepFrames(1);
   }
 
   SceneManager& Manager() { return *SceneManager::Instance(); }
