@@ -113,7 +113,13 @@ class FakeTeamControl : public MatchTeamControl {
   void SetCourtCharaStandard() override { Record("SetCourtCharaStandard"); }
   engine::Vector3 GetControlCharaPos(int) const override { return {}; }
   bool CheckLastTouch(int) const override { return false; }
+  bool CheckLastTouched() const override { return false; }
+  bool CheckHaveBall(const MatchChara&) const override { return false; }
   int BallControllTeam() const override { return 0; }
+  bool IsPlayer(int teamNo) const override { return teamNo == 0; }
+  MatchHitter* GetControlChara(int) const override { return nullptr; }
+  void HaveBallCharaBallRelease() override {}
+  void ResetHaveBallChara() override {}
 
   int Count(std::string_view what) const {
     int n = 0;
@@ -202,6 +208,7 @@ class FakeDisplay : public MatchDisplay {
     return productionTime;
   }
   void Fade(float, float) override { calls.push_back({clock_.frame, "Fade"}); }
+  void FinishTimeLimit(int) override {}
 
   int setNo = -1;
   std::array<int, 2> score{};
