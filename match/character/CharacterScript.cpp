@@ -35,6 +35,8 @@ constexpr float kRunSeVolume = 0.2f;
 constexpr float kAirForcePer = 0.1f;
 constexpr float kJumpCeilingDamp = 0.1f;
 constexpr float kBenchHideDistance = 1.5f;
+// A hair above the court's surface, which would otherwise hide half the shadow.
+constexpr float kShadowLift = 0.02f;
 
 int LayerNo(std::string_view name) { return GameDataParams::ConvertLayerNo(name); }
 int LayerBit(std::string_view name) { return 1 << LayerNo(name); }
@@ -230,7 +232,7 @@ void CharacterScript::UpdateShadowPos() {
   if (!shadow || !FM() || !FM()->objAnchor) return;
   const engine::Transform& model = obj->transform();
   Vector3 p = model.position() + model.up() * (charaHeight * 0.5f);
-  p.y = FM()->objAnchor->transform().position().y;
+  p.y = FM()->objAnchor->transform().position().y + kShadowLift;
   shadow->transform().SetPosition(p);
 }
 
