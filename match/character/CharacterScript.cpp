@@ -37,6 +37,8 @@ constexpr float kJumpCeilingDamp = 0.1f;
 constexpr float kBenchHideDistance = 1.5f;
 // A hair above the court's surface, which would otherwise hide half the shadow.
 constexpr float kShadowLift = 0.02f;
+// Slack of the test before the cast, well above the physics' collision margins.
+constexpr float kCastMargin = 0.1f;
 
 int LayerNo(std::string_view name) { return GameDataParams::ConvertLayerNo(name); }
 int LayerBit(std::string_view name) { return 1 << LayerNo(name); }
@@ -426,6 +428,12 @@ void CharacterScript::LookForward(bool _isImmediately) {
   rigid->SetRotation(forward);
 }
 
+void CharacterScript::LookBall(bool _immediate, bool _ballPosUpdate) {
+  if (_ballPosUpdate && BM() && BM()->GetBall()) lookBallPos = BM()->GetBallPos(true) + BM()->GetBall()->GetMoveVec(false);
+  Vector3 v = Flat(lookBallPos - transform().position());
+  TurnTowards(CalcManager::Rot(v, CalcManager::AXIS::Y), _immediate);
+}
+
 void CharacterScript::AddGravity(float _mag) {
   rigid->AddForce({0.0f, -ADD_GRAVITY * _mag * Dt(), 0.0f}, engine::ForceMode::Impulse);
 }
@@ -477,7 +485,34 @@ void CharacterScript::SearchDetour() {
   }
 }
 
+std::vector<CharacterScript*>& CharacterScript::ShownPlayers() {
+  static std::vector<CharacterScript*> players;
+  return players;
+}
+
+void CharacterScript::OnEnable() { ShownPlayers().push_back(this); }
+
+void CharacterScript::OnDisable() { std::erase(ShownPlayers(), this); }
+
+bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
+  Vector3 from = Flat(transform().position());
+  Vector3 sweep = Flat(dir.Normalized()) * distance;
+  float reach = 0.75f * charaBodySize + kCastMargin;
+  float lengthSq = sweep.SqrMagnitude();
+  for (const CharacterScript* other : ShownPlayers()) {
+    if (other == this || !other->obj) continue;
+    int layer = other->obj->layer();
+    if (layer != LayerNo(GameDataParams::LAYER_CHARACTER) && layer != LayerNo(GameDataParams::LAYER_INVISIBLE_CHARA))
+      continue;
+    Vector3 p = Flat(other->transform().position()) - from;
+    float t = lengthSq > 0.0f ? std::clamp(Vector3::Dot(p, sweep) / lengthSq, 0.0f, 1.0f) : 0.0f;
+    if ((p - sweep * t).Magnitude() <= reach + other->charaBodySize * 0.5f) return true;
+  }
+  return false;
+}
+
 bool CharacterScript::CheckCharacterFront(Vector3 _dir, float _checkDistance) {
+  if (!MayHitPlayer(_dir, _checkDistance)) return false;
   const int ownLayer = obj->layer();
   SettingLayer(GameDataParams::LAYER_NO_HIT);
   Vector3 position = transform().position();

@@ -239,6 +239,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   void MoveRot(engine::Vector3 _moveDir, bool _immediate = false, bool _isCanStop = false);
   void LookTarget(engine::Vector3 _pos, bool _immediate = false);
   void LookForward(bool _isImmediately = false);
+  void LookBall(bool _immediate = false, bool _ballPosUpdate = false);
   void AddGravity(float _mag = 1.0f);
   void RigidStop();
   void CharaStop();
@@ -281,6 +282,9 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   // Sets up the physics world's layer matrix for the players' layers (idempotent).
   static void SettingCollisionLayers();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   FieldManager* FM() const;
   BallManager* BM() const;
@@ -301,6 +305,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   void RunTo(engine::Vector3 goal, engine::Vector3 lookPos);
   void TurnTowards(float yaw, bool immediate);
   void SearchDetour();
+  // Whether any shown player stands near enough to the swept test capsule to be hit: the cast,
+  // which costs a sync of the whole physics world, is made only then.
+  bool MayHitPlayer(engine::Vector3 dir, float distance) const;
+  static std::vector<CharacterScript*>& ShownPlayers();
   void CaptureRestPose();
   engine::Vector3 TeamLocal(engine::Vector3 world) const;
   float NetDepthWorldZ() const;
