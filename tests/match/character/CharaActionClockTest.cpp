@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Event = CharaActionClock::Event;
@@ -23,6 +25,10 @@ struct WindowCase {
   int stepsToFreeze;
   int stepsInFreeze;  // from the freeze to STANDARD
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << "state " << static_cast<int>(c.state) << (c.libero ? " libero" : "");
+}
 
 class CharaActionClockWindowTest : public ::testing::TestWithParam<WindowCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace {
@@ -34,6 +36,10 @@ struct ServeCase {
   float worldX, depth;
   Vector3 in, out;
 };
+
+void PrintTo(const ServeCase& c, std::ostream* os) {
+  *os << "team " << c.teamNo << " x " << c.worldX << " depth " << c.depth << " move " << c.in.x << "," << c.in.z;
+}
 
 class CharaServeZoneTest : public ::testing::TestWithParam<ServeCase> {};
 
@@ -119,6 +125,8 @@ CharaMoveRules::FormationInput With(CharaMoveRules::FormationInput in, F change)
   change(in);
   return in;
 }
+
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.what; }
 
 class CharaFormationPullTest : public ::testing::TestWithParam<PullCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -34,6 +36,8 @@ struct RestCase {
   float rest;
   int frames;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << "from " << c.from; }
 
 class CharaRunCycleRestTest : public ::testing::TestWithParam<RestCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -12,6 +14,10 @@ struct Case {
 
 // Points as the team's status points plus an item's bonus reach the derivation; a team may put
 // its whole budget of up to 40 into one value, and items add on top.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "O" << c.param.offense << " D" << c.param.defense << " S" << c.param.speed << " J" << c.param.jump;
+}
+
 class CharaStatusDataTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CharaStatusDataTest, DerivesEveryValueFromItsOwnStatusPoints) {
