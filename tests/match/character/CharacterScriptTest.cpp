@@ -10,6 +10,7 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/Time.h"
 #include "engine/sprite/TextMesh.h"
+#include "match/ball/BallManager.h"
 #include "match/seams/MainCharacterManager.h"
 #include "support/MatchFixture.h"
 
@@ -239,6 +240,53 @@ TEST_F(CharacterDetourTest, WithNobodyInFrontTheRunIsStraight) {
   EXPECT_TRUE(r.arrived);
   EXPECT_EQ(r.mostWaypoints, 1u);
   EXPECT_LT(r.sideways, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterFormationTest : public CharacterScriptTest {
+ protected:
+  // Depth of a world point in the team's court fractions (0 at the end line, 0.5 at the net).
+  float DepthPer(Vector3 world, int teamNo) { return Field().ConvertLocalPosPer(world, teamNo).z; }
+};
+
+TEST_F(CharacterFormationTest, ABackZonePlayerStaysBehindTheAttackLineWhileARallyRuns) {
+  StartMatch();
+  for (int t = 0; t < 2; ++t) {
+    CharacterScript& back = Chara(t, 0);
+    ASSERT_TRUE(back.IsBackZone());
+    // Its slot's spot moved up to the net.
+    engine::GameObject* anchor = back.GetFormationAnchor();
+    anchor->transform().SetPosition(Field().ConvertPosPerToWorld({0.1f, 0.0f, 0.48f}, t));
+    EXPECT_NEAR(DepthPer(back.GetFormationPos(), t), 0.48f, 1e-4f) << "no rally, no cap";
+    Referee().TutorialGameActive(true, MainGameManager::GameState::IN_PLAY);
+    float attackLine = DepthPer(Field().GetAttackLineAnchor(t)->transform().position(), t);
+    Vector3 place = back.GetFormationPos();
+    EXPECT_NEAR(DepthPer(place, t), attackLine - 0.05f, 1e-4f);
+    EXPECT_NEAR(Field().ConvertLocalPosPer(place, t).x, 0.1f, 1e-4f);
+    // In the anchor's parent space when asked.
+    EXPECT_LT(Vector3::Distance(anchor->transform().parent()->TransformPoint(back.GetFormationPos(false)), place), 1e-4f);
+    Referee().TutorialGameActive(true, MainGameManager::GameState::GAME_START);
+  }
+}
+
+TEST_F(CharacterFormationTest, FrontZoneOfTheReceivingSideIsPulledHalfWayToMidCourt) {
+  StartMatch();
+  Referee().TutorialGameActive(true, MainGameManager::GameState::IN_PLAY);
+  auto* balls = BallManager::Instance().get();
+  ASSERT_NE(balls, nullptr);
+  balls->SetBallState(BallManager::BallState::FREE);
+  balls->GetBall()->isServeBall = false;
+  balls->GetBall()->lastHitChara = &Chara(1, 1);  // the other side played it: team 0 receives
+  CharacterScript& front = Chara(0, 2);
+  CharacterScript& back = Chara(0, 4);
+  float frontSpot = DepthPer(front.GetFormationAnchor()->transform().position(), 0);
+  float backSpot = DepthPer(back.GetFormationAnchor()->transform().position(), 0);
+  EXPECT_NEAR(DepthPer(front.GetFormationPos(), 0), frontSpot + (0.5f - frontSpot) * 0.5f, 1e-4f);
+  float attackLine = DepthPer(Field().GetAttackLineAnchor(0)->transform().position(), 0);
+  EXPECT_NEAR(DepthPer(back.GetFormationPos(), 0), std::min(backSpot, attackLine - 0.05f), 1e-4f);
 }
 
 }  // namespace
