@@ -109,6 +109,8 @@ void FieldManager::BuildStage() {
       Dress(rim->GetComponent<engine::MeshRenderer>(), edge);
     }
   }
+  // A second set-up of the same screen replaces the stage instead of stacking a second one.
+  if (fieldObj) gameObject().engine().Destroy(fieldObj.get());
   engine::GameObject* anchor = fieldData.fieldAnchor.get();
   engine::GameObject* stage = stages->InstantiateObj(areaNo, anchor->transform().position(), engine::Quaternion::identity());
   if (stage) {

@@ -110,7 +110,7 @@ void Scene_MainGame::StateGameEndInit() {
   isGameEnd_ = true;
   engine::DeviceServices::Current().screenSleep().Set(engine::ScreenSleepSetting::SystemSetting);
   engine::GameObject* result = gameObject().engine().templates().Instantiate(
-      RESULT_MANAGER, uiAnchor->transform().position(), engine::Quaternion::identity(), uiAnchor.get());
+      RESULT_MANAGER, transform().position(), engine::Quaternion::identity(), uiAnchor.get());
   if (!result) return;
   resultManager_ = result->GetComponent<ResultManager>();
   if (resultManager_) resultManager_->Open();
@@ -146,12 +146,14 @@ void Scene_MainGame::OnApplicationPause(bool isPause) {
   if (isPause) {
     if (IsMode(Mode::NETWORK)) {
       saveTime = engine::DeviceClock::Current().Now();
+      isSaveTime = true;
     } else {
       ClickPauseButton();
     }
     return;
   }
-  if (IsMode(Mode::NETWORK) && !isShowCutNetworkDialog) CheckCutNetwork();
+  // A return with no departure on record (the system reports one at start) measures nothing.
+  if (IsMode(Mode::NETWORK) && !isShowCutNetworkDialog && isSaveTime) CheckCutNetwork();
 }
 
 void Scene_MainGame::CheckCutNetwork() {

@@ -88,4 +88,5 @@ class Scene_MainGame : public StateBaseClass {
   std::unique_ptr<MatchBanners> banners_;
   engine::Ref<ResultManager> resultManager_;
   bool isGameEnd_ = false;
+  bool isSaveTime = false;
 };

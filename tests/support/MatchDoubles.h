@@ -118,8 +118,8 @@ class FakeTeamControl : public MatchTeamControl {
   int BallControllTeam() const override { return 0; }
   bool IsPlayer(int teamNo) const override { return teamNo == 0; }
   MatchHitter* GetControlChara(int) const override { return nullptr; }
-  void HaveBallCharaBallRelease() override {}
-  void ResetHaveBallChara() override {}
+  void HaveBallCharaBallRelease() override { Record("HaveBallCharaBallRelease"); }
+  void ResetHaveBallChara() override { Record("ResetHaveBallChara"); }
 
   int Count(std::string_view what) const {
     int n = 0;
@@ -208,7 +208,9 @@ class FakeDisplay : public MatchDisplay {
     return productionTime;
   }
   void Fade(float, float) override { calls.push_back({clock_.frame, "Fade"}); }
-  void FinishTimeLimit(int) override {}
+  void FinishTimeLimit(int teamNo) override {
+    calls.push_back({clock_.frame, "FinishTimeLimit " + std::to_string(teamNo)});
+  }
 
   int setNo = -1;
   std::array<int, 2> score{};

@@ -24,6 +24,7 @@ using Mode = GameSaveData::MainGameMode;
 
 class BallManagerTest : public match_testing::MatchFixture {
  protected:
+
   // Enters the match screen and waits for the first serve's set-up, when the ball is in play.
   void Enter(bool withTeamDouble = true) {
     if (withTeamDouble) Scene_MainGame::contextHook = [this](MatchContext& c) { c.team = &team; };

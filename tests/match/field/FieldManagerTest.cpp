@@ -277,4 +277,12 @@ TEST_F(FieldStageTest, NothingSavedPlaysTheFirstCourtDressedFromItsRow) {
   EXPECT_EQ(Field().fieldObj->parent(), Field().fieldData.fieldAnchor.get());
 }
 
+TEST_F(FieldStageTest, ASecondSetUpReplacesTheStage) {
+  StartMatch();
+  Field().TutorialInit();
+  StepFrames(1);
+  EXPECT_EQ(Field().fieldData.fieldAnchor->ChildCount(), 1u);
+  EXPECT_EQ(Field().fieldObj->parent(), Field().fieldData.fieldAnchor.get());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/save/GameSaveData.h"
+#include "match/context/MatchTutorialReport.h"
 #include "match/seams/ResultManager.h"
 #include "support/MatchDoubles.h"
 #include "support/MatchFixture.h"
@@ -197,6 +198,186 @@ TEST_F(MainGameManagerTest, AWholeScriptedMatchKeepsThePartsTimeline) {
   EXPECT_EQ(Referee().GetGetSetNum(1), 1);
   EXPECT_EQ(Referee().GetResultData(), 0);
   EXPECT_EQ(static_cast<int>(decisions.size()), rally);
+}
+
+TEST_F(MainGameManagerTest, EachDecisionNamesItsWinnerAndWhoIsCredited) {
+  StartWith(2, 2);  // a long match, so that no rally ends it
+  struct Case {
+    const char* what;
+    Kind kind;
+    int hitterTeam, controllerTeam, side;  // side: where it landed, or who faulted
+    int winner;
+    bool creditHitter, creditController;
+  };
+  const std::vector<Case> cases = {
+      {"lands in the hitter's own half", Kind::IN_COURT, 0, 1, 0, 1, false, true},
+      {"lands in own half, last played by own side", Kind::IN_COURT, 0, 0, 0, 1, false, false},
+      {"lands in the far half", Kind::IN_COURT, 0, 1, 1, 0, true, false},
+      {"team 1 lands it in team 0's half", Kind::IN_COURT, 1, 0, 0, 1, true, false},
+      {"out, touched last by the other side", Kind::OUT_COURT, 1, 0, -1, 0, false, true},
+      {"out off the hitter's side", Kind::OUT_COURT, 0, 0, -1, 1, false, false},
+      {"four hits by team 0", Kind::RULE_VIOLATION, 0, 0, 0, 1, false, false},
+      {"out of bounds by team 1", Kind::RULE_VIOLATION, 1, 0, 1, 0, false, false},
+      {"team 1's serve touched its own side", Kind::SERVE_MISS, 1, 1, -1, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    StepUntilState(State::SERVE);
+    FakeChara* hitter = Player(c.hitterTeam, 2);
+    FakeChara* controller = Player(c.controllerTeam, 3);
+    doubles.ball.lastHit = hitter;
+    doubles.ball.lastControl = controller;
+    Referee().ChangeStateInPlay(0.0f);
+    int hitterPoints = Referee().GetPointHistory().CharaGetPoint(hitter);
+    int controllerPoints = Referee().GetPointHistory().CharaGetPoint(controller);
+    std::size_t before = decisions.size();
+    switch (c.kind) {
+      case Kind::IN_COURT: Referee().InCourt(c.side); break;
+      case Kind::OUT_COURT: Referee().OutCourt(); break;
+      case Kind::RULE_VIOLATION:
+        Referee().RuleViolation(c.hitterTeam == 0 ? MainGameManager::RuleViolationType::FOUR_HITS
+                                                   : MainGameManager::RuleViolationType::OUT_OF_BOUNDS,
+                                c.side);
+        break;
+      case Kind::SERVE_MISS: Referee().ServeMiss(); break;
+    }
+    ASSERT_EQ(decisions.size(), before + 1) << c.what;
+    EXPECT_EQ(decisions.back().decision.winnerTeamNo, c.winner) << c.what;
+    EXPECT_EQ(Referee().GetPointHistory().CharaGetPoint(hitter) - hitterPoints, c.creditHitter ? 1 : 0) << c.what;
+    if (controller != hitter) {
+      EXPECT_EQ(Referee().GetPointHistory().CharaGetPoint(controller) - controllerPoints, c.creditController ? 1 : 0)
+          << c.what;
+    }
+    if (c.kind == Kind::RULE_VIOLATION) {
+      const auto* banner = doubles.banners.shown.back().name == "FourHitsEffect" ? doubles.banners.Last("FourHitsEffect")
+                                                                                : doubles.banners.Last("OutOfBoundsEffect");
+      ASSERT_NE(banner, nullptr);
+      EXPECT_EQ(banner->faceTeamNo, c.hitterTeam) << "faces the side that last hit";
+    }
+    StepUntilState(State::SERVE_STANDBY);
+  }
+}
+
+TEST_F(MainGameManagerTest, DecisionsOutsideTheRallyAreIgnored) {
+  StartWith(0, 0);
+  StepUntilState(State::SERVE);
+  doubles.ball.lastHit = Player(0);
+  Referee().InCourt(1);
+  Referee().OutCourt();
+  Referee().RuleViolation(MainGameManager::RuleViolationType::FOUR_HITS, 0);
+  Referee().ServeMiss();
+  EXPECT_TRUE(decisions.empty());
+  EXPECT_EQ(Referee().GetNowSetScore(), (std::array<int, 2>{0, 0}));
+}
+
+TEST_F(MainGameManagerTest, ServeSetUpBringsLiberosInAndRotatesOnASideOut) {
+  StartWith(1, 1);
+  StepUntilState(State::SERVE);
+  auto& team = doubles.team;
+  // The first serve: both liberos come in, nobody rotates.
+  EXPECT_EQ(team.Count("ChangeLibero 0"), 1);
+  EXPECT_EQ(team.Count("ChangeLibero 1"), 1);
+  EXPECT_EQ(team.Count("TeamRotation 0") + team.Count("TeamRotation 1"), 0);
+  PlayRally(Kind::IN_COURT, 0);  // the server keeps the serve
+  StepUntilState(State::SERVE);
+  EXPECT_EQ(team.Count("TeamRotation 0") + team.Count("TeamRotation 1"), 0);
+  PlayRally(Kind::IN_COURT, 1);  // side out
+  StepUntilState(State::SERVE);
+  EXPECT_EQ(team.Count("TeamRotation 1"), 1);
+  EXPECT_EQ(team.Count("TeamRotation 0"), 0);
+  EXPECT_EQ(team.Count("ChangeLibero 1"), 1) << "a side that has just rotated serves without its libero";
+  PlayRally(Kind::IN_COURT, 0);  // side out again
+  StepUntilState(State::SERVE);
+  EXPECT_EQ(team.Count("TeamRotation 0"), 1);
+  EXPECT_EQ(team.Count("ChangeLibero 1"), 2) << "the receiving side takes its libero back";
+}
+
+TEST_F(MainGameManagerTest, SetAndMatchPointBannersComeAtEveryServeWhileTheyHold) {
+  StartWith(0, 0);  // one set of five: every set point is a match point
+  for (int i = 0; i < 4; ++i) PlayRally(Kind::IN_COURT, 1);
+  StepUntilState(State::SERVE);
+  ASSERT_EQ(doubles.banners.Count("MatchPointEffect"), 1);
+  EXPECT_EQ(doubles.banners.Last("MatchPointEffect")->faceTeamNo, 1);
+  EXPECT_EQ(doubles.banners.Count("SetPointEffect"), 0) << "match point replaces set point";
+  for (int i = 0; i < 4; ++i) PlayRally(Kind::IN_COURT, 0);
+  StepUntilState(State::SERVE);
+  // 4 - 4: the serving side (team 0) is named first.
+  EXPECT_EQ(doubles.banners.Count("MatchPointEffect"), 5);
+  EXPECT_EQ(doubles.banners.Last("MatchPointEffect")->faceTeamNo, 0);
+  EXPECT_EQ(doubles.banners.Last("KickOffEffect")->faceTeamNo, 0) << "the kick-off faces the first server";
+}
+
+TEST_F(MainGameManagerTest, TheMatchEndWaitsWhileTheLastOutBannerIsOnDisplay) {
+  StartWith(0, 0);
+  for (int i = 0; i < 4; ++i) PlayRally(Kind::IN_COURT, 0);
+  PlayRally(Kind::OUT_COURT, 0);
+  doubles.banners.holdOutView = true;
+  StepUntilState(State::GAME_END_WAIT);
+  StepSeconds(3.0);
+  EXPECT_EQ(Referee().GetGameState(), State::GAME_END_WAIT);
+  EXPECT_EQ(doubles.banners.Count("EndGameEffect"), 0);
+  doubles.banners.holdOutView = false;
+  StepUntilState(State::GAME_END);
+  EXPECT_EQ(doubles.banners.Count("EndGameEffect"), 1);
+  EXPECT_EQ(Referee().GetResultData(), 0);
+}
+
+// ---- Tutorial ----
+
+class FakeTutorial : public MatchTutorialReport {
+ public:
+  bool IsWaitServe() const override { return wait == 0; }
+  bool IsWaitRecieveAndToss() const override { return wait == 1; }
+  bool IsWaitSpike() const override { return wait == 2; }
+  bool IsWaitBlock() const override { return wait == 3; }
+  void CallNextTutorial(int) override { calls.push_back("next"); }
+  void CheckActionReset(int) override { calls.push_back("reset"); }
+
+  int wait = -1;
+  std::vector<std::string> calls;
+};
+
+TEST_F(MainGameManagerTest, TheTutorialReportsInsteadOfScoring) {
+  FakeTutorial tutorial;
+  Scene_MainGame::contextHook = [&](MatchContext& context) {
+    doubles.Install(context);
+    context.tutorial = &tutorial;
+  };
+  StartMatch();
+  GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::TUTORIAL);
+  Referee().TutorialInit();
+  EXPECT_EQ(Referee().GetGameState(), State::NONE);
+  EXPECT_EQ(Referee().GetStateName(), "Null");
+  EXPECT_EQ(Referee().SelectPointNum(), 5);
+  int libero = doubles.team.Count("ChangeLibero 0");
+  Referee().TutorialStartServe(0);
+  StepUntilState(State::SERVE);
+  EXPECT_EQ(doubles.banners.Count("KickOffEffect"), 0) << "the tutorial's serve comes with no kick-off";
+  EXPECT_EQ(doubles.team.Count("ChangeLibero 0"), libero) << "no line-up changes in the tutorial";
+  struct Case {
+    int wait, landedOn;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, {"next"}}, {0, 0, {"reset"}}, {1, 1, {"reset"}}, {2, 1, {"next"}}, {3, 1, {"reset"}}, {-1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    tutorial.wait = c.wait;
+    tutorial.calls.clear();
+    Referee().TutorialGameActive(true, State::IN_PLAY);
+    doubles.ball.lastHit = Player(0);
+    Referee().InCourt(c.landedOn);
+    EXPECT_EQ(tutorial.calls, c.calls) << "waiting " << c.wait << ", landed on " << c.landedOn;
+  }
+  tutorial.calls.clear();
+  Referee().TutorialGameActive(false, State::SERVE);
+  Referee().RuleViolation(MainGameManager::RuleViolationType::FOUR_HITS, 0);
+  Referee().ServeMiss();
+  tutorial.wait = 2;
+  Referee().OutCourt();
+  EXPECT_EQ(tutorial.calls, (std::vector<std::string>{"reset", "reset", "reset"})) << "whatever the state";
+  EXPECT_TRUE(Referee().IsStopChara());
+  EXPECT_TRUE(decisions.empty());
+  EXPECT_EQ(Referee().GetNowSetScore(), (std::array<int, 2>{0, 0}));
 }
 
 }  // namespace

@@ -125,6 +125,14 @@ TEST_F(Scene_MainGameTest, AnOnlineBattleLeftForAMinuteEndsOnceThroughTheDialog)
   EXPECT_EQ(Manager().GetNowScene(), SceneManager::SceneType::TITLE);
 }
 
+TEST_F(Scene_MainGameTest, AReturnWithNoDepartureOnRecordEndsNothing) {
+  GameSaveData::SetSelectMainGameMode(Mode::NETWORK);
+  Scene_MainGame& screen = StartMatch();
+  engine_.SendApplicationPause(false);
+  EXPECT_FALSE(screen.isShowCutNetworkDialog);
+  EXPECT_FALSE(DM::Instance()->IsOpen());
+}
+
 TEST_F(Scene_MainGameTest, ASecondLongAbsenceShowsNoSecondDialog) {
   engine::ManualClock clock;
   engine::DeviceClock::Scoped installed(clock);
