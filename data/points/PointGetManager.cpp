@@ -144,15 +144,3 @@ engine::Routine PointGetManager::DialogClose() {
   if (auto manager = SceneManager::Instance()) manager->CloseComplete();
 }
 
-bool PointGetManager::OnMessage(std::string_view message, const std::any& /*argument*/) {
-  if (message == "ClickRewardButton") {
-    ClickRewardButton();
-  } else if (message == "ClickMovieAdButton") {
-    ClickMovieAdButton();
-  } else if (message == "DialogContract") {
-    DialogContract();
-  } else {
-    return false;
-  }
-  return true;
-}

@@ -43,7 +43,6 @@ class PointGetManager : public SingletonRuntime<PointGetManager> {
  protected:
   void Update() override;
   // The dialog's buttons send their handler's name.
-  bool OnMessage(std::string_view message, const std::any& argument) override;
 
  private:
   SceneManager::LayerClose Handler() { return SceneManager::LayerClose(this, &PointGetManager::LayerEnd); }

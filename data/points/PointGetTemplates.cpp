@@ -10,6 +10,7 @@
 #include "engine/sprite/SlicedSprite.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "framework/core/FrameworkHooks.h"
+#include "framework/widgets/ButtonController.h"
 
 namespace {
 
@@ -39,16 +40,17 @@ engine::GameObject* AddPanel(engine::GameObject& parent, const char* name,
   return object;
 }
 
-// A button whose completed press sends `message` to the dialog.
-engine::GameObject* AddButton(engine::GameObject& dialog, engine::GameObject& target, const char* name,
+// A button whose completed press calls `handler` of the dialog.
+engine::GameObject* AddButton(engine::GameObject& dialog, PointGetManager& manager, const char* name,
                               const std::shared_ptr<engine::SpriteCollection>& art, const char* picture,
                               engine::Vector3 at, engine::Vector2 size, const char* text,
-                              const char* message) {
+                              void (PointGetManager::*handler)()) {
   auto* object = AddPanel(dialog, name, art, picture, at, size, kDialogOrder + 2);
-  auto* button = object->AddComponent<engine::Button>();
-  button->SetTarget(&target);
-  button->SetMessageName(message);
-  button->SetHitRect({-size.x / 2, -size.y / 2, size.x, size.y});
+  object->AddComponent<engine::Button>()->SetHitRect({-size.x / 2, -size.y / 2, size.x, size.y});
+  engine::Ref<PointGetManager> target(manager);
+  object->AddComponent<ButtonController>()->BindSceneClickEvent([target, handler] {
+    if (target) (target.get()->*handler)();
+  });
   AddLabel(*object, "Label", text, 38, {0, 0, 0}, kDialogOrder + 3);
   return object;
 }
@@ -74,12 +76,13 @@ void BuildManager(engine::GameObject& root) {
   display->addText.push_back('P');  // (assigning a one-letter literal trips a GCC 12 false warning)
   manager->mHavePointText = display;
 
-  AddButton(*dialog, root, "RewardButton", art, "btn_offerwall", {0, 20, 0}, {480, 120}, "アプリで貯める",
-            "ClickRewardButton");
-  auto* movie = AddButton(*dialog, root, "MovieAdButton", art, "btn_movie", {0, -140, 0}, {480, 120},
-                          "動画を見て100P", "ClickMovieAdButton");
+  AddButton(*dialog, *manager, "RewardButton", art, "btn_offerwall", {0, 20, 0}, {480, 120}, "アプリで貯める",
+            &PointGetManager::ClickRewardButton);
+  auto* movie = AddButton(*dialog, *manager, "MovieAdButton", art, "btn_movie", {0, -140, 0}, {480, 120},
+                          "動画を見て100P", &PointGetManager::ClickMovieAdButton);
   manager->videoAdButton = movie->AddComponent<SlicedSpriteController>();
-  AddButton(*dialog, root, "CloseButton", art, "btn_close", {0, -300, 0}, {300, 100}, "閉じる", "DialogContract");
+  AddButton(*dialog, *manager, "CloseButton", art, "btn_close", {0, -300, 0}, {300, 100}, "閉じる",
+            &PointGetManager::DialogContract);
   dialog->SetActive(false);
 }
 

@@ -46,21 +46,6 @@ void Button::ShowSprite(int id) {
   if (Sprite* sprite = gameObject().GetComponent<Sprite>()) sprite->SetSprite(id);
 }
 
-Button::ClickEventId Button::AddClickEvent(std::function<void()> action) {
-  ClickEventId id = nextClickEventId_++;
-  clickEvents_.emplace_back(id, std::move(action));
-  return id;
-}
-
-bool Button::RemoveClickEvent(ClickEventId id) {
-  auto it = std::find_if(clickEvents_.begin(), clickEvents_.end(), [id](const auto& e) { return e.first == id; });
-  if (it == clickEvents_.end()) return false;
-  clickEvents_.erase(it);
-  return true;
-}
-
-void Button::RemoveAllClickEvents() { clickEvents_.clear(); }
-
 std::optional<Rect> Button::hitRect() const {
   if (hitRect_) return hitRect_;
   if (const Sprite* sprite = gameObject().GetComponent<Sprite>()) return sprite->localRect();
@@ -79,14 +64,10 @@ bool Button::HitTest(Vector2 screen) const {
 }
 
 void Button::Click() {
-  // Handlers may destroy this button or rebind its events: work on copies.
+  // The receiver may destroy this button or rename its message: work on copies.
   Ref<GameObject> receiver(target());
   std::string message = messageName_;
-  auto events = clickEvents_;
   if (GameObject* r = receiver.get(); r && !message.empty()) r->SendMessage(message);
-  for (auto& [id, action] : events) {
-    if (action) action();
-  }
 }
 
 void Button::Update() {

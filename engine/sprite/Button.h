@@ -1,8 +1,6 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,14 +15,13 @@ class GameObject;
 // The toolkit button. A press begins when a touch begins over the button's area and scales the
 // object up to `pressedScale` over `scaleTime`; it completes when that finger leaves the screen
 // still over the button: the object scales back over `scaleTime`, then the target receives the
-// message (default "ButtonClick" to the button's own object) and the click events run in the
-// order they were added, then for `pressedWaitTime` new presses are ignored. A finger that
+// message (default "ButtonClick" to the button's own object), then for `pressedWaitTime` new
+// presses are ignored. The message is the button's one way to tell of a click: listeners sit
+// on the target (the game's button wrapper keeps the list). A finger that
 // slides off the button before it is lifted delivers nothing. All times are real time, so
 // buttons answer while the game is paused.
 class Button : public Component {
  public:
-  using ClickEventId = int;
-
   float pressedScale() const { return pressedScale_; }
   void SetPressedScale(float scale) { pressedScale_ = scale; }
   float scaleTime() const { return scaleTime_; }
@@ -47,11 +44,6 @@ class Button : public Component {
   // Looks the three names up again in the sprite's collection.
   void UpdateSpriteIds();
 
-  ClickEventId AddClickEvent(std::function<void()> action);
-  bool RemoveClickEvent(ClickEventId id);
-  void RemoveAllClickEvents();
-  std::size_t clickEventCount() const { return clickEvents_.size(); }
-
   // The touchable area in local units; by default the bounds of the object's sprite or text.
   void SetHitRect(Rect localRect) { hitRect_ = localRect; }
   std::optional<Rect> hitRect() const;
@@ -59,7 +51,7 @@ class Button : public Component {
 
   bool isPressed() const { return state_ == State::Held; }
   bool isWaiting() const { return state_ == State::Waiting; }
-  // Delivers the message and click events at once, as a completed press does.
+  // Delivers the message at once, as a completed press does.
   void Click();
 
   void Update() override;
@@ -82,8 +74,6 @@ class Button : public Component {
   std::string messageName_ = "ButtonClick";
   std::string downSprite_, upSprite_, pressedSprite_;
   int downId_ = -1, upId_ = -1, pressedId_ = -1;
-  std::vector<std::pair<ClickEventId, std::function<void()>>> clickEvents_;
-  ClickEventId nextClickEventId_ = 1;
   std::optional<Rect> hitRect_;
 
   State state_ = State::Idle;

@@ -13,6 +13,7 @@
 #include "engine/text/Utf16.h"
 #include "framework/core/FrameworkHooks.h"
 #include "framework/screens/GlobalCameraManager.h"
+#include "framework/widgets/ButtonController.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ DM* DM::Create(engine::GameObject* parent) {
   block->SetSortingOrder(kBackdropOrder);
   auto* whole = blockObject->AddComponent<engine::Button>();
   whole->SetHitRect(engine::Rect(-500.0f, -700.0f, 1000.0f, 1400.0f));
-  whole->SetPressedScale(1.0f);
-  whole->SetTarget(nullptr);
+  auto* wholeController = blockObject->AddComponent<ButtonController>();
+  wholeController->targetScale = 1.0f;
   blockObject->SetActive(false);
 
   auto* boxObject = engine::GameObject::Create("Dialog", root);
@@ -93,7 +94,7 @@ DM* DM::Create(engine::GameObject* parent) {
   dm->mDialogText = text;
   dm->mDialogCollider = collider;
   dm->mButtonAnchor = anchor;
-  whole->AddClickEvent([dm] { dm->ClickDialogButton(); });
+  wholeController->BindSceneClickEvent([dm] { dm->ClickDialogButton(); });
   return dm;
 }
 
@@ -352,6 +353,7 @@ void DM::BuildButtonRow() {
     object->SetName(BUTTON_BASE_NAME + std::to_string(i));
     const std::string label = i < mBtnText.size() ? mBtnText[i] : (i == 0 ? "はい" : "いいえ");
     button->SetButtonText(label, mButtonCharSize);
+    button->SetButtonNo(static_cast<int>(i));
     button->SetCallBack([this](int no) { return ClickButton(no); });
     mDialogButton.emplace_back(button);
   }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/sprite/SlicedSprite.h"
 #include "engine/sprite/SpriteCollection.h"
-#include "engine/text/Strings.h"
 #include "framework/widgets/ButtonController.h"
 
 namespace {
@@ -46,13 +45,8 @@ engine::Vector2 DMButton::GetDefDimensions() {
 }
 
 void DMButton::ClickButton() {
-  if (mClick || !mCallBack) return;
-  std::string name = gameObject().name();
-  const std::string base = kTemplateName;
-  if (auto at = name.find(base); at != std::string::npos) name.erase(at, base.size());
-  std::optional<long long> number = engine::ParseInt(name);
-  if (!number) return;
-  mClick = mCallBack(static_cast<int>(*number));
+  if (mClick || !mCallBack || mButtonNo < 0) return;
+  mClick = mCallBack(mButtonNo);
 }
 
 void DMButton::SetButtonText(const std::string& _text, float _charSize) {

@@ -9,8 +9,9 @@
 #include "engine/sprite/RichLabel.h"
 #include "framework/widgets/SlicedSpriteController.h"
 
-// One button of the message dialog's row: a sliced frame with a rich-text caption. Its number
-// is read from its object's name ("DialogButton" + number); the first accepted press is final.
+// One button of the message dialog's row: a sliced frame with a rich-text caption. The dialog
+// gives it its number when it builds the row (the object is also named "DialogButton" + number,
+// but the name is not read back); the first accepted press is final.
 class DMButton : public engine::Component {
  public:
   // Takes the button number, answers whether the press was accepted.
@@ -29,6 +30,8 @@ class DMButton : public engine::Component {
   void SetButtonText(const std::string& _text, float _charSize);
   void SetButtonData(const std::string& _text, float _charSize, ButtonCallBack _callBack);
   void SetCallBack(ButtonCallBack _callBack) { mCallBack = std::move(_callBack); }
+  void SetButtonNo(int no) { mButtonNo = no; }
+  int GetButtonNo() const { return mButtonNo; }
 
   engine::Vector2 GetSize();
   float GetWidth() { return GetSize().x; }
@@ -49,6 +52,7 @@ class DMButton : public engine::Component {
  private:
   bool mClick = false;
   ButtonCallBack mCallBack;
+  int mButtonNo = -1;  // -1 until the dialog numbers it: a press then does nothing
   engine::Vector2 mDefDimensions;
   bool mDefTaken = false;
   float mCharSize = DEF_CHAR_SIZE;

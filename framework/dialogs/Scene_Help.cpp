@@ -10,6 +10,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkHooks.h"
 #include "framework/dialogs/HelpPageBook.h"
+#include "framework/widgets/ButtonController.h"
 
 namespace {
 
@@ -272,9 +273,8 @@ void BuildHelp(engine::GameObject& root) {
   overlay->help = page;
   auto* pageButton = pageObject->AddComponent<engine::Button>();
   pageButton->SetHitRect(engine::Rect(-300, -500, 600, 1000));
-  pageButton->SetTarget(nullptr);
   engine::Ref<Scene_Help> self(overlay);
-  pageButton->AddClickEvent([self] {
+  pageObject->AddComponent<ButtonController>()->BindSceneClickEvent([self] {
     if (self) self->ClickHelp();
   });
 
@@ -291,8 +291,7 @@ void BuildHelp(engine::GameObject& root) {
     overlay->pageDotSprite.push_back(dot);
     auto* dotButton = dotObject->AddComponent<engine::Button>();
     dotButton->SetHitRect(engine::Rect(-kDotSpacing * 0.5f, -kDotSpacing * 0.5f, kDotSpacing, kDotSpacing));
-    dotButton->SetTarget(nullptr);
-    dotButton->AddClickEvent([self, i] {
+    dotObject->AddComponent<ButtonController>()->BindSceneClickEvent([self, i] {
       if (self) self->ClickPageDot(i);
     });
   }

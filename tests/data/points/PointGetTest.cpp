@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/save/GameSaveData.h"
 #include "data/points/HavePointDisplay.h"
 #include "data/points/PointGetManager.h"
+#include "framework/widgets/ButtonController.h"
 #include "data/points/PointGetProduction.h"
 #include "data/points/PointGetTemplates.h"
 #include "engine/core/GameObject.h"
@@ -162,6 +164,23 @@ TEST_F(PointGetTest, DialogOpensOnceAndAnswersOnlyWhenOpen) {
   StepSeconds(0.6f);
   EXPECT_FALSE(Dialog().IsOpenDialog());
   EXPECT_EQ(StackSize(), before);
+}
+
+TEST_F(PointGetTest, TapsOnTheDialogsButtonsReachItsHandlers) {
+  Dialog().OpenDialog();
+  StepSeconds(0.5f);
+  auto button = [&](const std::string& name) -> engine::GameObject& {
+    for (auto* b : Dialog().gameObject().GetComponentsInChildren<ButtonController>())
+      if (b->gameObject().name() == name) return b->gameObject();
+    throw std::runtime_error("no button " + name);
+  };
+  Tap(ScreenPointOf(button("RewardButton")));
+  StepSeconds(0.1f);
+  EXPECT_EQ(offerwall->shows, 1);
+  StepSeconds(0.4f);
+  Tap(ScreenPointOf(button("CloseButton")));
+  StepSeconds(0.1f);
+  EXPECT_FALSE(Dialog().IsDialogShow());
 }
 
 TEST_F(PointGetTest, VideoButtonDimsAndRefusesWithoutAVideo) {

@@ -32,7 +32,6 @@ struct ButtonFixture : ::testing::Test {
     counter = object->AddComponent<MessageCounter>();
     button = object->AddComponent<Button>();
     button->SetHitRect(Rect(-100, -50, 200, 100));
-    button->AddClickEvent([this] { ++events; });
   }
   void Frame() { engine.Step(1.0f / 60.0f); }
   void Frames(int n) {
@@ -51,7 +50,6 @@ struct ButtonFixture : ::testing::Test {
   GameObject* object;
   MessageCounter* counter;
   Button* button;
-  int events = 0;
 };
 
 TEST_F(ButtonFixture, ReleaseOverTheButtonClicksOnceAfterTheScaleBack) {
@@ -64,7 +62,6 @@ TEST_F(ButtonFixture, ReleaseOverTheButtonClicksOnceAfterTheScaleBack) {
   EXPECT_EQ(counter->clicks, 0) << "the scale back takes 0.05 s";
   Frame();
   EXPECT_EQ(counter->clicks, 1);
-  EXPECT_EQ(events, 1);
   EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f);
   Frames(30);
   EXPECT_EQ(counter->clicks, 1);
@@ -74,7 +71,6 @@ TEST_F(ButtonFixture, WorksWhileTheGameIsPaused) {
   Time::SetTimeScale(0.0f);
   Tap();
   EXPECT_EQ(counter->clicks, 1);
-  EXPECT_EQ(events, 1);
 }
 
 TEST_F(ButtonFixture, FingerThatSlidesOffDeliversNothing) {
@@ -88,7 +84,6 @@ TEST_F(ButtonFixture, FingerThatSlidesOffDeliversNothing) {
   input->FingerUp(0, kOver);
   Frames(10);
   EXPECT_EQ(counter->clicks, 0);
-  EXPECT_EQ(events, 0);
   EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f);
 }
 
@@ -112,23 +107,6 @@ TEST_F(ButtonFixture, PressesDuringTheWaitAreIgnored) {
   EXPECT_EQ(counter->clicks, 2);
 }
 
-TEST_F(ButtonFixture, ClickEventsRunInOrderAndCanBeRemoved) {
-  std::vector<int> calls;
-  button->RemoveAllClickEvents();
-  auto first = button->AddClickEvent([&] { calls.push_back(1); });
-  button->AddClickEvent([&] { calls.push_back(2); });
-  button->Click();
-  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-  EXPECT_TRUE(button->RemoveClickEvent(first));
-  EXPECT_FALSE(button->RemoveClickEvent(first));
-  button->Click();
-  EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
-  button->RemoveAllClickEvents();
-  button->AddClickEvent([&] { calls.push_back(3); });
-  button->Click();
-  EXPECT_EQ(calls, (std::vector<int>{1, 2, 2, 3})) << "rebinding leaves only the last handler";
-}
-
 TEST_F(ButtonFixture, MessageGoesToTheTargetUnderItsName) {
   GameObject* other = GameObject::Create("Manager");
   auto* otherCounter = other->AddComponent<MessageCounter>();
@@ -136,7 +114,6 @@ TEST_F(ButtonFixture, MessageGoesToTheTargetUnderItsName) {
   Tap();
   EXPECT_EQ(otherCounter->clicks, 1);
   EXPECT_EQ(counter->clicks, 0);
-  EXPECT_EQ(events, 1) << "click events run whatever the target";
   Frames(20);
   button->SetMessageName("Other");
   Tap();
@@ -149,7 +126,8 @@ TEST_F(ButtonFixture, DestroyedTargetOnlySkipsTheMessage) {
   engine.Destroy(other);
   Frame();
   Tap();
-  EXPECT_EQ(events, 1);
+  EXPECT_EQ(counter->clicks, 0) << "the message does not fall back to the button's own object";
+  EXPECT_TRUE(button->isWaiting());
 }
 
 TEST_F(ButtonFixture, HitTestFollowsTheObjectsTransform) {

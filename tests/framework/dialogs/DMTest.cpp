@@ -59,6 +59,19 @@ TEST_F(DMTest, TappingAButtonRunsOnlyItsCallbackAfterTheLayerIsPopped) {
   EXPECT_EQ(ran, (std::vector<std::string>{"yes " + std::to_string(before)}));
 }
 
+TEST_F(DMTest, AButtonKeepsTheNumberItWasGivenWhateverItsObjectIsCalled) {
+  std::vector<std::string> ran;
+  Dialog().OpenDialog({P::DIALOG_TEXT, "セーブしますか？", P::CALL_BACK,
+                       DM::List({[&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); }})});
+  StepSeconds(0.6f);
+  DMButton* second = Dialog().GetButtons()[1].get();
+  EXPECT_EQ(second->GetButtonNo(), 1);
+  second->gameObject().SetName("DialogButton0");
+  Tap(ScreenPointOf(second->gameObject()));
+  StepSeconds(0.6f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"no"}));
+}
+
 TEST_F(DMTest, OneCallbackWithoutLabelsClosesOnATapAnywhereAndRunsIt) {
   int ran = 0;
   Dialog().OpenDialog({P::DIALOG_TEXT, "通信に失敗しました", P::CALL_BACK, DMValue([&] { ++ran; })});
