@@ -246,6 +246,8 @@ void CharacterScript::CaptureRestPose() {
     restRotation_[static_cast<std::size_t>(i)] = t.localRotation();
     restPosition_[static_cast<std::size_t>(i)] = t.localPosition();
   }
+  // The figure is built with its limbs straight; the stored player stands in the neutral pose.
+  ResetMotion();
 }
 
 engine::Transform& CharacterScript::Parts(BodyPartsList _part) const {
