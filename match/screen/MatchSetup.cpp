@@ -12,9 +12,10 @@
 #include "match/ball/BallManager.h"
 #include "match/ball/BallTemplate.h"
 #include "match/seams/CharacterNameManager.h"
-#include "match/seams/ControllerManager.h"
+#include "match/controller/ControllerManager.h"
+#include "match/controller/ControllerPad.h"
 #include "match/seams/GameUiManager.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "match/seams/PauseManager.h"
 #include "match/seams/ResultManager.h"
 
@@ -39,6 +40,7 @@ void InstallLookups() {
 
 void MatchSetup::BuildMainGame(engine::GameObject& screen) {
   auto* controller = AddManager<ControllerManager>(screen, "ControllerManager");
+  ControllerPad::Build(*controller);
   auto* field = AddManager<FieldManager>(screen, "FieldManager");
   CourtBuilder::Build(field->gameObject(), *field, CourtLayout::Default());
   auto* ball = AddManager<BallManager>(screen, "BallManager");

@@ -13,9 +13,9 @@
 #include "match/referee/TemplateBanners.h"
 #include "match/ball/BallManager.h"
 #include "match/seams/CharacterNameManager.h"
-#include "match/seams/ControllerManager.h"
+#include "match/controller/ControllerManager.h"
 #include "match/seams/GameUiManager.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "match/seams/PauseManager.h"
 #include "match/seams/ResultManager.h"
 #include "title/ads/AdManager.h"
@@ -66,6 +66,7 @@ void Scene_MainGame::ConnectContext() {
   context_.referee->context = &context_;
   ballManager->context = &context_;
   mainCharacterManager->context = &context_;
+  controllerManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.

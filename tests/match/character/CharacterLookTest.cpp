@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "match/character/CharacterScript.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "support/MatchFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/sprite/TextMesh.h"
 #include "match/ball/BallManager.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "support/MatchFixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 
+#include "data/save/GameSaveData.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
 #include "match/context/MatchContext.h"
@@ -25,6 +26,7 @@ constexpr int kBenchSlot = 6;
 }  // namespace
 
 void MainCharacterManager::Init() {
+  isPlayer[1] = GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MULTI);
   for (auto& team : charaList) team.clear();
   BuildTeam(0);
   BuildTeam(1);
