@@ -20,7 +20,7 @@
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 
 namespace {
 

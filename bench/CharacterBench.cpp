@@ -21,7 +21,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/referee/TemplateBanners.h"
-#include "match/seams/MainCharacterManager.h"
+#include "match/team/MainCharacterManager.h"
 
 namespace {
 
