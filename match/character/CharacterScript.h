@@ -234,6 +234,11 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   void AiAction();
   void AiStandby() {}
 
+  // ---- Serve (the team control's serve set-up) ----
+  void ServeStandby();
+  void AiServeStandby();
+  void ServeWait();
+
   // ---- Movement ----
   void Move(engine::Vector3 _moveDir, float _moveSpeed, float _speedMag = 1.0f, bool _moveRot = true);
   void MoveRot(engine::Vector3 _moveDir, bool _immediate = false, bool _isCanStop = false);

@@ -14,4 +14,11 @@ class MatchDisplay {
   virtual void Fade(float time, float delay) = 0;
   // The side's serve countdown ends (its server let go of the ball).
   virtual void FinishTimeLimit(int teamNo) = 0;
+
+  // What the team control and the players show: a side's remaining touches and its server's
+  // countdown. A display without them (the court's tests) ignores them and never times out.
+  virtual void SetLimitPassCnt(int /*teamNo*/, int /*num*/) {}
+  virtual void HideLimitPassCnt(int /*teamNo*/) {}
+  virtual void StartTimeLimit(int /*teamNo*/, float /*time*/) {}
+  virtual bool IsTimeLimitFinish(int /*teamNo*/) const { return false; }
 };

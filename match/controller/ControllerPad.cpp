@@ -1,10 +1,12 @@
 #include "match/controller/ControllerPad.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
-#include "engine/sprite/GeneratedArt.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "engine/sprite/TextMesh.h"
@@ -12,27 +14,44 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::GeneratedArt;
 using engine::Vector3;
 
 namespace {
 
 // Design units from the screen's centre.
-constexpr Vector3 kStickPos{-225.0f, -467.0f, 0.0f};
-constexpr Vector3 kButtonPos{225.0f, -467.0f, 0.0f};
-constexpr int kBaseSize = 240;
-constexpr int kKnobSize = 110;
-constexpr int kButtonSize = 170;
+// The pad keeps to the bottom band of the player's half, below the nearest court players.
+constexpr Vector3 kStickPos{-240.0f, -500.0f, 0.0f};
+constexpr Vector3 kButtonPos{260.0f, -500.0f, 0.0f};
+constexpr int kBaseSize = 180;
+constexpr int kKnobSize = 80;
+constexpr int kButtonSize = 130;
 // The pad lies above the court picture and below every panel.
 constexpr int kPadOrder = 5;
+
+// A see-through disc with a firmer rim, so the court shows through the pad.
+std::shared_ptr<engine::Image> Disc(int size, Color fill) {
+  auto image = std::make_shared<engine::Image>(size, size);
+  float r = size * 0.5f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      float a = d > 1.0f ? 0.0f : (d > 0.9f ? std::min(1.0f, fill.a * 2.0f) : fill.a);
+      uint8_t* p = image->Pixel(x, y);
+      p[0] = static_cast<uint8_t>(fill.r * 255.0f);
+      p[1] = static_cast<uint8_t>(fill.g * 255.0f);
+      p[2] = static_cast<uint8_t>(fill.b * 255.0f);
+      p[3] = static_cast<uint8_t>(a * 255.0f);
+    }
+  }
+  return image;
+}
 
 std::shared_ptr<engine::SpriteCollection> PadArt() {
   static std::shared_ptr<engine::SpriteCollection> art = [] {
     auto collection = std::make_shared<engine::SpriteCollection>("ControllerPad");
-    Color base{1.0f, 1.0f, 1.0f, 0.35f}, knob{1.0f, 1.0f, 1.0f, 0.75f}, button{1.0f, 0.55f, 0.15f, 0.8f};
-    collection->Add("stick_back", std::make_shared<engine::Image>(GeneratedArt::Panel(kBaseSize, kBaseSize, kBaseSize * 0.5f, base)));
-    collection->Add("stick", std::make_shared<engine::Image>(GeneratedArt::Panel(kKnobSize, kKnobSize, kKnobSize * 0.5f, knob)));
-    collection->Add("button", std::make_shared<engine::Image>(GeneratedArt::Panel(kButtonSize, kButtonSize, kButtonSize * 0.5f, button)));
+    collection->Add("stick_back", Disc(kBaseSize, Color{1.0f, 1.0f, 1.0f, 0.25f}));
+    collection->Add("stick", Disc(kKnobSize, Color{1.0f, 1.0f, 1.0f, 0.6f}));
+    collection->Add("button", Disc(kButtonSize, Color{1.0f, 0.55f, 0.15f, 0.55f}));
     return collection;
   }();
   return art;

@@ -1,53 +1,117 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
-
+#include "engine/math/Vector3.h"
 #include "framework/core/SingletonCustom.h"
+#include "match/character/CharaEnums.h"
 #include "match/context/MatchTeamControl.h"
 
+class BallManager;
 class CharacterScript;
+class FieldManager;
+class MainGameManager;
 struct MatchContext;
 
-// The team control of a match, so far with its players and little else: the fourteen players are
-// built and stand in formation, each running its behaviour and its own update once a match
-// frame; nobody serves, so a match set up in the program waits at its first serve. The line-ups,
-// the player in charge and the CPU's choices come with the team control itself.
+// The two teams of a match: the fourteen players built from the "Character" template, each
+// team's seven in slot order (0-5 on court, slot i being position type i, 6 the bench), the
+// player in charge of each team chosen anew every frame while the ball is free, the serve
+// set-up, the rotation and the libero's swaps the referee asks for, and the relays through
+// which a player's hits reach the ball manager with their sounds.
 class MainCharacterManager : public SingletonCustom<MainCharacterManager>, public MatchTeamControl {
  public:
-  void Init() override;
-  // So far only the landing prediction and its mark, which the players will steer by.
-  void UpdateMethod() override;
-  void SettingGameStart() override {}
-  void ShowCursor(bool) override {}
-  MatchChara* SettingServe(int) override { return nullptr; }
-  void SetCharaLayer(bool) override {}
-  void CharacterStop() override {}
-  bool IsLibero(int, int) const override { return false; }
-  void ChangeLibero(int, int) override {}
-  void TeamRotation(int) override {}
-  void ResetRotation(int) override {}
-  void ReturnCharaBench(int) override {}
-  void ReturnCharaFromBench() override {}
-  void SetCourtCharaStandard() override {}
-  engine::Vector3 GetControlCharaPos(int teamNo) const override;
-  bool CheckLastTouch(int) const override { return false; }
-  bool CheckLastTouched() const override { return false; }
-  bool CheckHaveBall(const MatchChara&) const override { return false; }
-  int BallControllTeam() const override { return 0; }
-  bool IsPlayer(int teamNo) const override { return isPlayer[teamNo == 1 ? 1 : 0]; }
-  MatchHitter* GetControlChara(int) const override { return nullptr; }
-  void HaveBallCharaBallRelease() override {}
-  void ResetHaveBallChara() override {}
+  using PositionState = CharaPositionState;
+  static constexpr int BALL_TOUCH_LIMIT = 3;
+  static constexpr float GAUGE_MAX_NEED_TIME = 1.0f;
+  static constexpr int COURT_SLOT_NUM = 6;
+  static constexpr int BENCH_SLOT = 6;
+  static constexpr int TEAM_CHARA_NUM = 7;
+  static constexpr float NO_DISTANCE = 100.0f;
+  static constexpr std::array<PositionState, COURT_SLOT_NUM> positionTypeTable{
+      PositionState::BACK_ZONE, PositionState::FRONT_ZONE, PositionState::FRONT_ZONE,
+      PositionState::FRONT_ZONE, PositionState::BACK_ZONE, PositionState::BACK_ZONE};
 
-  // Which sides a human plays: team 0 unless the match is watched, team 1 only in MULTI.
-  std::array<bool, 2> isPlayer{true, false};
+  // Which sides a human plays; it outlives the match (the watching mode is chosen before it).
+  static inline std::array<bool, 2> isPlayer{true, false};
+  static void SetGameWatchingMode(bool flg) { isPlayer[0] = !flg; }
+  static bool IsGameWatchingMode() { return !isPlayer[0]; }
+
+  // Each team's seven players in slot order.
+  std::array<std::vector<engine::Ref<CharacterScript>>, 2> charaList;
+  std::array<CharacterScript*, 3> zoneCharaList{};
+  CharacterScript* haveBallCharaPrev = nullptr;
+  CharacterScript* haveBallChara = nullptr;
+  std::array<CharacterScript*, 2> controlChara{};
+  std::array<float, 2> controlChangeInterval{};
+  bool isOptionalControl = false;
+  int ballControllTeam = 0;
+  int ballTouchCnt = 0;
+  int checkOutOfBoundsCnt = -1;
   // The match's managers; set by the match screen before Init.
   MatchContext* context = nullptr;
-  // Each team's seven players in slot order: slots 0-5 on court, 6 on the bench.
-  std::array<std::vector<engine::Ref<CharacterScript>>, 2> charaList;
+
+  // ---- MatchTeamControl ----
+  void Init() override;
+  void UpdateMethod() override;
+  void SettingGameStart() override;
+  void ShowCursor(bool show) override;
+  MatchChara* SettingServe(int teamNo) override;
+  void SetCharaLayer(bool invisible) override;
+  void CharacterStop() override;
+  bool IsLibero(int teamNo, int slot) const override;
+  void ChangeLibero(int teamNo, int changeCharaNo) override;
+  void TeamRotation(int teamNo) override;
+  void ResetRotation(int teamNo) override;
+  void ReturnCharaBench(int setNo) override;
+  void ReturnCharaFromBench() override;
+  void SetCourtCharaStandard() override;
+  engine::Vector3 GetControlCharaPos(int teamNo) const override;
+  bool CheckLastTouch(int) const override { return ballTouchCnt >= BALL_TOUCH_LIMIT - 1; }
+  bool CheckLastTouched() const override { return ballTouchCnt >= BALL_TOUCH_LIMIT; }
+  bool CheckHaveBall(const MatchChara& chara) const override;
+  int BallControllTeam() const override { return ballControllTeam; }
+  bool IsPlayer(int teamNo) const override { return isPlayer[teamNo == 1 ? 1 : 0]; }
+  MatchHitter* GetControlChara(int teamNo) const override;
+  void HaveBallCharaBallRelease() override;
+  void ResetHaveBallChara() override;
+
+  // ---- Line-ups ----
+  CharacterScript* GetChara(int teamNo, int slot) const;
+  void ExchangeCharaPosition(int teamNo, int one, int two);
+  // The court players of a zone other than `negrectChara`, written in slot order from the start
+  // of the shared three-place buffer; the count tells how many places were written.
+  const std::array<CharacterScript*, 3>& GetFrontZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr);
+  const std::array<CharacterScript*, 3>& GetBackZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr);
+  int GetBenchCharaIndex() const { return BENCH_SLOT; }
+
+  // ---- The player in charge ----
+  CharacterScript* SearchCharaHandleBall(int teamNo, engine::Vector3 pos, const MatchChara* lastTouchChara) const;
+  CharacterScript* SearchBlockChara(int teamNo) const;
+  void ChangeControlChara(int teamNo, CharacterScript* chara);
+  void SetControlChara(CharacterScript* chara);
+  bool CheckControlChara(const CharacterScript& chara) const;
+
+  // ---- Holder ----
+  void SetHaveBallChara(CharacterScript* chara);
+  void CatchBall(CharacterScript& chara);
 
  private:
+  FieldManager* FM() const;
+  BallManager* BM() const;
+  MainGameManager* MGM() const;
+  void ApplyModeRules();
   void BuildTeam(int teamNo);
+  void UpdateDropPrediction();
+  void UpdateBallControllTeam();
+  void CheckNetCrossing();
+  void CheckCrossing(int halfTeam);
+  void ChooseControlChara(int teamNo);
+  void UpdatePlayers(int teamNo);
+  const std::array<CharacterScript*, 3>& ZoneChara(int teamNo, const CharacterScript* negrectChara,
+                                                   PositionState zone, int* count);
+  CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos,
+                                 const std::function<bool(const CharacterScript&)>& skip) const;
+  bool IsTeamHalf(engine::Vector3 pos, int teamNo) const;
 };

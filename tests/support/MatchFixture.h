@@ -86,6 +86,15 @@ class MatchFixture : public ::testing::Test {
     return *screen->GetComponent<Scene_MainGame>();
   }
 
+  // Enters the match and steps until the first server waits at its place: the line-ups are set
+  // (each side's libero in at the back centre) and nobody moves until the serve.
+  Scene_MainGame& StartMatchToServe() {
+    Scene_MainGame& screen = StartMatch();
+    EXPECT_GT(StepFramesUntil([this] { return Referee().CheckGameState(MainGameManager::GameState::SERVE); }, 900), 0)
+        << "the first server never reached its place";
+    return screen;
+  }
+
   void StepFrames(int frames) { engine_.StepFrames(frames, kFrame); }
   // Steps the frames that `seconds` of unpaused time take.
   void StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }

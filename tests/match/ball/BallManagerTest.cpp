@@ -29,7 +29,9 @@ class BallManagerTest : public match_testing::MatchFixture {
   void Enter(bool withTeamDouble = true) {
     if (withTeamDouble) Scene_MainGame::contextHook = [this](MatchContext& c) { c.team = &team; };
     StartMatch();
-    ASSERT_GT(StepFramesUntil([this] { return Referee().CheckGameState(MainGameManager::GameState::SERVE_STANDBY); }, 900), 0);
+    // The program's own server, when it plays, has reached its place and holds the ball.
+    auto ready = withTeamDouble ? MainGameManager::GameState::SERVE_STANDBY : MainGameManager::GameState::SERVE;
+    ASSERT_GT(StepFramesUntil([this, ready] { return Referee().CheckGameState(ready); }, 900), 0);
     server = std::make_unique<TestHitter>(0, Field().GetServeAnchor(0)->transform().position(), Field().objAnchor.get());
     receiver = std::make_unique<TestHitter>(1, At({0, 0, 5}), Field().objAnchor.get());
     team.control = {server.get(), receiver.get()};
@@ -177,6 +179,7 @@ TEST_F(BallManagerTest, BallInFlightOverTheCourtIsWrittenAsPng) {
   Referee().ChangeStateInPlay();
   InHand();
   Balls().StandServe(*server, {0.5f, 0, 0.5f});
+  Balls().SetBallState(BallManager::BallState::FREE);  // as the team control's serve shot leaves it
   StepSeconds(0.6);
   ASSERT_TRUE(Balls().dropPrediPosMark[0]->gameObject().activeSelf());
   ASSERT_TRUE(Ball().ballShadow->gameObject().activeSelf());

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "match/character/CharacterScript.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "match/controller/ControllerManager.h"
 #include "match/team/MainCharacterManager.h"
 #include "support/MatchFixture.h"
 
@@ -24,6 +26,8 @@ class CharacterLookTest : public match_testing::MatchFixture {
     SchoolData::SetSelectSchoolNo(0, 0);
     SchoolData::SetSelectSchoolNo(SchoolData::GENERATED_SCHOOL_NO, 1);
     SchoolData::SetUniformNo(0, kYellowUniform);
+    // The on-screen stick off, so the pictures show the players alone.
+    engine::PreferenceStore::Current().SetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, 0);
     StartMatch();
   }
   // The camera of a rally, following the player in charge.
@@ -69,12 +73,19 @@ TEST_F(CharacterLookTest, BothTeamsStandInFormationInTheirUniforms) {
   ASSERT_NE(team0, team1) << "the two teams should wear different uniforms";
   std::string path = SaveScreenshot("players_formation.png");
   engine::Image shot = *engine::Image::LoadPng(path);
+  // The serve set-up has sent team 0's server to its serve place and brings both liberos in from
+  // the benches; every player standing on its formation spot is checked.
+  int inFormation = 0;
   for (int t = 0; t < 2; ++t) {
     for (int s = 0; s < 6; ++s) {
+      Vector3 spot = Field().GetFormationPos(t, s), at = Chara(t, s).GetPos();
+      if (std::hypot(at.x - spot.x, at.z - spot.z) > 0.5f) continue;
+      ++inFormation;
       // Each player shows a patch of its own team's shirt colour, none of the other's.
       EXPECT_GT(ShirtPixels(shot, Chara(t, s), t == 0 ? team0 : team1, 6), 6) << t << "/" << s;
     }
   }
+  EXPECT_GE(inFormation, 9);
 }
 
 TEST_F(CharacterLookTest, PlayersRunningMidCycle) {

@@ -84,7 +84,7 @@ TEST_F(CharacterScriptTest, FourteenPlayersStandInFormationDressedAndNumbered) {
 }
 
 TEST_F(CharacterScriptTest, PassWindowRunsOutIntoAFreezeThenOrdinaryPlayAndALiberoSkipsTheFreeze) {
-  StartMatch();
+  StartMatchToServe();
   CharacterScript& c = Chara(0, 1);
   auto framesUntil = [&](State state) {
     int frames = 0;
@@ -101,7 +101,7 @@ TEST_F(CharacterScriptTest, PassWindowRunsOutIntoAFreezeThenOrdinaryPlayAndALibe
   EXPECT_NEAR(framesUntil(State::STANDARD), 13, 1);
   EXPECT_TRUE(c.CheckAiAction(&CharacterScript::AiStandby));
 
-  CharacterScript& libero = Chara(0, 6);
+  CharacterScript& libero = Chara(0, 5);  // brought in at the back centre for the serve
   ASSERT_TRUE(libero.IsLibero());
   libero.action.StartWindow(State::TOSS, engine::Time::FixedDeltaTime() * 0.5f);
   StepMatchFrames(1);
@@ -160,7 +160,8 @@ class CharacterMoveTest : public CharacterScriptTest {
 };
 
 TEST_F(CharacterMoveTest, SlowDeflectionsMoveAsFastAsTheirTier) {
-  StartMatch();
+  StartMatchToServe();
+  Referee().SetStopChara(false);  // the players free to move while the serve waits
   CharacterScript& c = Chara(0, 1);
   const Vector3 lane = Centre() + Vector3{-6.5f, 0.0f, -8.0f};  // on the desk beside the court
   float d02 = Run(c, lane, 0.2f), d03 = Run(c, lane, 0.3f), d05 = Run(c, lane, 0.5f), d06 = Run(c, lane, 0.6f),
@@ -202,7 +203,8 @@ class CharacterDetourTest : public CharacterScriptTest {
   };
   // The runner goes 7 units up a lane beside the court; the blocker stands in it or aside.
   RunResult RunLane(bool blockerInTheWay) {
-    StartMatch();
+    StartMatchToServe();
+    Referee().SetStopChara(false);  // the players free to move while the serve waits
     CharacterScript& runner = Chara(0, 1);
     CharacterScript& blocker = Chara(0, 2);
     const Vector3 start = Centre() + Vector3{-6.5f, 0.0f, -8.0f};
@@ -273,13 +275,14 @@ TEST_F(CharacterFormationTest, ABackZonePlayerStaysBehindTheAttackLineWhileARall
 }
 
 TEST_F(CharacterFormationTest, FrontZoneOfTheReceivingSideIsPulledHalfWayToMidCourt) {
-  StartMatch();
+  StartMatchToServe();
   Referee().TutorialGameActive(true, MainGameManager::GameState::IN_PLAY);
   auto* balls = BallManager::Instance().get();
   ASSERT_NE(balls, nullptr);
   balls->SetBallState(BallManager::BallState::FREE);
   balls->GetBall()->isServeBall = false;
   balls->GetBall()->lastHitChara = &Chara(1, 1);  // the other side played it: team 0 receives
+  Team().ballControllTeam = 0;
   CharacterScript& front = Chara(0, 2);
   CharacterScript& back = Chara(0, 4);
   float frontSpot = DepthPer(front.GetFormationAnchor()->transform().position(), 0);

@@ -15,6 +15,8 @@
 #include "framework/dialogs/DM.h"
 #include "framework/screens/PlaceholderScreen.h"
 #include "match/seams/PauseManager.h"
+#include "match/context/MatchHitter.h"
+#include "match/team/MainCharacterManager.h"
 #include "support/MatchDoubles.h"
 #include "support/MatchFixture.h"
 #include "title/ads/AdManager.h"
@@ -43,9 +45,10 @@ TEST_F(Scene_MainGameTest, TheProgramsTemplateIsTheMatchScreenWithItsManagers) {
   EXPECT_TRUE(CAC::BM() && CAC::MCM() && CAC::CM() && CAC::GUM());
   EXPECT_TRUE(screen.IsActive()) << "its layer is on top";
   EXPECT_TRUE(AdManager::instance->IsPlayedAnyMode());
-  // With no players yet the match waits for its first serve.
-  StepSeconds(3.0);
-  EXPECT_EQ(Referee().GetGameState(), State::SERVE_STANDBY);
+  // The first server walks to its place and the match waits for its serve.
+  StepSeconds(6.0);
+  EXPECT_EQ(Referee().GetGameState(), State::SERVE);
+  EXPECT_TRUE(CAC::MCM()->GetControlChara(0)->IsServeWait());
 }
 
 TEST_F(Scene_MainGameTest, ManagersAreSetUpAndSteppedInTheirOrder) {
