@@ -53,7 +53,9 @@ void DelayedCalls::RunDue(double now) {
     if (c.due <= now + kDueSlack) due.emplace_back(c.due, c.sequence);
   }
   std::sort(due.begin(), due.end());
-  for (const auto& [when, sequence] : due) {
+  for (const auto& entry : due) {
+    // A named copy, not a structured binding: clang 14 cannot capture bindings in lambdas.
+    const uint64_t sequence = entry.second;
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.sequence == sequence; });
     if (it == calls_.end()) continue;  // cancelled by an earlier call
     if (it->ownerPtr && !it->owner) {
