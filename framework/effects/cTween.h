@@ -106,12 +106,8 @@ class cTween : public engine::Component {
   static engine::TweenArgs CleanArgs(engine::TweenArgs& args);
   bool IsShowLog(SHOW_LOG_TYPE _data) const;
 
-  EASE_TYPE mEaseType = EASE_TYPE::linear;
   float mAniTime = 0.0f;
   float mDelayTime = 0.0f;
-  PLAY_MODE mPlayMode = PLAY_MODE::PLAY;
-  bool mIsIgnoreTimeScale = false;
-  bool mIsPlayOnAwake = false;
   std::vector<engine::Vector3> mMovePos;
   engine::TweenArgs mAniParam;
   static inline std::vector<TWEEN_OBJ> mTweensList;

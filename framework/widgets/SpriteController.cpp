@@ -8,7 +8,8 @@
 engine::Sprite* SpriteController::Sprite() {
   if (!mThisSprite) {
     for (const auto& c : gameObject().components()) {
-      if (typeid(*c) == typeid(engine::Sprite)) {
+      const engine::Component& component = *c;
+      if (typeid(component) == typeid(engine::Sprite)) {
         mThisSprite.Reset(static_cast<engine::Sprite*>(c.get()));
         break;
       }
