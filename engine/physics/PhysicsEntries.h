@@ -8,6 +8,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -46,6 +47,8 @@ struct ColliderEntry : Proxy {
   Vector3 builtScale;
   btTransform lastPose = btTransform::getIdentity();
   bool dirty = true;
+  ListenerCache ownListeners;   // on the collider's object
+  ListenerCache bodyListeners;  // on its body's object, when that is another one
 };
 
 struct BodyEntry : Proxy {

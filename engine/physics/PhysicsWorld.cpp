@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
+#include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -73,27 +74,6 @@ Vector3 BodyVelocity(const ColliderEntry& e) {
   return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
 }
 
-template <class F>
-void ForEachListener(GameObject& object, F&& call) {
-  std::vector<Ref<Component>> listeners;
-  for (const auto& c : object.components()) {
-    if (dynamic_cast<CollisionListener*>(c.get())) listeners.emplace_back(c.get());
-  }
-  for (const auto& ref : listeners) {
-    if (auto* l = dynamic_cast<CollisionListener*>(ref.get())) call(*l);
-  }
-}
-
-// The collider's object, then its body's object when that is another one.
-template <class F>
-void Notify(Collider& self, F&& call) {
-  Ref<GameObject> own(&self.gameObject());
-  Rigidbody* rb = self.attachedRigidbody();
-  Ref<GameObject> bodyObject(rb && &rb->gameObject() != &self.gameObject() ? &rb->gameObject() : nullptr);
-  if (own) ForEachListener(*own, call);
-  if (bodyObject) ForEachListener(*bodyObject, call);
-}
-
 }  // namespace
 
 struct PhysicsWorld::Filter : btOverlapFilterCallback {
@@ -119,9 +99,21 @@ struct PhysicsWorld::ContactRecord {
   Ref<Collider> b;
   Vector3 velocityA;
   Vector3 velocityB;
-  std::vector<ContactPoint> points;  // normals point from b to a
+  // Where this pair's points lie in its step's point list; normals point from b to a.
+  std::size_t firstPoint = 0;
+  std::size_t pointCount = 0;
 
   bool SamePair(const ContactRecord& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+};
+
+struct PhysicsWorld::FoundPoint {
+  std::size_t record = 0;
+  ContactPoint point;
+};
+
+struct PhysicsWorld::ListenerCall {
+  Ref<Component> component;
+  CollisionListener* listener = nullptr;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -136,6 +128,9 @@ PhysicsWorld::PhysicsWorld()
   filter_->world = this;
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its gravity before every step
+  // Only awake objects get new bounds each step; whatever the world moves by hand (static
+  // colliders, teleports, triggers) updates its own, so resting colliders cost nothing.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 }
@@ -473,9 +468,8 @@ void PhysicsWorld::FixedStep(float dt) {
   PrepareBodies(dt);
   world_->stepSimulation(dt, 0, dt);
   FinishBodies();
-  std::vector<ContactRecord> current;
-  GatherContacts(current);
-  DeliverContacts(std::move(current));
+  GatherContacts();
+  DeliverContacts();
 }
 
 void PhysicsWorld::PrepareBodies(float dt) {
@@ -533,7 +527,11 @@ void PhysicsWorld::FinishBodies() {
   }
 }
 
-void PhysicsWorld::GatherContacts(std::vector<ContactRecord>& out) const {
+void PhysicsWorld::GatherContacts() {
+  freshContacts_.clear();
+  freshPoints_.clear();
+  foundPoints_.clear();
+  std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -551,63 +549,111 @@ void PhysicsWorld::GatherContacts(std::vector<ContactRecord>& out) const {
       Vector3 normal = FromBt(cp.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);  // from b towards a
       ContactPoint point{FromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f), normal,
                          cp.getDistance()};
-      ContactRecord key;
-      key.idA = a->id;
-      key.idB = b->id;
-      key.trigger = trigger;
-      auto it = std::find_if(out.begin(), out.end(), [&](const ContactRecord& r) { return r.SamePair(key); });
-      if (it == out.end()) {
-        key.a = Ref<Collider>(a->collider);
-        key.b = Ref<Collider>(b->collider);
-        key.velocityA = BodyVelocity(*a);
-        key.velocityB = BodyVelocity(*b);
-        out.push_back(std::move(key));
-        it = out.end() - 1;
-      }
-      it->points.push_back(point);
+      last = RecordFor(*a, *b, trigger, last);
+      foundPoints_.push_back({last, point});
+      ++freshContacts_[last].pointCount;
     }
+  }
+  // Each pair's points side by side, in the order Bullet gave them.
+  std::size_t next = 0;
+  for (ContactRecord& r : freshContacts_) {
+    r.firstPoint = next;
+    next += r.pointCount;
+    r.pointCount = 0;
+  }
+  freshPoints_.resize(next);
+  for (const FoundPoint& found : foundPoints_) {
+    ContactRecord& r = freshContacts_[found.record];
+    freshPoints_[r.firstPoint + r.pointCount++] = found.point;
   }
 }
 
-void PhysicsWorld::DeliverContacts(std::vector<ContactRecord> current) {
-  std::vector<ContactRecord> previous = std::exchange(contacts_, current);
-  enum class Phase { Enter, Stay, Exit };
-  auto deliver = [](const ContactRecord& r, Phase phase) {
-    if (!r.a || !r.b) return;
-    if (r.trigger) {
-      auto send = [phase](Collider& self, Ref<Collider> other) {
-        Notify(self, [&](CollisionListener& l) {
-          if (!other) return;
-          if (phase == Phase::Enter) l.OnTriggerEnter(*other);
-          if (phase == Phase::Stay) l.OnTriggerStay(*other);
-          if (phase == Phase::Exit) l.OnTriggerExit(*other);
-        });
-      };
-      send(*r.a, r.b);
-      if (r.a && r.b) send(*r.b, r.a);
-      return;
+std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint) {
+  ContactRecord key;
+  key.idA = a.id;
+  key.idB = b.id;
+  key.trigger = trigger;
+  // A manifold's points all belong to one pair, so the pair found last is the likely one.
+  if (hint < freshContacts_.size() && freshContacts_[hint].SamePair(key)) return hint;
+  auto it = std::find_if(freshContacts_.begin(), freshContacts_.end(),
+                         [&](const ContactRecord& r) { return r.SamePair(key); });
+  if (it != freshContacts_.end()) return static_cast<std::size_t>(it - freshContacts_.begin());
+  key.a = Ref<Collider>(a.collider);
+  key.b = Ref<Collider>(b.collider);
+  key.velocityA = BodyVelocity(a);
+  key.velocityB = BodyVelocity(b);
+  freshContacts_.push_back(std::move(key));
+  return freshContacts_.size() - 1;
+}
+
+bool PhysicsWorld::FindListeners(Collider& self) {
+  listening_.clear();
+  // A collider a callback has just disabled is no longer registered, yet still hears this step out.
+  ListenerCache unregisteredOwn;
+  ListenerCache unregisteredBody;
+  ColliderEntry* e = self.link_.entry;
+  GameObject& own = self.gameObject();
+  for (const auto& found : (e ? e->ownListeners : unregisteredOwn).Of(own)) {
+    listening_.push_back({Ref<Component>(found.component), found.listener});
+  }
+  Rigidbody* rb = self.attachedRigidbody();
+  if (rb && &rb->gameObject() != &own) {
+    for (const auto& found : (e ? e->bodyListeners : unregisteredBody).Of(rb->gameObject())) {
+      listening_.push_back({Ref<Component>(found.component), found.listener});
     }
-    auto send = [phase](Collider& self, const Collision& c) {
-      Notify(self, [&](CollisionListener& l) {
-        if (phase == Phase::Enter) l.OnCollisionEnter(c);
-        if (phase == Phase::Stay) l.OnCollisionStay(c);
-        if (phase == Phase::Exit) l.OnCollisionExit(c);
-      });
+  }
+  return !listening_.empty();
+}
+
+void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
+  if (!r.a || !r.b) return;
+  if (r.trigger) {
+    auto send = [&](Collider& self, const Ref<Collider>& other) {
+      if (!FindListeners(self)) return;
+      for (const ListenerCall& call : listening_) {
+        if (!call.component || !other) continue;
+        if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
+        if (phase == ContactPhase::Stay) call.listener->OnTriggerStay(*other);
+        if (phase == ContactPhase::Exit) call.listener->OnTriggerExit(*other);
+      }
     };
-    Collision forA{r.b.get(), r.b->attachedRigidbody(), r.velocityB - r.velocityA, r.points};
-    Collision forB{r.a.get(), r.a->attachedRigidbody(), r.velocityA - r.velocityB, r.points};
-    for (auto& p : forB.contacts) p.normal = -p.normal;
-    send(*r.a, forA);
-    if (r.a && r.b) send(*r.b, forB);
+    send(*r.a, r.b);
+    if (r.a && r.b) send(*r.b, r.a);
+    return;
+  }
+  // The Collision is only built for a side that has someone listening.
+  auto send = [&](Collider& self, Collider& other, Vector3 relativeVelocity, float normalSign) {
+    if (!FindListeners(self)) return;
+    auto first = points.begin() + static_cast<std::ptrdiff_t>(r.firstPoint);
+    Collision c{&other, other.attachedRigidbody(), relativeVelocity,
+                std::vector<ContactPoint>(first, first + static_cast<std::ptrdiff_t>(r.pointCount))};
+    for (auto& p : c.contacts) p.normal = p.normal * normalSign;
+    for (const ListenerCall& call : listening_) {
+      if (!call.component) continue;
+      if (phase == ContactPhase::Enter) call.listener->OnCollisionEnter(c);
+      if (phase == ContactPhase::Stay) call.listener->OnCollisionStay(c);
+      if (phase == ContactPhase::Exit) call.listener->OnCollisionExit(c);
+    }
   };
+  send(*r.a, *r.b, r.velocityB - r.velocityA, 1.0f);
+  if (r.a && r.b) send(*r.b, *r.a, r.velocityA - r.velocityB, -1.0f);
+}
+
+void PhysicsWorld::DeliverContacts() {
+  // This step's contacts become the ones the next step compares with; the fresh buffers keep
+  // the previous step's until then.
+  std::swap(contacts_, freshContacts_);
+  std::swap(contactPoints_, freshPoints_);
+  const std::vector<ContactRecord>& current = contacts_;
+  const std::vector<ContactRecord>& previous = freshContacts_;
   for (const ContactRecord& r : current) {
     bool stays = std::any_of(previous.begin(), previous.end(), [&](const ContactRecord& p) { return p.SamePair(r); });
-    deliver(r, stays ? Phase::Stay : Phase::Enter);
+    Deliver(r, contactPoints_, stays ? ContactPhase::Stay : ContactPhase::Enter);
   }
   for (const ContactRecord& p : previous) {
     bool stays = std::any_of(current.begin(), current.end(), [&](const ContactRecord& r) { return r.SamePair(p); });
     bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
-    if (!stays && registered) deliver(p, Phase::Exit);
+    if (!stays && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
   }
 }
 

@@ -23,6 +23,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+struct ContactPoint;
 namespace detail {
 struct Proxy;
 struct ColliderEntry;
@@ -97,6 +98,9 @@ class PhysicsWorld : public EngineSystem {
   friend class Rigidbody;
   struct Filter;
   struct ContactRecord;
+  struct FoundPoint;
+  struct ListenerCall;
+  enum class ContactPhase { Enter, Stay, Exit };
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
@@ -118,8 +122,11 @@ class PhysicsWorld : public EngineSystem {
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
-  void GatherContacts(std::vector<ContactRecord>& out) const;
-  void DeliverContacts(std::vector<ContactRecord> current);
+  void GatherContacts();
+  std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint);
+  void DeliverContacts();
+  void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
+  bool FindListeners(Collider& self);
   float QueryLength(Vector3 origin, float maxDistance) const;
   std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                   int layerMask, bool queryTriggers);
@@ -135,7 +142,14 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<btCollisionShape> emptyShape_;
   std::vector<std::unique_ptr<detail::ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<detail::BodyEntry>> bodies_;
+  // The last step's contacts and points; the fresh ones are filled by the next step (buffers
+  // kept from step to step, so a steady scene allocates nothing here).
   std::vector<ContactRecord> contacts_;
+  std::vector<ContactPoint> contactPoints_;
+  std::vector<ContactRecord> freshContacts_;
+  std::vector<ContactPoint> freshPoints_;
+  std::vector<FoundPoint> foundPoints_;
+  std::vector<ListenerCall> listening_;  // who hears the contact being delivered
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };
