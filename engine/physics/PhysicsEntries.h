@@ -45,7 +45,8 @@ struct ColliderEntry : Proxy {
   std::unique_ptr<btCollisionObject> object;
   int childIndex = -1;  // place in the body's compound for a body's solid colliders
   Vector3 builtScale;
-  btTransform lastPose = btTransform::getIdentity();
+  Vector3 lastPosition;  // the own object's pose as last given to Bullet
+  Quaternion lastRotation;
   bool dirty = true;
   ListenerCache ownListeners;   // on the collider's object
   ListenerCache bodyListeners;  // on its body's object, when that is another one

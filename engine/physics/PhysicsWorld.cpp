@@ -296,9 +296,12 @@ void PhysicsWorld::Place(ColliderEntry& e) {
   if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->forceActivationState(e.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  e.lastPose = ColliderPose(*e.collider);
-  object->setWorldTransform(e.lastPose);
-  object->setInterpolationWorldTransform(e.lastPose);
+  const Transform& t = e.collider->transform();
+  e.lastPosition = t.TransformPoint(e.collider->center());
+  e.lastRotation = t.rotation();
+  btTransform pose(ToBt(e.lastRotation), ToBt(e.lastPosition));
+  object->setWorldTransform(pose);
+  object->setInterpolationWorldTransform(pose);
   world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
   e.object = std::move(object);
 }
@@ -326,8 +329,20 @@ void PhysicsWorld::DetachBody(BodyEntry& b) {
   b.inWorld = false;
 }
 
+// Composed from the local transforms between collider and body, the pose stays exactly the same
+// while they do; taken from the two world poses it would carry rounding that changes as the body
+// turns, and the compound would be updated on every step.
 btTransform PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
-  return ObjectPose(b.rigidbody->transform()).inverse() * ColliderPose(c);
+  const Transform& body = b.rigidbody->transform();
+  Vector3 position = c.center();
+  Quaternion rotation;
+  const Transform* t = &c.transform();
+  for (; t && t != &body; t = t->parent()) {
+    position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
+    rotation = t->localRotation() * rotation;
+  }
+  if (!t) return ObjectPose(body).inverse() * ColliderPose(c);  // moved out from under its body
+  return btTransform(ToBt(rotation.Normalized()), ToBt(Vector3::Scale(body.lossyScale(), position)));
 }
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
@@ -452,9 +467,13 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
-  btTransform pose = ColliderPose(*e.collider);
-  if (pose == e.lastPose) return;
-  e.lastPose = pose;
+  const Transform& t = e.collider->transform();
+  Vector3 position = t.TransformPoint(e.collider->center());
+  Quaternion rotation = t.rotation();
+  if (position == e.lastPosition && rotation == e.lastRotation) return;
+  e.lastPosition = position;
+  e.lastRotation = rotation;
+  btTransform pose(ToBt(rotation), ToBt(position));
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(e.object.get());
