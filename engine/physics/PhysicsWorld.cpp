@@ -102,6 +102,8 @@ struct PhysicsWorld::ContactRecord {
   // Where this pair's points lie in its step's point list; normals point from b to a.
   std::size_t firstPoint = 0;
   std::size_t pointCount = 0;
+  bool touchedBefore = false;  // the pair was in contact on the step before too
+  bool touchesOn = false;      // (of a last step's pair) still in contact on this one
 
   bool SamePair(const ContactRecord& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
 };
@@ -597,8 +599,17 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
   auto it = std::find_if(freshContacts_.begin(), freshContacts_.end(),
                          [&](const ContactRecord& r) { return r.SamePair(key); });
   if (it != freshContacts_.end()) return static_cast<std::size_t>(it - freshContacts_.begin());
-  key.a = Ref<Collider>(a.collider);
-  key.b = Ref<Collider>(b.collider);
+  auto before = std::find_if(contacts_.begin(), contacts_.end(), [&](const ContactRecord& r) { return r.SamePair(key); });
+  if (before != contacts_.end()) {
+    // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
+    key.a = std::move(before->a);
+    key.b = std::move(before->b);
+    key.touchedBefore = true;
+    before->touchesOn = true;
+  } else {
+    key.a = Ref<Collider>(a.collider);
+    key.b = Ref<Collider>(b.collider);
+  }
   key.velocityA = BodyVelocity(a);
   key.velocityB = BodyVelocity(b);
   freshContacts_.push_back(std::move(key));
@@ -663,16 +674,12 @@ void PhysicsWorld::DeliverContacts() {
   // the previous step's until then.
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
-  const std::vector<ContactRecord>& current = contacts_;
-  const std::vector<ContactRecord>& previous = freshContacts_;
-  for (const ContactRecord& r : current) {
-    bool stays = std::any_of(previous.begin(), previous.end(), [&](const ContactRecord& p) { return p.SamePair(r); });
-    Deliver(r, contactPoints_, stays ? ContactPhase::Stay : ContactPhase::Enter);
+  for (const ContactRecord& r : contacts_) {
+    Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
   }
-  for (const ContactRecord& p : previous) {
-    bool stays = std::any_of(current.begin(), current.end(), [&](const ContactRecord& r) { return r.SamePair(p); });
+  for (const ContactRecord& p : freshContacts_) {
     bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
-    if (!stays && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
+    if (!p.touchesOn && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
   }
 }
 
