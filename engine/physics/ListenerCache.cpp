@@ -5,8 +5,7 @@
 
 namespace engine {
 
-const std::vector<ListenerCache::Entry>& ListenerCache::Of(const GameObject& object) {
-  if (Matches(object)) return listeners_;
+const std::vector<ListenerCache::Entry>& ListenerCache::Rebuild(const GameObject& object) {
   object_ = &object;
   seen_.clear();
   listeners_.clear();

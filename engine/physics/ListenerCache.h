@@ -21,10 +21,11 @@ class ListenerCache {
   };
 
   // The listeners on `object`, in component order.
-  const std::vector<Entry>& Of(const GameObject& object);
+  const std::vector<Entry>& Of(const GameObject& object) { return Matches(object) ? listeners_ : Rebuild(object); }
 
  private:
   bool Matches(const GameObject& object) const;
+  const std::vector<Entry>& Rebuild(const GameObject& object);
 
   const GameObject* object_ = nullptr;
   std::vector<Ref<Component>> seen_;

@@ -62,11 +62,6 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                                  pb->material.bounceCombine);
 }
 
-btTransform ColliderPose(const Collider& c) {
-  const Transform& t = c.transform();
-  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center())));
-}
-
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
 Vector3 BodyVelocity(const ColliderEntry& e) {
@@ -220,6 +215,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   b.lastPosition = rb.transform().position();
   b.lastRotation = rb.transform().rotation();
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.lastWorld = pose;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.body->setLinearVelocity(ToBt(rb.velocity_));
@@ -298,10 +294,8 @@ void PhysicsWorld::Place(ColliderEntry& e) {
   if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->forceActivationState(e.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  const Transform& t = e.collider->transform();
-  e.lastPosition = t.TransformPoint(e.collider->center());
-  e.lastRotation = t.rotation();
-  btTransform pose(ToBt(e.lastRotation), ToBt(e.lastPosition));
+  e.lastPose = WorldPose(*e.collider);
+  btTransform pose = ToBt(e.lastPose);
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
   world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -334,7 +328,7 @@ void PhysicsWorld::DetachBody(BodyEntry& b) {
 // Composed from the local transforms between collider and body, the pose stays exactly the same
 // while they do; taken from the two world poses it would carry rounding that changes as the body
 // turns, and the compound would be updated on every step.
-btTransform PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
+detail::Pose PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
   const Transform& body = b.rigidbody->transform();
   Vector3 position = c.center();
   Quaternion rotation;
@@ -343,8 +337,16 @@ btTransform PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const
     position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
     rotation = t->localRotation() * rotation;
   }
-  if (!t) return ObjectPose(body).inverse() * ColliderPose(c);  // moved out from under its body
-  return btTransform(ToBt(rotation.Normalized()), ToBt(Vector3::Scale(body.lossyScale(), position)));
+  if (!t) {  // moved out from under its body since the world last looked
+    btTransform local = ObjectPose(body).inverse() * ToBt(WorldPose(c));
+    return {FromBt(local.getOrigin()), FromBt(local.getRotation())};
+  }
+  return {Vector3::Scale(body.lossyScale(), position), rotation.Normalized()};
+}
+
+detail::Pose PhysicsWorld::WorldPose(const Collider& c) {
+  const Transform& t = c.transform();
+  return {t.TransformPoint(c.center()), t.rotation()};
 }
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
@@ -354,8 +356,8 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
   b.childPoses.clear();
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    btTransform local = LocalPose(b, *b.solids[i]->collider);
-    compound->addChildShape(local, b.solids[i]->shape.get());
+    detail::Pose local = LocalPose(b, *b.solids[i]->collider);
+    compound->addChildShape(ToBt(local), b.solids[i]->shape.get());
     b.solids[i]->childIndex = static_cast<int>(i);
     b.childPoses.push_back(local);
   }
@@ -436,6 +438,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.lastPosition = t.position();
   b.lastRotation = t.rotation();
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.lastWorld = pose;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
@@ -458,10 +461,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
   }
   bool changed = false;
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    btTransform local = LocalPose(b, *b.solids[i]->collider);
+    detail::Pose local = LocalPose(b, *b.solids[i]->collider);
     if (local == b.childPoses[i]) continue;
     b.childPoses[i] = local;
-    b.compound->updateChildTransform(static_cast<int>(i), local, false);
+    b.compound->updateChildTransform(static_cast<int>(i), ToBt(local), false);
     changed = true;
   }
   if (changed) b.compound->recalculateLocalAabb();
@@ -469,13 +472,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  Vector3 position = t.TransformPoint(e.collider->center());
-  Quaternion rotation = t.rotation();
-  if (position == e.lastPosition && rotation == e.lastRotation) return;
-  e.lastPosition = position;
-  e.lastRotation = rotation;
-  btTransform pose(ToBt(rotation), ToBt(position));
+  detail::Pose now = WorldPose(*e.collider);
+  if (now == e.lastPose) return;
+  e.lastPose = now;
+  btTransform pose = ToBt(now);
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(e.object.get());
@@ -537,6 +537,8 @@ void PhysicsWorld::FinishBodies() {
       }
     }
     const btTransform& pose = body.getWorldTransform();
+    if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
+    b->lastWorld = pose;
     Vector3 p = FromBt(pose.getOrigin());
     Quaternion q = FromBt(pose.getRotation());
     if (p == b->lastPosition && q == b->lastRotation) continue;
@@ -616,21 +618,25 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
   return freshContacts_.size() - 1;
 }
 
-bool PhysicsWorld::FindListeners(Collider& self) {
-  listening_.clear();
-  // A collider a callback has just disabled is no longer registered, yet still hears this step out.
-  ListenerCache unregisteredOwn;
-  ListenerCache unregisteredBody;
-  ColliderEntry* e = self.link_.entry;
-  GameObject& own = self.gameObject();
-  for (const auto& found : (e ? e->ownListeners : unregisteredOwn).Of(own)) {
+void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) {
+  for (const ListenerCache::Entry& found : cache.Of(object)) {
     listening_.push_back({Ref<Component>(found.component), found.listener});
   }
+}
+
+bool PhysicsWorld::FindListeners(Collider& self) {
+  listening_.clear();
+  GameObject& own = self.gameObject();
   Rigidbody* rb = self.attachedRigidbody();
-  if (rb && &rb->gameObject() != &own) {
-    for (const auto& found : (e ? e->bodyListeners : unregisteredBody).Of(rb->gameObject())) {
-      listening_.push_back({Ref<Component>(found.component), found.listener});
-    }
+  GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+  if (ColliderEntry* e = self.link_.entry) {
+    AddListeners(e->ownListeners, own);
+    if (bodyObject) AddListeners(e->bodyListeners, *bodyObject);
+  } else {
+    // A collider a callback has just disabled is no longer registered, yet hears this step out.
+    ListenerCache uncached;
+    AddListeners(uncached, own);
+    if (bodyObject) AddListeners(uncached, *bodyObject);
   }
   return !listening_.empty();
 }

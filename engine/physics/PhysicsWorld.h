@@ -22,10 +22,13 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class GameObject;
+class ListenerCache;
 class Rigidbody;
 struct ContactPoint;
 namespace detail {
 struct Proxy;
+struct Pose;
 struct ColliderEntry;
 struct BodyEntry;
 }  // namespace detail
@@ -117,7 +120,8 @@ class PhysicsWorld : public EngineSystem {
   void DetachBody(detail::BodyEntry& entry);
   void ReaddObject(btCollisionObject& object);
   detail::BodyEntry* FindBody(Collider& collider) const;
-  btTransform LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
+  detail::Pose LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
+  static detail::Pose WorldPose(const Collider& collider);
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
@@ -127,6 +131,7 @@ class PhysicsWorld : public EngineSystem {
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
   bool FindListeners(Collider& self);
+  void AddListeners(ListenerCache& cache, const GameObject& object);
   float QueryLength(Vector3 origin, float maxDistance) const;
   std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                   int layerMask, bool queryTriggers);
