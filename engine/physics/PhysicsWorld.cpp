@@ -86,10 +86,15 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback {
   }
 };
 
-struct PhysicsWorld::ContactRecord {
+struct PhysicsWorld::ContactPair {
   uint64_t idA = 0;  // the lower instance id
   uint64_t idB = 0;
   bool trigger = false;
+  bool operator==(const ContactPair&) const = default;
+};
+
+struct PhysicsWorld::ContactRecord {
+  ContactPair pair;
   Ref<Collider> a;
   Ref<Collider> b;
   Vector3 velocityA;
@@ -99,8 +104,6 @@ struct PhysicsWorld::ContactRecord {
   std::size_t pointCount = 0;
   bool touchedBefore = false;  // the pair was in contact on the step before too
   bool touchesOn = false;      // (of a last step's pair) still in contact on this one
-
-  bool SamePair(const ContactRecord& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
 };
 
 struct PhysicsWorld::FoundPoint {
@@ -332,16 +335,18 @@ detail::Pose PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) cons
   const Transform& body = b.rigidbody->transform();
   Vector3 position = c.center();
   Quaternion rotation;
+  int levels = 0;
   const Transform* t = &c.transform();
-  for (; t && t != &body; t = t->parent()) {
+  for (; t && t != &body; t = t->parent(), ++levels) {
     position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
-    rotation = t->localRotation() * rotation;
+    rotation = levels == 0 ? t->localRotation() : t->localRotation() * rotation;
   }
   if (!t) {  // moved out from under its body since the world last looked
     btTransform local = ObjectPose(body).inverse() * ToBt(WorldPose(c));
     return {FromBt(local.getOrigin()), FromBt(local.getRotation())};
   }
-  return {Vector3::Scale(body.lossyScale(), position), rotation.Normalized()};
+  // A single local rotation is already normalised; a product drifts.
+  return {Vector3::Scale(body.lossyScale(), position), levels > 1 ? rotation.Normalized() : rotation};
 }
 
 detail::Pose PhysicsWorld::WorldPose(const Collider& c) {
@@ -395,7 +400,9 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   body.updateInertiaTensor();
   body.setLinearFactor(detail::LinearFactor(rb.constraints_));
   body.setAngularFactor(detail::AngularFactor(rb.constraints_));
-  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // No gyroscopic term: for the spheres and upright capsules a court holds it is zero, and it
+  // costs a matrix decomposition per body per step.
+  body.setFlags((body.getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (rb.continuous_ && !b.solids.empty()) {
     btVector3 lo, hi;
     b.compound->getAabb(btTransform::getIdentity(), lo, hi);
@@ -591,31 +598,37 @@ void PhysicsWorld::GatherContacts() {
   }
 }
 
-std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint) {
-  ContactRecord key;
-  key.idA = a.id;
-  key.idB = b.id;
-  key.trigger = trigger;
-  // A manifold's points all belong to one pair, so the pair found last is the likely one.
-  if (hint < freshContacts_.size() && freshContacts_[hint].SamePair(key)) return hint;
-  auto it = std::find_if(freshContacts_.begin(), freshContacts_.end(),
-                         [&](const ContactRecord& r) { return r.SamePair(key); });
-  if (it != freshContacts_.end()) return static_cast<std::size_t>(it - freshContacts_.begin());
-  auto before = std::find_if(contacts_.begin(), contacts_.end(), [&](const ContactRecord& r) { return r.SamePair(key); });
-  if (before != contacts_.end()) {
-    // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
-    key.a = std::move(before->a);
-    key.b = std::move(before->b);
-    key.touchedBefore = true;
-    before->touchesOn = true;
-  } else {
-    key.a = Ref<Collider>(a.collider);
-    key.b = Ref<Collider>(b.collider);
+// Where the pair is among the records (their count when it is not), looking at `guess` first.
+std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess) {
+  if (guess < records.size() && records[guess].pair == pair) return guess;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].pair == pair) return i;
   }
-  key.velocityA = BodyVelocity(a);
-  key.velocityB = BodyVelocity(b);
-  freshContacts_.push_back(std::move(key));
-  return freshContacts_.size() - 1;
+  return records.size();
+}
+
+std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint) {
+  ContactPair pair{a.id, b.id, trigger};
+  // A manifold's points all belong to one pair, so the pair found last is the likely one.
+  std::size_t found = FindPair(freshContacts_, pair, hint);
+  if (found < freshContacts_.size()) return found;
+  ContactRecord& r = freshContacts_.emplace_back();
+  r.pair = pair;
+  // Bullet keeps its manifolds in the same order from step to step.
+  std::size_t before = FindPair(contacts_, pair, found);
+  if (before < contacts_.size()) {
+    // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
+    r.a = std::move(contacts_[before].a);
+    r.b = std::move(contacts_[before].b);
+    r.touchedBefore = true;
+    contacts_[before].touchesOn = true;
+  } else {
+    r.a = Ref<Collider>(a.collider);
+    r.b = Ref<Collider>(b.collider);
+  }
+  r.velocityA = BodyVelocity(a);
+  r.velocityB = BodyVelocity(b);
+  return found;
 }
 
 void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) {
@@ -643,7 +656,7 @@ bool PhysicsWorld::FindListeners(Collider& self) {
 
 void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
   if (!r.a || !r.b) return;
-  if (r.trigger) {
+  if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self)) return;
       for (const ListenerCall& call : listening_) {

@@ -43,7 +43,12 @@ struct BodyEntry;
 // so a free flight from v0 under gravity g is at x0 + v0·t + ½·g·t·(t + dt) after t = n·dt, half a
 // step's worth of velocity below the exact parabola), body poses are written back to the
 // transforms, and contact and trigger callbacks are delivered. The same inputs give the same
-// results, step for step.
+// results, step for step. Bodies get no gyroscopic torque (a spinning box keeps its axis).
+//
+// What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
+// contact buffers and each collider's listener lookup are kept from step to step, and a contact
+// is turned into a Collision only for a side that has a listener (bench/PhysicsBench.cpp times the
+// step against a bare Bullet world).
 //
 // Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
 // matrix; a layer change counts from the next step and the next query. Queries see transforms as
@@ -100,6 +105,7 @@ class PhysicsWorld : public EngineSystem {
   friend class Collider;
   friend class Rigidbody;
   struct Filter;
+  struct ContactPair;
   struct ContactRecord;
   struct FoundPoint;
   struct ListenerCall;
@@ -127,6 +133,7 @@ class PhysicsWorld : public EngineSystem {
   void PrepareBodies(float dt);
   void FinishBodies();
   void GatherContacts();
+  static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint);
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
