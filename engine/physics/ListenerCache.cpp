@@ -1,6 +1,5 @@
 #include "engine/physics/ListenerCache.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/CollisionListener.h"
 
 namespace engine {
@@ -14,16 +13,6 @@ const std::vector<ListenerCache::Entry>& ListenerCache::Rebuild(const GameObject
     if (auto* listener = dynamic_cast<CollisionListener*>(c.get())) listeners_.push_back({c.get(), listener});
   }
   return listeners_;
-}
-
-bool ListenerCache::Matches(const GameObject& object) const {
-  if (object_ != &object) return false;
-  const auto& components = object.components();
-  if (components.size() != seen_.size()) return false;
-  for (std::size_t i = 0; i < seen_.size(); ++i) {
-    if (seen_[i].get() != components[i].get()) return false;
-  }
-  return true;
 }
 
 }  // namespace engine

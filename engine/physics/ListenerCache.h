@@ -1,13 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-class Component;
 class CollisionListener;
-class GameObject;
 
 // The collision listeners among one object's components. Looking them up costs a cross-cast per
 // component, for every contact on every step; the cache repeats it only when the object or its
@@ -24,7 +23,15 @@ class ListenerCache {
   const std::vector<Entry>& Of(const GameObject& object) { return Matches(object) ? listeners_ : Rebuild(object); }
 
  private:
-  bool Matches(const GameObject& object) const;
+  bool Matches(const GameObject& object) const {
+    if (object_ != &object) return false;
+    const auto& components = object.components();
+    if (components.size() != seen_.size()) return false;
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+      if (seen_[i].get() != components[i].get()) return false;
+    }
+    return true;
+  }
   const std::vector<Entry>& Rebuild(const GameObject& object);
 
   const GameObject* object_ = nullptr;

@@ -632,17 +632,20 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
 }
 
 void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) {
-  for (const ListenerCache::Entry& found : cache.Of(object)) {
+  const auto& listeners = cache.Of(object);
+  if (listeners.empty()) return;
+  for (const ListenerCache::Entry& found : listeners) {
     listening_.push_back({Ref<Component>(found.component), found.listener});
   }
 }
 
 bool PhysicsWorld::FindListeners(Collider& self) {
-  listening_.clear();
+  if (!listening_.empty()) listening_.clear();
   GameObject& own = self.gameObject();
-  Rigidbody* rb = self.attachedRigidbody();
+  ColliderEntry* e = self.link_.entry;
+  Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  if (ColliderEntry* e = self.link_.entry) {
+  if (e) {
     AddListeners(e->ownListeners, own);
     if (bodyObject) AddListeners(e->bodyListeners, *bodyObject);
   } else {
