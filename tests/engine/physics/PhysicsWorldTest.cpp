@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "PhysicsFixture.h"
@@ -393,18 +394,39 @@ TEST_F(PhysicsWorldTest, AStaticColliderMovedByCodeIsMetWhereItNowIs) {
   EXPECT_NEAR(ball->transform().position().y, 0.75f, 0.02f);
 }
 
-// A body spinning about y, its sphere on a child (and deeper) object; the sphere must be found by
-// a ray where the child's transform puts it, however the local transforms between them compose.
+// A body spinning about y, its box on a child (or deeper) object: a ray must find the box where
+// the object's transform puts it, however the local transforms between them compose.
 struct ChildPoseCase {
   const char* name;
   Vector3 bodyScale;
   Vector3 childPosition;
   Vector3 childEuler;
-  Vector3 grandchildPosition;  // zero: the sphere sits on the child itself
-  bool detachAfterSteps;       // the sphere's object moved out from under its body
+  bool grandchild;        // the box sits one level further down, itself turned
+  bool detachAfterSteps;  // the box's object moved out from under its body
 };
 
-class ChildPoseTest : public testing::PhysicsFixture, public ::testing::WithParamInterface<ChildPoseCase> {};
+class ChildPoseTest : public testing::PhysicsFixture, public ::testing::WithParamInterface<ChildPoseCase> {
+ protected:
+  // Where a ray straight down meets the box's top above its centre, from the box's transform.
+  static float TopAboveCentre(const BoxCollider& box) {
+    const Transform& t = box.transform();
+    Vector3 half = Vector3::Scale(box.size() * 0.5f, t.lossyScale());
+    Vector3 down = t.rotation().Inverse() * Vector3{0, -1, 0};
+    float reach = std::numeric_limits<float>::infinity();
+    for (float h : {half.x / std::fabs(down.x), half.y / std::fabs(down.y), half.z / std::fabs(down.z)}) {
+      reach = std::min(reach, h);
+    }
+    return reach;
+  }
+
+  static void ExpectFoundWhereItIs(BoxCollider& box) {
+    Vector3 centre = box.transform().TransformPoint(box.center());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_NEAR(hit.point.y, centre.y + TopAboveCentre(box), 0.01f);  // casts on tilted faces stray by mm
+  }
+};
 
 TEST_P(ChildPoseTest, ABodysColliderIsWhereItsTransformSays) {
   const ChildPoseCase& c = GetParam();
@@ -417,39 +439,31 @@ TEST_P(ChildPoseTest, ABodysColliderIsWhereItsTransformSays) {
   GameObject* holder = GameObject::Create("child", root);
   holder->transform().SetLocalPosition(c.childPosition);
   holder->transform().SetLocalEulerAngles(c.childEuler);
-  if (c.grandchildPosition != Vector3{}) {
+  if (c.grandchild) {
     holder = GameObject::Create("grandchild", holder);
-    holder->transform().SetLocalPosition(c.grandchildPosition);
+    holder->transform().SetLocalPosition({0, 0.3f, 0.4f});
+    holder->transform().SetLocalEulerAngles({50, 0, 20});
   }
-  auto* sphere = holder->AddComponent<SphereCollider>();
-  sphere->SetRadius(0.2f);
-  sphere->SetCenter({0.1f, 0, 0});
+  auto* box = holder->AddComponent<BoxCollider>();
+  box->SetSize({0.6f, 0.4f, 0.8f});
+  box->SetCenter({0.1f, 0, 0});
   Steps(37);
   if (c.detachAfterSteps) holder->transform().SetParent(nullptr);
   Steps(1);
 
-  ASSERT_EQ(sphere->attachedRigidbody(), body);
-  Vector3 centre = holder->transform().TransformPoint(sphere->center());
-  float radius = 0.2f * holder->transform().lossyScale().x;
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 5, 0}, {0, -1, 0}, hit));
-  EXPECT_EQ(hit.collider, sphere);
-  EXPECT_NEAR(hit.point.y, centre.y + radius, 2e-3f);
-
+  ASSERT_EQ(box->attachedRigidbody(), body);
+  ExpectFoundWhereItIs(*box);
   // Moved by code in the body's frame, it is found at its new place by the next query.
   holder->transform().SetLocalPosition(holder->transform().localPosition() + Vector3{0, 0, 0.5f});
-  centre = holder->transform().TransformPoint(sphere->center());
-  ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 5, 0}, {0, -1, 0}, hit));
-  EXPECT_EQ(hit.collider, sphere);
-  EXPECT_NEAR(hit.point.y, centre.y + radius, 2e-3f);
+  ExpectFoundWhereItIs(*box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Compositions, ChildPoseTest,
-    ::testing::Values(ChildPoseCase{"Offset", {1, 1, 1}, {1, 0, 0}, {}, {}, false},
-                      ChildPoseCase{"RotatedChildOfAScaledBody", {2, 2, 2}, {0.5f, 0.2f, 0}, {0, 30, 90}, {}, false},
-                      ChildPoseCase{"Grandchild", {1, 1, 1}, {0.6f, 0, 0}, {0, 45, 0}, {0, 0.3f, 0.4f}, false},
-                      ChildPoseCase{"MovedOutFromUnderItsBody", {1, 1, 1}, {1, 0, 0}, {}, {}, true}),
+    ::testing::Values(ChildPoseCase{"Offset", {1, 1, 1}, {1, 0, 0}, {}, false, false},
+                      ChildPoseCase{"TurnedChildOfAScaledBody", {2, 2, 2}, {0.5f, 0.2f, 0}, {0, 30, 60}, false, false},
+                      ChildPoseCase{"TurnedGrandchild", {1, 1, 1}, {0.6f, 0, 0}, {0, 45, 30}, true, false},
+                      ChildPoseCase{"MovedOutFromUnderItsBody", {1, 1, 1}, {1, 0, 0}, {0, 0, 30}, false, true}),
     [](const ::testing::TestParamInfo<ChildPoseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, ASpinningBoxKeepsItsAxis) {
