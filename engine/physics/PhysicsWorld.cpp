@@ -640,7 +640,7 @@ void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) 
 }
 
 bool PhysicsWorld::FindListeners(Collider& self) {
-  if (!listening_.empty()) listening_.clear();
+  listening_.clear();
   GameObject& own = self.gameObject();
   ColliderEntry* e = self.link_.entry;
   Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
