@@ -13,7 +13,8 @@ class Listener : public Component, public CollisionListener {};
 
 // As large as a Listener, so the allocator may hand a destroyed Listener's memory to it.
 class Plain : public Component {
-  void* pad_ = nullptr;
+ public:
+  void* pad = nullptr;
 };
 
 std::vector<Component*> Found(ListenerCache& cache, const GameObject& object) {
