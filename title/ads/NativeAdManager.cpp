@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/tween/TweenSystem.h"
-#include "framework/audio/AudioManager.h"
+#include "framework/core/FrameworkHooks.h"
 #include "framework/debug/DebugManager.h"
 #include "framework/widgets/ColorPalet.h"
 #include "title/ads/AdManager.h"
@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* kTag = "NativeAdManager";
 
-void PlayButtonSound() {
-  if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
+void PlayButtonSound() { CallHook(FrameworkHooks::Get().playButtonSound); }
 
 void SetActiveIfPresent(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
