@@ -61,10 +61,10 @@ void AddHouseAdvert(PanelBuilder& build, engine::GameObject& root, NativeAdManag
 }
 
 void AddLoadingParts(PanelBuilder& build, engine::GameObject& root, NativeAdManager& panel) {
-  panel.headLineNow = build.Picture(root, "HeadLineNow", "text_native_headline_now", {0, 490, 0}, 2);
-  panel.headLineEnd = build.Picture(root, "HeadLineEnd", "text_native_headline_end", {0, 490, 0}, 2);
+  panel.headLineNow = build.Picture(root, "HeadLineNow", "text_native_headline_now", {0, 70, 0}, 2);
+  panel.headLineEnd = build.Picture(root, "HeadLineEnd", "text_native_headline_end", {0, 70, 0}, 2);
   auto* roulette = engine::GameObject::Create("RouletteAnchor", &root);
-  roulette->transform().SetLocalPosition({0, -150, 0});
+  roulette->transform().SetLocalPosition({0, -110, 0});
   // The turn-order roulette joins when its template is registered; the panel works without it.
   engine::Engine& engine = root.engine();
   if (engine.templates().Has(NativeAdManager::kRouletteTemplate)) {
@@ -99,8 +99,9 @@ NativeAdManager* AdvertTemplates::BuildLoadingPanel(engine::GameObject& parent) 
   auto* root = engine::GameObject::Create("NativeAdPanel0", &parent);
   auto* panel = root->AddComponent<NativeAdManager>();
   build.Dimmer(*root, 0.6f);
-  build.Panel(*root, "Board", "native_panel_board", {0, 20, 0}, {690, 1100}, 1);
-  AddHouseAdvert(build, *root, *panel, 300);
+  build.Panel(*root, "Board", "native_panel_board", {0, 10, 0}, {690, 1290}, 1);
+  // The house advert sits where the network's medium rectangle shows at the top.
+  AddHouseAdvert(build, *root, *panel, 480);
   AddLoadingParts(build, *root, *panel);
   root->SetActive(false);
   return panel;
