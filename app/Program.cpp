@@ -32,15 +32,15 @@
 #include "framework/core/FrameworkSetup.h"
 #include "match/screen/MatchSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "title/TitleSetup.h"
 #include "title/ads/AdManager.h"
-#include "title/ads/DeviceAdvertPort.h"
-#include "title/ads/DeviceOfferwallPort.h"
 
 namespace quorvel {
 
 // What is read and checked before the first frame.
 struct ProgramData {
   std::shared_ptr<CatalogueData> catalogue;
+  std::shared_ptr<const HouseAdCatalogue> houseAds;
   std::string customFont;
 };
 
@@ -104,23 +104,19 @@ std::unique_ptr<engine::AudioBackend> MakeAudioBackend(bool windowed) {
 std::unique_ptr<ProgramData> LoadData() {
   auto data = std::make_unique<ProgramData>();
   data->catalogue = GameDataSetup::LoadAll();
+  data->houseAds = TitleSetup::LoadData();
   data->customFont = GameDataSetup::LoadCustomFont(CutomCharacterList::DefaultCustomFontPath());
   return data;
 }
 
 // Both mark themselves to survive scene loads; a second copy removes itself.
-void AddSplashResidents(engine::GameObject&) {
-  engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+void AddSplashResidents(engine::GameObject& splash) {
+  TitleSetup::AddSplashResidents(splash);
   engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
 }
 
+// The advert manager starts the SDKs at its first frame; the desktop draws their placeholders.
 void ConnectAdverts(engine::DeviceServices& devices) {
-  AdManager* ads = AdManager::instance.get();
-  if (!ads) return;
-  // Without the SDK started every advert call is refused and no advert can ever show.
-  if (!devices.advertSdk().IsInitialised()) devices.advertSdk().Initialise(devices.advertSettings());
-  ads->SetPorts(std::make_shared<DeviceAdvertPort>(devices.advertSdk()),
-                std::make_shared<DeviceOfferwallPort>(devices.offerwallSdk()));
   if (devices.placeholderAdverts())
     engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
 }
@@ -140,6 +136,7 @@ Program::Program(const CommandLine& options) {
   engine::DesktopDeviceOptions deviceOptions;
   deviceOptions.appFolder = "quorvel";
   deviceOptions.headless = headless_;
+  deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
   engine_ = std::make_unique<engine::Engine>();
   AddSystems();
@@ -171,8 +168,9 @@ void Program::RegisterGame() {
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
   scenes.fillSplash = AddSplashResidents;
-  scenes.fillMain = [catalogue = data_->catalogue](engine::GameObject& main) {
+  scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
+    TitleSetup::BuildResidents(main, *houseAds);
   };
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);

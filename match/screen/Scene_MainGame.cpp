@@ -42,7 +42,7 @@ void Scene_MainGame::Resume() {
   ConnectContext();
   InitManagers();
   SetState(StateMethod(this, &Scene_MainGame::StateStartInit), StateMethod(this, &Scene_MainGame::StateStart));
-  if (AdManager::instance) AdManager::instance->SetPlayedAnyMode(true);
+  if (AdManager::instance) AdManager::instance->SetIsPlayedAnyMode(true);
 }
 
 void Scene_MainGame::PlayMusic() {

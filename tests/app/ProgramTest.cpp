@@ -168,8 +168,8 @@ TEST_F(ProgramTest, AnAdvertIsClosedByATapOnItsCloseButtonAndTheGameDoesNotSeeTh
   program->input().FingerUp(0, tap);
   Step();
   EXPECT_FALSE(TouchManager::Instance()->TouchFlg());
-  ASSERT_TRUE(StepUntil([&closed] { return closed; }));
-  EXPECT_FALSE(view->IsBlocking());
+  ASSERT_TRUE(StepUntil([view] { return !view->IsBlocking(); }));
+  EXPECT_FALSE(closed) << "a video closed before its reward completes nothing";
   Step();
   ASSERT_TRUE(program->SaveScreenshot((dir / "advert-closed.png").string()));
 
