@@ -35,6 +35,10 @@ class MatchTeamControl {
   // What the camera follows.
   virtual engine::Vector3 GetControlCharaPos(int teamNo) const = 0;
   virtual bool CheckLastTouch(int teamNo) const = 0;
+  // The landing side has used all its touches.
+  virtual bool CheckLastTouched() const = 0;
+  // The player holds the ball.
+  virtual bool CheckHaveBall(const MatchChara& chara) const = 0;
   virtual int BallControllTeam() const = 0;
 
   // What the ball reads: whether a human plays the side, the side's player in charge (none

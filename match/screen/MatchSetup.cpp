@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/CAC.h"
+#include "match/character/CharacterTemplate.h"
 #include "match/field/CourtBuilder.h"
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
@@ -66,5 +67,6 @@ void MatchSetup::Register(engine::Engine& engine) {
   templates.Register(Scene_MainGame::PAUSE_MANAGER, [](engine::GameObject& o) { o.AddComponent<PauseManager>(); });
   templates.Register(Scene_MainGame::RESULT_MANAGER, [](engine::GameObject& o) { o.AddComponent<ResultManager>(); });
   BallTemplate::Register(templates);
+  CharacterTemplate::Register(templates);
   InstallLookups();
 }

@@ -113,6 +113,8 @@ class FakeTeamControl : public MatchTeamControl {
   void SetCourtCharaStandard() override { Record("SetCourtCharaStandard"); }
   engine::Vector3 GetControlCharaPos(int) const override { return {}; }
   bool CheckLastTouch(int) const override { return false; }
+  bool CheckLastTouched() const override { return false; }
+  bool CheckHaveBall(const MatchChara&) const override { return false; }
   int BallControllTeam() const override { return 0; }
   bool IsPlayer(int teamNo) const override { return teamNo == 0; }
   MatchHitter* GetControlChara(int) const override { return nullptr; }

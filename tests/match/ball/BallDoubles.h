@@ -74,6 +74,8 @@ class TestTeamControl : public MatchTeamControl {
   void SetCourtCharaStandard() override {}
   engine::Vector3 GetControlCharaPos(int) const override { return {}; }
   bool CheckLastTouch(int) const override { return lastTouch; }
+  bool CheckLastTouched() const override { return false; }
+  bool CheckHaveBall(const MatchChara&) const override { return false; }
   int BallControllTeam() const override { return ballControllTeam; }
   bool IsPlayer(int teamNo) const override { return isPlayer[teamNo == 1 ? 1 : 0]; }
   MatchHitter* GetControlChara(int teamNo) const override { return control[teamNo == 1 ? 1 : 0]; }

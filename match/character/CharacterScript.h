@@ -1,0 +1,321 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/GameDataParams.h"
+#include "data/tables/StatusType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/core/MonoBehaviourExtension.h"
+#include "match/character/CharaActionClock.h"
+#include "match/character/CharaActionTimeData.h"
+#include "match/character/CharaEnums.h"
+#include "match/character/CharaPoseTable.h"
+#include "match/character/CharaRunCycle.h"
+#include "match/character/CharaStatusData.h"
+#include "match/character/CharaWaypoints.h"
+#include "match/context/MatchHitter.h"
+
+class BallManager;
+class FieldManager;
+class MainGameManager;
+class MatchTeamControl;
+struct MatchContext;
+
+// One player body on the desk court: its identity and strength from its school team, its
+// physics body, its action state with timers, the code-driven poses of its nine limbs and its
+// run cycle, its shadow, its list of automatic behaviours, and how it moves: the force-driven
+// step with its speed tiers and cap, turning, the serve strip, runs along a waypoint list that
+// steer round other players, the places it aims for and the walks to the bench and back.
+//
+// The team control builds fourteen from the template "Character", sets `context` and calls Init;
+// then once a match frame it runs the player's behaviour (or the human's operation) and then
+// UpdateMethod. Everything runs on the match's fixed step.
+//
+// The model's limbs are the chibi figure's; poses are written in the player's own frame (facing
+// +z) and carried onto the figure, which is built facing -z under a half turn.
+class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
+ public:
+  using ActionState = CharaActionState;
+  using PositionState = CharaPositionState;
+  using BodyPartsList = CharaBodyPartsList;
+  using ActionTimeData = CharaActionTimeData;
+  using StatusData = CharaStatusData;
+  using ParamColcData = CharaParamColcData;
+  // A behaviour: a routine of this player run once a frame.
+  using AiActionMethod = void (CharacterScript::*)();
+
+  struct BodyParts {
+    engine::Ref<engine::GameObject> bodyAnchor;
+    std::array<engine::Ref<engine::GameObject>, static_cast<int>(CharaBodyPartsList::MAX)> rendererList{};
+  };
+  struct DebguShowData {
+    bool positionStopCheck = false, deffenceArea = false, coverArea = false, ballNearDistance = false,
+         personalSpace = false, moveTargetPos = false, spacePos = false, other = false, ai = false;
+  };
+
+  static constexpr const char* TEMPLATE_NAME = "Character";
+  static constexpr const char* LOG_TAG = "CharacterScript";
+  static constexpr float WALK_SPEED = 0.6f;
+  static constexpr float SYSTEM_MOVE_SPEED = 1.0f;
+  static constexpr float NEAR_DISTANCE = 1.5f;
+  static constexpr float SHOOT_BORDER_POWER = 0.5f;
+  static constexpr float ACTION_CHANGE_LOCK = 1.0f;
+  static constexpr float MOVE_POS_CHANGE_INTERVAL = 0.2f;
+  static inline const ActionTimeData actionTimeData{};
+
+  // Instance constants.
+  const float JUMP_POWER = 570.0f;
+  const float JUMP_POWER_SPIKE = 550.0f;
+  const float JUMP_POWER_BACK_ATTACK = 550.0f;
+  const float JUMP_POWER_BLOCK = 650.0f;
+  const float DIVING_DISTANCE_CORR = 2.0f;
+  const float DIVING_POWER = 4.0f;
+  const float DIVING_POWER_MAX = 5.5f;
+  const float ADD_GRAVITY = 400.0f;
+  const float SYSTEM_SPEED_MIN = 1.5f;
+  const float SYSTEM_SPEED_MAX = 3.0f;
+  const float RUN_SPEED = 1.0f;
+  const float STOP_CHECK_DISTANCE = 0.1f;
+  const float AVOID_ROT = 25.0f;
+
+  // The match's managers; set by the team control before Init.
+  MatchContext* context = nullptr;
+
+  // Body, placed by the template.
+  engine::Ref<engine::Rigidbody> rigid;
+  engine::Ref<engine::GameObject> obj;
+  engine::Ref<engine::CapsuleCollider> charaCollider;
+  BodyParts bodyParts;
+  engine::Ref<engine::SpriteRenderer> shadow;
+  engine::Ref<engine::ParticleSystem> runEffect;
+  engine::Ref<engine::ParticleSystem> breakEffect;
+  float charaBodySize = 0.0f;
+  float charaHeight = 0.0f;
+
+  // Identity and place.
+  int teamNo = 0;
+  int opponentTeamNo = 1;
+  int charaNo = 0;
+  int formationNo = 0;
+  std::string name;
+  int uniformNumber = 0;
+  engine::Ref<engine::GameObject> formationAnchor;
+  engine::Vector3 formationPos;
+  GameDataParams::PositionType positionType = GameDataParams::PositionType::BR;
+  PositionState positionState = PositionState::FRONT_ZONE;
+
+  // Strength.
+  StatusType charaParam;
+  StatusData statusData;
+  ParamColcData paramColcData;
+
+  // State and timers.
+  CharaActionClock action;
+  CharaRunCycle runCycle;
+  float throwAnimationTime = 0.0f;
+  float controlInterval = 0.0f;
+  float moveDelay = 0.0f;
+  float actionChangeInterval = 0.0f;
+  float movePosChangeInterval = 0.0f;
+  float ignoreObstacleTime = 0.0f;
+  float runTime = 0.0f;
+
+  // Positions.
+  engine::Vector3 prevPos, nowPos, defPos;
+  engine::Vector3 gameStartStandbyPos, returnBenchPos, movePos, moveReturnPos, lookBallPos;
+  bool isMovePos = false;
+  bool isMoveReturn = false;
+  float moveSpeedMag = 1.0f;
+  CharaWaypoints movePoslist;
+  engine::Vector3 rot;
+
+  // Behaviours.
+  std::vector<AiActionMethod> aiActionMethod;
+  float aiActionTime = 0.0f;
+  bool isInitAiAction = false;
+  bool isCallAiAction = false;
+  std::string debugActionState;
+  float gaugeValue = 0.0f;
+  engine::Ref<CharacterScript> frontCharacter;
+  bool isMoveOverNet = false;
+  bool isBallAction = false;
+  DebguShowData debugShowData;
+
+  // ---- Set-up and per frame ----
+  void Init(int _teamNo, int _charaNo, int _formationNo, engine::GameObject* _formationAnchor,
+            PositionState _positionState, GameDataParams::PositionType _positionType);
+  void SettingCharaParameter();
+  void UpdateMethod();
+
+  // ---- Appearance, layers and state ----
+  void ShowCharacter(bool _show = true);
+  bool IsShow() const { return gameObject().activeSelf(); }
+  bool CheckCharaHide() const { return !bodyParts.bodyAnchor || !bodyParts.bodyAnchor->activeSelf(); }
+  void SettingLayer(std::string_view _layer);
+  bool CheckLayer(std::string_view _layer) const;
+  void UpdateShadowPos();
+  void ResetMotion();
+  void ServeStandbyMotion();
+  void SpikeChargeMotion();
+  void SpikeShotMotion();
+  void BlockMotion();
+  void TossStandbyMotion();
+  void TossAfterMotion();
+  void DivingTossStandbyMotion(bool _isRightDiving);
+  void UnderTossMotion();
+  void UnderTossAfterMotion();
+  void MoveAnimation();
+  void ResetObjPosition();
+  engine::Transform& Parts(BodyPartsList _part) const;
+  engine::Transform& Parts(int _part) const { return Parts(static_cast<BodyPartsList>(_part)); }
+
+  void ChangeStandardState(bool _resetMotion = true);
+  void ChangeFreezeState(float _time);
+  bool CheckActionState(ActionState _state) const { return action.actionState == _state; }
+  ActionState GetActionState() const { return action.actionState; }
+  void SetActionState(ActionState _state) { action.actionState = _state; }
+  bool CheckPositionType(GameDataParams::PositionType _type) const { return positionType == _type; }
+  GameDataParams::PositionType GetPositionType() const { return positionType; }
+  void SetPositionType(GameDataParams::PositionType _type);
+  bool CheckPositionState(PositionState _state) const { return positionState == _state; }
+  PositionState GetPositionState() const { return positionState; }
+  void SetPositionState(PositionState _state) { positionState = _state; }
+  void SetFormation(int _formationNo, engine::GameObject* _formationAnchor);
+  void SetFormationAnchor(engine::GameObject* _formationAnchor) { formationAnchor = _formationAnchor; }
+  engine::GameObject* GetFormationAnchor() const { return formationAnchor.get(); }
+  bool CheckObj(const engine::GameObject& _obj) const { return &_obj == obj.get() || &_obj == &gameObject(); }
+
+  // ---- Accessors ----
+  int TeamNo() const { return teamNo; }
+  int CharaNo() const { return charaNo; }
+  int FormationNo() const { return formationNo; }
+  bool IsMoveReturn() const { return isMoveReturn; }
+  float IgnoreObstacleTime() const { return ignoreObstacleTime; }
+  void SetIgnoreObstacleTime(float _time) { ignoreObstacleTime = _time; }
+  engine::Rigidbody* GetRigid() const { return rigid.get(); }
+  engine::CapsuleCollider* GetCollider() const { return charaCollider.get(); }
+  float GetCharaBodySize() const { return charaBodySize; }
+  const std::string& GetName() const { return name; }
+  int GetUniformNumber() const { return uniformNumber; }
+  const StatusType& GetCharaParam() const { return charaParam; }
+  StatusData GetStatusData() const { return statusData; }
+  float GetControlInterval() const { return controlInterval; }
+  float GetMoveInterval() const { return moveDelay; }
+  engine::Vector3 GetLookBallPos() const { return lookBallPos; }
+  bool IsBallAction() const { return isBallAction; }
+  float GetStaminaPer() const { return 1.0f; }
+  void ResetPosData();
+  void ResetControlInterval(float _time = 0.1f) { controlInterval = _time; }
+  void ResetMoveInterval(float _delay = -1.0f) { moveDelay = _delay < 0.0f ? statusData.moveDelay : _delay; }
+
+  engine::Vector3 GetPos(bool _isLocal = false) const;
+  engine::Vector3 GetMoveVec() const { return nowPos - prevPos; }
+  engine::Vector3 ConvertLocalPos(engine::Vector3 _pos) const { return transform().InverseTransformPoint(_pos); }
+  engine::Vector3 ConvertWordVec(engine::Vector3 _vec) const;
+  engine::Vector3 ConvertLocalVec(engine::Vector3 _vec) const { return ConvertWordVec(_vec); }
+
+  // Stubs of other sports' characters: nothing calls them.
+  bool CheckOutOfBounds(engine::Vector3) const { return false; }
+  engine::Vector3 CheckCanIntrusionArea(engine::Vector3 _pos) const { return _pos; }
+  engine::Vector3 CheckNoEntryArea(engine::Vector3 _pos) const { return _pos; }
+
+  // ---- Behaviours ----
+  void SetAction(AiActionMethod _action, bool _immediate = true, bool _forcibly = false);
+  bool CheckAiAction(AiActionMethod _action, int _index = 0) const;
+  // Runs the current behaviour for this frame.
+  void AiAction();
+  void AiStandby() {}
+
+  // ---- Movement ----
+  void Move(engine::Vector3 _moveDir, float _moveSpeed, float _speedMag = 1.0f, bool _moveRot = true);
+  void MoveRot(engine::Vector3 _moveDir, bool _immediate = false, bool _isCanStop = false);
+  void LookTarget(engine::Vector3 _pos, bool _immediate = false);
+  void LookForward(bool _isImmediately = false);
+  void LookBall(bool _immediate = false, bool _ballPosUpdate = false);
+  void AddGravity(float _mag = 1.0f);
+  void RigidStop();
+  void CharaStop();
+  bool CheckAir() const;
+  engine::Vector3 ConvertServeMoveLimit(engine::Vector3 _vec) const;
+  bool MoveTarget(float _maxSpeed, float _stopDistance, float _speedMag = 1.0f);
+  bool CheckCharacterFront(engine::Vector3 _dir, float _checkDistance);
+  bool CheckChangeTargetPos(engine::Vector3& _movePos);
+  engine::Vector3 GetFormationPos(bool _world = true);
+  void MoveBlockingPos();
+  bool CheckMoveBallDropPorediPos() const;
+  void MoveBallDropPorediPos();
+  void MoveFormationPos();
+  void SettingReturnBench(engine::Vector3 _benchPos);
+  void AiReturnBench();
+  void AiReturnFromBench();
+  void SettingGameStartPos(engine::Vector3 _pos);
+  bool CheckKickoffPosition() const;
+  void StartMovePos(engine::Vector3 _pos, float _moveTime, float _moveSpeedMag = 1.0f, bool _isReturn = false);
+  void AiMovePos();
+  bool RunTowardTarget(engine::Vector3 _pos, float _maxSpeed, float _speedMag = 1.0f);
+  bool RunTargetCertainTime(engine::Vector3 _pos, float _time, float _moveSpeed);
+
+  // ---- MatchHitter ----
+  int GetTeamNo() const override { return teamNo; }
+  std::string GetCharaName() const override { return name; }
+  bool IsServeWait() const override { return CheckActionState(ActionState::SERVE_WAIT); }
+  bool IsMovePos() const override { return isMovePos; }
+  engine::GameObject& GetRoot() const override { return gameObject(); }
+  const engine::GameObject& GetBody() const override { return *obj; }
+  float GetCharaHeight() const override { return charaHeight; }
+  float GetJumpHeight() const override { return statusData.jumpHeight; }
+  int GetOffense() const override { return charaParam.offense; }
+  int GetJumpParam() const override { return charaParam.jump; }
+  float GetJumpServeShufflePer() const override { return statusData.jumpServeShufflePer; }
+  bool IsLibero() const override { return positionType == GameDataParams::PositionType::LIBERO; }
+  bool IsBackZone() const override { return positionState == PositionState::BACK_ZONE; }
+  bool IsCatchSuccess() const override { return CheckActionState(ActionState::CATCH_SUCCESS); }
+
+  // Sets up the physics world's layer matrix for the players' layers (idempotent).
+  static void SettingCollisionLayers();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  FieldManager* FM() const;
+  BallManager* BM() const;
+  MainGameManager* MGM() const;
+  MatchTeamControl* MCM() const;
+  bool InPlay() const;
+  bool IsControlChara() const;
+  void ApplyPose(CharaPoseTable::Pose pose);
+  void ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
+  void RunStateMethod();
+  void OnActionEvent(CharaActionClock::Event event);
+  void UpdateOverNetLayer();
+  void UpdateRunEffect();
+  void LimitJumpAndFloor();
+  void CountDownTimers(float dt);
+  void PlaySeRun();
+  float TeamDepth() const { return TeamLocal(transform().position()).z; }
+  void RunTo(engine::Vector3 goal, engine::Vector3 lookPos);
+  void TurnTowards(float yaw, bool immediate);
+  void SearchDetour();
+  // Whether any shown player stands near enough to the swept test capsule to be hit: the cast,
+  // which costs a sync of the whole physics world, is made only then.
+  bool MayHitPlayer(engine::Vector3 dir, float distance) const;
+  static std::vector<CharacterScript*>& ShownPlayers();
+  void CaptureRestPose();
+  engine::Vector3 TeamLocal(engine::Vector3 world) const;
+  float NetDepthWorldZ() const;
+
+  // The figure's limbs at rest, onto which the poses are laid.
+  std::array<engine::Quaternion, static_cast<int>(CharaBodyPartsList::MAX)> restRotation_{};
+  std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> restPosition_{};
+  // Each limb's pose in the player's frame, so a pose that sets one angle keeps the others.
+  std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> poseEuler_{};
+};

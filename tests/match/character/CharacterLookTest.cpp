@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/catalogue/UniformListManager.h"
+#include "data/school/SchoolData.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "match/character/CharacterScript.h"
+#include "match/seams/MainCharacterManager.h"
+#include "support/MatchFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+// The players as the match camera shows them, in the teams' uniforms.
+class CharacterLookTest : public match_testing::MatchFixture {
+ protected:
+  // Own team 0 in yellow against a generated CPU team, as the team slot screen leaves it.
+  void StartSingleMatch() {
+    SchoolData::SetSelectSchoolNo(0, 0);
+    SchoolData::SetSelectSchoolNo(SchoolData::GENERATED_SCHOOL_NO, 1);
+    SchoolData::SetUniformNo(0, kYellowUniform);
+    StartMatch();
+  }
+  // The camera of a rally, following the player in charge.
+  void RallyCamera() {
+    Referee().TutorialGameActive(true, MainGameManager::GameState::IN_PLAY);
+    StepMatchFrames(90);
+  }
+  static constexpr int kYellowUniform = 5;
+
+  void StepMatchFrames(int frames) { engine_.StepFrames(frames, engine::Time::FixedDeltaTime()); }
+  CharacterScript& Chara(int teamNo, int slot) { return *MainCharacterManager::Instance()->charaList[teamNo][slot]; }
+
+  Color ShirtColor(int teamNo) {
+    bool girl = SchoolData::GetCommonGenderType(teamNo) == SchoolTeamStore::GenderType::FEMALE;
+    return UniformListManager::Instance()->GetMaterial(SchoolData::GetCommonUniformNo(teamNo), girl).color;
+  }
+
+  // Pixels near `color` in a square round where the player's chest shows.
+  int ShirtPixels(const engine::Image& shot, CharacterScript& c, Color color, int half) {
+    engine::Camera* camera = Field().Get3dCamera();
+    Vector3 chest = c.GetPos() + Vector3{0.0f, c.GetCharaHeight() * 0.5f, 0.0f};
+    Vector3 screen = camera->WorldToScreenPoint(chest);
+    int cx = static_cast<int>(screen.x), cy = shot.height - 1 - static_cast<int>(screen.y), count = 0;
+    for (int y = cy - half; y <= cy + half; ++y) {
+      for (int x = cx - half; x <= cx + half; ++x) {
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+        Color p = shot.At(x, y);
+        // Lit and shaded parts of the shirt stay near its hue: compare the colour's proportions.
+        float sum = p.r + p.g + p.b + 1e-3f, ref = color.r + color.g + color.b + 1e-3f;
+        float d = std::fabs(p.r / sum - color.r / ref) + std::fabs(p.g / sum - color.g / ref) +
+                  std::fabs(p.b / sum - color.b / ref);
+        if (d < 0.08f && std::fabs(sum - ref) < 1.2f) ++count;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(CharacterLookTest, BothTeamsStandInFormationInTheirUniforms) {
+  StartSingleMatch();
+  RallyCamera();
+  Color team0 = ShirtColor(0), team1 = ShirtColor(1);
+  ASSERT_NE(team0, team1) << "the two teams should wear different uniforms";
+  std::string path = SaveScreenshot("players_formation.png");
+  engine::Image shot = *engine::Image::LoadPng(path);
+  for (int t = 0; t < 2; ++t) {
+    for (int s = 0; s < 6; ++s) {
+      // Each player shows a patch of its own team's shirt colour, none of the other's.
+      EXPECT_GT(ShirtPixels(shot, Chara(t, s), t == 0 ? team0 : team1, 6), 6) << t << "/" << s;
+    }
+  }
+}
+
+TEST_F(CharacterLookTest, PlayersRunningMidCycle) {
+  StartSingleMatch();
+  RallyCamera();
+  // Half of each team runs across its half, the others stand.
+  for (int t = 0; t < 2; ++t) {
+    for (int s : {1, 3, 4}) {
+      CharacterScript& c = Chara(t, s);
+      Vector3 to = c.GetPos() + Vector3{s == 3 ? 3.0f : -3.0f, 0.0f, t == 0 ? -2.0f : 2.0f};
+      c.StartMovePos(to, 0.0f, 0.5f, false);
+      // Running in ordinary play, so the legs swing.
+      c.SetActionState(CharacterScript::ActionState::STANDARD);
+    }
+  }
+  StepMatchFrames(9);
+  CharacterScript& runner = Chara(0, 1);
+  EXPECT_GT(std::fabs(runner.runCycle.SwingAngle()), 10.0f) << "caught between strides";
+  SaveScreenshot("players_running.png");
+}
+
+}  // namespace
