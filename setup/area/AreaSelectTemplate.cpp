@@ -82,7 +82,7 @@ void BuildAreaSelect(engine::GameObject& root) {
   setup_ui::Button(*content, "DecisionBtn", art, "btn_area_decision", {150, -420, 0}, {300, 90}, "決定", 40,
                    kScreenOrder + 2, [self] {
                      if (self) self->ClickDecisionBtn();
-                   }, setup_ui::kAccent);
+                   });
 }
 
 void BuildItems(engine::GameObject& parent, const std::string& name, const Art& art,
@@ -97,10 +97,10 @@ void BuildItems(engine::GameObject& parent, const std::string& name, const Art& 
 }
 
 void BuildRoulette(engine::GameObject& window, PreMatchLoadingPanel& loading, const Art& art) {
-  setup_ui::Label(window, "RouletteTitle", "先攻はどっち？", 34, {0, 235, 0}, kPanelOrder + 2);
-  setup_ui::Panel(window, "RouletteWindow", art, "roulette_window", {0, 150, 0}, {400, 90}, kPanelOrder + 2,
+  setup_ui::Label(window, "RouletteTitle", "先攻はどっち？", 34, {0, 225, 0}, kPanelOrder + 2);
+  setup_ui::Panel(window, "RouletteWindow", art, "roulette_window", {0, 110, 0}, {400, 90}, kPanelOrder + 2,
                   engine::Color::FromBytes(255, 230, 40));
-  auto* strip = setup_ui::Node(window, "Roulette", {0, 150, 0});
+  auto* strip = setup_ui::Node(window, "Roulette", {0, 110, 0});
   auto* roulette = strip->AddComponent<TurnOrderRouletteManager>();
   BuildItems(*strip, "SingleAttackAnchor", art, {"あなたが先攻", "CPUが先攻"});
   BuildItems(*strip, "BattleAttackAnchor", art, {"1Pが先攻", "2Pが先攻"});

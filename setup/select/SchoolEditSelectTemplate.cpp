@@ -25,7 +25,7 @@ constexpr std::array<const char*, 3> kBadgeTexts = {"遠征中", "大会中", "�
 
 SchoolSelectBtn* BuildCard(engine::GameObject& parent, Screen& screen, const Art& art, int no) {
   engine::Ref<Screen> self(&screen);
-  auto* frame = setup_ui::Button(parent, "SchoolSelectBtn" + std::to_string(no), art, "school_card",
+  auto* frame = setup_ui::Button(parent, "SchoolSelectBtn" + std::to_string(no), art, "school_card_panel",
                                  kCardSpots[static_cast<std::size_t>(no)], kCardSize, "", 0, kScreenOrder + 1, [] {},
                                  setup_ui::kPaper);
   // The details area is the card above its choose button, so one tap never reaches both.
@@ -38,7 +38,7 @@ SchoolSelectBtn* BuildCard(engine::GameObject& parent, Screen& screen, const Art
   anchor->transform().SetLocalScale({kCharaScale, kCharaScale, kCharaScale});
   slot->charaAnchor = anchor;
   auto* select = setup_ui::Button(card, "SelectBtn", art, "btn_school_select", {0, -105, 0}, {200, 64}, "", 0,
-                                  kScreenOrder + 3, [] {}, setup_ui::kAccent);
+                                  kScreenOrder + 3, [] {});
   slot->selectBtn = select;
   slot->selectBtnText = setup_ui::Label(select->gameObject(), "SelectBtnText", "選択", 32, {0, 0, 0}, kScreenOrder + 4,
                                         engine::Color::white());
@@ -54,7 +54,7 @@ SchoolSelectBtn* BuildCard(engine::GameObject& parent, Screen& screen, const Art
 
 void BuildLeaveButton(engine::GameObject& parent, Screen& screen, const Art& art) {
   engine::Ref<Screen> self(&screen);
-  auto* leave = setup_ui::Button(parent, "LeaveBtn", art, "leave_card", {0, -255, 0}, {300, 190}, "", 0,
+  auto* leave = setup_ui::Button(parent, "LeaveBtn", art, "leave_card_panel", {0, -255, 0}, {300, 190}, "", 0,
                                  kScreenOrder + 1, [self] {
                                    if (self) self->ClickSchoolBtnOther();
                                  }, setup_ui::kPaper);
@@ -77,7 +77,7 @@ void BuildMarkers(engine::GameObject& layout, Screen& screen, const Art& art) {
 
 void BuildSideButtons(engine::GameObject& content, Screen& screen, const Art& art) {
   engine::Ref<Screen> self(&screen);
-  auto* anchor = setup_ui::Node(content, "PlayerBtnAnchor", {0, -430, 0});
+  auto* anchor = setup_ui::Node(content, "PlayerBtnAnchor", {0, -410, 0});
   screen.playerBtnAnchor = anchor;
   for (int i = 0; i < 2; ++i) {
     screen.playerBtn[static_cast<std::size_t>(i)] =
@@ -109,20 +109,20 @@ void BuildWatching(engine::GameObject& content, Screen& screen, const Art& art) 
 
 void BuildBottomButtons(engine::GameObject& content, Screen& screen, const Art& art) {
   engine::Ref<Screen> self(&screen);
-  setup_ui::Button(content, "ReturnBtn", art, "btn_back", {-200, -530, 0}, {240, 90}, "", 0, kScreenOrder + 2, [self] {
+  setup_ui::Button(content, "ReturnBtn", art, "btn_back", {-200, -500, 0}, {240, 90}, "", 0, kScreenOrder + 2, [self] {
     if (self) self->ClickReturnBtn();
   });
-  auto* decision = setup_ui::Button(content, "DecisionBtn", art, "btn_decision", {150, -530, 0}, {300, 90}, "", 0,
+  auto* decision = setup_ui::Button(content, "DecisionBtn", art, "btn_decision", {150, -500, 0}, {300, 90}, "", 0,
                                     kScreenOrder + 2, [self] {
                                       if (self) self->ClickDecisionBtn();
-                                    }, setup_ui::kAccent);
+                                    });
   setup_ui::Label(decision->gameObject(), "BtnTextMeshPro", "決定", 40, {0, 0, 0}, kScreenOrder + 3,
                   engine::Color::white());
   screen.decisionBtn = decision;
-  screen.areaSelectBtn = setup_ui::Button(content, "AreaSelectBtn", art, "btn_area_select", {150, -530, 0}, {300, 90},
+  screen.areaSelectBtn = setup_ui::Button(content, "AreaSelectBtn", art, "btn_area_select", {150, -500, 0}, {300, 90},
                                           "コート選択へ", 36, kScreenOrder + 2, [self] {
                                             if (self) self->ClickAreaSelectBtn();
-                                          }, setup_ui::kGreen);
+                                          });
 }
 
 void BuildSchoolEditSelect(engine::GameObject& root) {
