@@ -30,8 +30,9 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
-#include "match/screen/MatchSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "match/screen/MatchSetup.h"
+#include "setup/MatchSetupTemplates.h"
 #include "title/TitleSetup.h"
 #include "title/ads/AdManager.h"
 
@@ -164,6 +165,7 @@ void Program::RegisterGame() {
   AdManager::InstallHooks();
   GameDataSetup::InstallHooks();
   MatchSetup::Register(engine);
+  RegisterMatchSetupTemplates(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
