@@ -31,6 +31,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "setup/SchoolEditScreens.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"
@@ -172,6 +173,7 @@ void Program::RegisterGame() {
   scenes.fillMain = [catalogue = data_->catalogue](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
   };
+  RegisterSchoolEditScreens(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
 }

@@ -1,6 +1,7 @@
 #include "setup/status/TeamStatusGaugeBuilder.h"
 
 #include "engine/core/Ref.h"
+#include "framework/widgets/ButtonController.h"
 #include "setup/status/TeamStatusParamGauge.h"
 
 namespace team_status_gauge {

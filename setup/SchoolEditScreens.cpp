@@ -1,0 +1,20 @@
+#include "setup/SchoolEditScreens.h"
+
+#include <string>
+
+#include "framework/screens/SceneManager.h"
+#include "setup/edit/SchoolEditTemplate.h"
+#include "setup/status/TeamStatusTemplate.h"
+
+namespace {
+void Register(engine::Engine& engine, SceneManager::SceneType scene, void (*build)(engine::GameObject&)) {
+  engine.templates().Register(std::string(SceneManager::LOAD_SCENE_NAME[static_cast<int>(scene)]), build);
+}
+}  // namespace
+
+void RegisterSchoolEditScreens(engine::Engine& engine) {
+  using Scene = SceneManager::SceneType;
+  RegisterCharacterDataPlateTemplate(engine);
+  Register(engine, Scene::SCHOOL_EDIT, BuildSchoolEditTemplate);
+  Register(engine, Scene::TEAM_STATUS, BuildTeamStatusTemplate);
+}
