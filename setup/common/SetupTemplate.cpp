@@ -6,7 +6,6 @@ namespace setup_template {
 using namespace setup_ui;
 
 void Frame(engine::GameObject& screen, const Art& art, const std::string& titleSprite) {
-  PlaceScreen(screen);
   Panel(screen, "Background", art, "desk_panel", {0, 0, kBackgroundDepth}, {750, 1334}, kScreenOrder - 10, kDesk);
   Panel(screen, "TitleBand", art, "title_band_panel", {0, 590, 0}, {750, 120}, kScreenOrder - 5, kAccent);
   Picture(screen, "Title", art, titleSprite, {0, 590, 0}, kScreenOrder);

@@ -10,7 +10,6 @@ class ButtonController;
 // The frame every setup screen shares: the desk background with its title caption on top,
 // the help button, and the return and decision buttons at the bottom.
 namespace setup_template {
-// Also puts the screen at its depth.
 void Frame(engine::GameObject& screen, const setup_ui::Art& art, const std::string& titleSprite);
 ButtonController* HelpButton(engine::GameObject& screen, const setup_ui::Art& art, std::function<void()> onClick);
 ButtonController* ReturnButton(engine::GameObject& screen, const setup_ui::Art& art, std::function<void()> onClick);

@@ -7,7 +7,7 @@
 
 namespace setup_ui {
 
-void PlaceScreen(engine::GameObject& screen) { screen.transform().SetLocalPosition({0, 0, kScreenDepth}); }
+engine::GameObject& ScreenRoot(engine::GameObject& screen) { return *Node(screen, "Root", {0, 0, kScreenDepth}); }
 
 Art MakeArt(const std::string& name, std::vector<std::string> pictures) {
   return engine::SpriteCollection::FromArt(name, pictures);

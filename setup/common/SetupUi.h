@@ -28,8 +28,9 @@ inline constexpr int kScreenOrder = 100;
 inline constexpr float kScreenDepth = 200.0f;
 inline constexpr float kBackgroundDepth = 650.0f;  // relative to the screen
 inline constexpr float kModelDepth = -100.0f;      // relative to the screen
-// Puts the screen object at its depth.
-void PlaceScreen(engine::GameObject& screen);
+// The screen's content root "Root", at the screen depth (the screen manager places the screen
+// object itself).
+engine::GameObject& ScreenRoot(engine::GameObject& screen);
 inline const engine::Color kInk = engine::Color::FromBytes(58, 42, 34);
 inline const engine::Color kPaper = engine::Color::FromBytes(255, 248, 232);
 inline const engine::Color kDesk = engine::Color::FromBytes(236, 214, 170);

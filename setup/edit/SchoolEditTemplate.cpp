@@ -141,11 +141,11 @@ void RegisterCharacterDataPlateTemplate(engine::Engine& engine) {
   engine.templates().Register("CharacterDataPlate", BuildPlate);
 }
 
-void BuildSchoolEditTemplate(engine::GameObject& screen) {
+void BuildSchoolEditTemplate(engine::GameObject& screenObject) {
   Art art = MakeArt("school_edit", {});
-  auto* scene = screen.AddComponent<Scene_SchoolEdit>();
+  auto* scene = screenObject.AddComponent<Scene_SchoolEdit>();
   engine::Ref<Scene_SchoolEdit> ref(scene);
-  PlaceScreen(screen);
+  engine::GameObject& screen = ScreenRoot(screenObject);
   Panel(screen, "Background", art, "desk_panel", {0, 0, kBackgroundDepth}, {750, 1334}, kScreenOrder - 20, kDesk);
   BuildList(screen, *scene, art);
   engine::GameObject* header = Node(screen, "Header", {0, 0, kCoverDepth});

@@ -14,9 +14,10 @@ const std::array<engine::Color, 4> kStatusColors = {engine::Color::FromBytes(255
                                                     engine::Color::FromBytes(250, 200, 60)};
 }  // namespace
 
-void BuildTeamStatusTemplate(engine::GameObject& screen) {
+void BuildTeamStatusTemplate(engine::GameObject& screenObject) {
   Art art = MakeArt("team_status", {});
-  auto* scene = screen.AddComponent<Scene_TeamStatus>();
+  auto* scene = screenObject.AddComponent<Scene_TeamStatus>();
+  engine::GameObject& screen = ScreenRoot(screenObject);
   engine::Ref<Scene_TeamStatus> ref(scene);
   setup_template::Frame(screen, art, "text_team_status_title");
   setup_template::HelpButton(screen, art, [ref] { if (ref) ref->ClickHelpBtn(); });
