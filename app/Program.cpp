@@ -31,6 +31,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "setup/MatchSetupTemplates.h"
 #include "setup/SchoolEditScreens.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
@@ -166,6 +167,7 @@ void Program::RegisterGame() {
   engine::Engine& engine = *engine_;
   AdManager::InstallHooks();
   GameDataSetup::InstallHooks();
+  RegisterMatchSetupTemplates(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;

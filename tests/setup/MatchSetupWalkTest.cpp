@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "SetupFixture.h"
+#include "data/save/GameSaveData.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/widgets/ButtonController.h"
+#include "framework/input/ScrollManager.h"
+#include "setup/area/PreMatchLoadingPanel.h"
+#include "setup/area/Scene_AreaSelect.h"
+#include "setup/area/TurnOrderRouletteManager.h"
+#include "setup/select/Scene_SchoolEditSelect.h"
+#include "setup/settings/Scene_GameSetting.h"
+
+namespace setup_testing {
+namespace {
+
+class MatchSetupWalkTest : public SetupFixture {
+ protected:
+  // Decides the court and plays the loading panel out: its roulette, its start button, the match.
+  void StartMatchFromCourt() {
+    TapPath("Content/DecisionBtn");
+    auto panel = PreMatchLoadingPanel::Instance();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsShow());
+    Step(150);
+    Shot(std::string("roulette_") + (GameSaveData::CheckSelectMainGameMode(Mode::MULTI) ? "multi" : "single"));
+    ASSERT_TRUE(StepUntil([&] { return panel->IsLoaded() && !panel->Roulette()->IsRoulette(); }, 600));
+    TapObject(panel->startBtn->gameObject());
+    ASSERT_TRUE(WaitFor(Scene::MAIN_GAME));
+    EXPECT_FALSE(panel->IsShow());
+  }
+
+  // Reads the store file the program saved at quit, as the next run would.
+  static engine::SqlitePreferenceStore Reopen(const std::filesystem::path& dir) {
+    return engine::SqlitePreferenceStore((dir / "preferences.sqlite").string());
+  }
+};
+
+TEST_F(MatchSetupWalkTest, SingleMatchFromTheSettingsThroughBothSidesAndTheCourtToTheMatch) {
+  Launch();
+  Enter(Mode::SINGLE, Scene::GAME_SETTING);
+  TapPath("Content/TimsSetting/Btn1");
+  TapPath("Content/SetSetting/Btn1");
+  TapPath("Content/CpuStrengthSetting/EnemyPowerBtn");
+  TapPath("Content/EnemyPowerDialog/PowerButton2");
+  Shot("game_setting_strength_dialog");
+  TapPath("Content/EnemyPowerDialog/DecideButton");
+  Shot("game_setting_single");
+  TapPath("Content/TeamSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
+
+  TapPath("Content/GameWatchingAnchor/GameWatchingBtn");
+  EXPECT_TRUE(DialogShows("観戦モードをONに\n設定しました"));
+  CloseDialog();
+  EXPECT_TRUE(GameWatchingMode::Get());
+  TapPath("Content/LayoutAnchor/SchoolSelectBtn0/SelectBtn");
+  Shot("school_edit_select_side0");
+  TapPath("Content/DecisionBtn");
+  auto* slots = CurrentScreen().GetComponent<Scene_SchoolEditSelect>();
+  EXPECT_EQ(slots->NowPlayerNo(), 1);
+  EXPECT_EQ(slots->GetSelectSchoolNo(1), 4);
+  TapPath("Content/DecisionBtn");
+  Shot("school_edit_select_both");
+  TapPath("Content/AreaSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::AREA_SELECT));
+
+  TapPath("Content/RowParent/Row/AreaSelectButton2");
+  Shot("area_select");
+  StartMatchFromCourt();
+  EXPECT_TRUE(GameSaveData::IsFirstPlayerFirstAttack());  // the installation's first roulette
+
+  ASSERT_TRUE(program->Quit());
+  program.reset();
+  auto store = Reopen(dir);
+  EXPECT_EQ(store.GetInt("PREF_POINT_SETTING0", -1), 1);
+  EXPECT_EQ(store.GetInt("PREF_SET_SETTING0", -1), 1);
+  EXPECT_EQ(store.GetInt(Scene_GameSetting::PREF_SINGLE_ENEMY_STRENGTH, -1), 2);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_0", -1), 0);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_1", -1), 4);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_2", -1), 0);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_AREA0", -9), 2);
+  EXPECT_EQ(store.GetInt(TurnOrderRouletteManager::FIRST_PLAY, -1), 1);
+  EXPECT_EQ(GameSaveData::GetCpuStrength(), 2);
+}
+
+}  // namespace
+}  // namespace setup_testing
