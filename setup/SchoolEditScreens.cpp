@@ -3,7 +3,10 @@
 #include <string>
 
 #include "framework/screens/SceneManager.h"
+#include "setup/catalogue/CatalogueTemplate.h"
 #include "setup/edit/SchoolEditTemplate.h"
+#include "setup/item/ItemSelectTemplate.h"
+#include "setup/position/PositionTypeCheckTemplate.h"
 #include "setup/status/TeamStatusTemplate.h"
 
 namespace {
@@ -17,4 +20,8 @@ void RegisterSchoolEditScreens(engine::Engine& engine) {
   RegisterCharacterDataPlateTemplate(engine);
   Register(engine, Scene::SCHOOL_EDIT, BuildSchoolEditTemplate);
   Register(engine, Scene::TEAM_STATUS, BuildTeamStatusTemplate);
+  Register(engine, Scene::POSITION_TYPE_CHECK, BuildPositionTypeCheckTemplate);
+  catalogue_template::RegisterComingSoonTemplate(engine);
+  RegisterItemSelectBtnTemplate(engine);
+  Register(engine, Scene::ITEM_SELECT, BuildItemSelectTemplate);
 }

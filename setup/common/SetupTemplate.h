@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "setup/common/SetupUi.h"
 
-class ButtonController;
 
 // The frame every setup screen shares: the desk background with its title caption on top,
 // the help button, and the return and decision buttons at the bottom.

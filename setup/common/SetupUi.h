@@ -13,7 +13,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
 
-class ButtonController;
+#include "framework/widgets/ButtonController.h"
 class InputFieldCustom;
 
 // The pieces the setup screens' templates are built from, in the game's flat rounded style:

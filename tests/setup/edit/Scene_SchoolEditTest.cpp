@@ -1,11 +1,11 @@
 #include "setup/edit/Scene_SchoolEdit.h"
 
-#include "tests/setup/SetupScreenFixture.h"
+#include "tests/setup/SchoolEditFixture.h"
 
 namespace {
 using setup_testing::Scene;
 
-class Scene_SchoolEditTest : public setup_testing::SetupScreenFixture {
+class Scene_SchoolEditTest : public setup_testing::SchoolEditFixture {
  protected:
   Scene_SchoolEdit& Editor() { return *CurrentScreen().GetComponent<Scene_SchoolEdit>(); }
 };
