@@ -6,6 +6,7 @@
 #include "setup/catalogue/CatalogueTemplate.h"
 #include "setup/edit/SchoolEditTemplate.h"
 #include "setup/item/ItemSelectTemplate.h"
+#include "setup/uniform/UniformSelectTemplate.h"
 #include "setup/position/PositionTypeCheckTemplate.h"
 #include "setup/status/TeamStatusTemplate.h"
 
@@ -24,4 +25,6 @@ void RegisterSchoolEditScreens(engine::Engine& engine) {
   catalogue_template::RegisterComingSoonTemplate(engine);
   RegisterItemSelectBtnTemplate(engine);
   Register(engine, Scene::ITEM_SELECT, BuildItemSelectTemplate);
+  RegisterUniformSelectBtnTemplate(engine);
+  Register(engine, Scene::UNIFORM_SELECT, BuildUniformSelectTemplate);
 }

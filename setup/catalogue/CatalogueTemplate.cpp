@@ -3,17 +3,20 @@
 namespace catalogue_template {
 using namespace setup_ui;
 
+// The covers stand nearer than the cell's model, so they dim it too.
+constexpr float kCoverDepth = kModelDepth - 60.0f;
+
 void BuildButtonFrame(engine::GameObject& root, CatalogueSelectBtn& button, const Art& art) {
   auto* frame = Panel(root, "Frame", art, "cell_panel", {0, 0, 0}, kCellSize, kScreenOrder + 1, kPaper);
   frame->gameObject().AddComponent<engine::Button>()->SetHitRect(
       {-kCellSize.x / 2, -kCellSize.y / 2, kCellSize.x, kCellSize.y});
   button.frame = frame->gameObject().AddComponent<ButtonController>();
-  auto* fade = Panel(root, "NoUseFade", art, "no_use_fade", {0, 0, -3}, kCellSize, kScreenOrder + 6,
+  auto* fade = Panel(root, "NoUseFade", art, "no_use_fade", {0, 0, kCoverDepth}, kCellSize, kScreenOrder + 6,
                      {0.3f, 0.3f, 0.3f, 0.55f});
   Label(fade->gameObject(), "Text", "残りなし", 28, {0, 0, 0}, kScreenOrder + 7, engine::Color::white());
   fade->gameObject().SetActive(false);
   button.noUseFade = &fade->gameObject();
-  auto* lock = Panel(root, "LockObjBack", art, "lock_back_fade", {0, 0, -4}, kCellSize, kScreenOrder + 8,
+  auto* lock = Panel(root, "LockObjBack", art, "lock_back_fade", {0, 0, kCoverDepth - 1}, kCellSize, kScreenOrder + 8,
                      {0.15f, 0.15f, 0.2f, 0.6f});
   button.lockObj = Picture(lock->gameObject(), "LockObj", art, "lock_icon", {0, 0, 0}, kScreenOrder + 9, 0.9f);
   lock->gameObject().SetActive(false);

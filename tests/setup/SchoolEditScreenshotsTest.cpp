@@ -16,7 +16,8 @@ TEST_F(SchoolEditScreenshotsTest, EditorAndEverySubScreen) {
     Scene scene;
     const char* picture;
   };
-  const Visit visits[] = {{"Root/ScrollManager/PlateList/CharacterDataPlate2/ItemBtn", Scene::ITEM_SELECT, "item_select"},
+  const Visit visits[] = {{"Root/Header/UniformBtn", Scene::UNIFORM_SELECT, "uniform_select"},
+                          {"Root/ScrollManager/PlateList/CharacterDataPlate2/ItemBtn", Scene::ITEM_SELECT, "item_select"},
                           {"Root/Header/TeamStatusBtn", Scene::TEAM_STATUS, "team_status"},
                           {"Root/Header/PositionTypeCheckBtn", Scene::POSITION_TYPE_CHECK, "position_type_check"}};
   for (const Visit& v : visits) {
