@@ -3,8 +3,10 @@
 #include <string>
 
 #include "framework/screens/SceneManager.h"
+#include "setup/ball/BallSelectTemplate.h"
 #include "setup/catalogue/CatalogueTemplate.h"
 #include "setup/edit/SchoolEditTemplate.h"
+#include "setup/formation/FormationSelectTemplate.h"
 #include "setup/item/ItemSelectTemplate.h"
 #include "setup/uniform/UniformSelectTemplate.h"
 #include "setup/position/PositionTypeCheckTemplate.h"
@@ -27,4 +29,8 @@ void RegisterSchoolEditScreens(engine::Engine& engine) {
   Register(engine, Scene::ITEM_SELECT, BuildItemSelectTemplate);
   RegisterUniformSelectBtnTemplate(engine);
   Register(engine, Scene::UNIFORM_SELECT, BuildUniformSelectTemplate);
+  RegisterFormationSelectBtnTemplate(engine);
+  Register(engine, Scene::FORMATION_SELECT, BuildFormationSelectTemplate);
+  RegisterBallSelectBtnTemplate(engine);
+  Register(engine, Scene::BALL_SELECT, BuildBallSelectTemplate);
 }

@@ -17,6 +17,7 @@ TEST_F(SchoolEditScreenshotsTest, EditorAndEverySubScreen) {
     const char* picture;
   };
   const Visit visits[] = {{"Root/Header/UniformBtn", Scene::UNIFORM_SELECT, "uniform_select"},
+                          {"Root/Header/FormationBtn", Scene::FORMATION_SELECT, "formation_select"},
                           {"Root/ScrollManager/PlateList/CharacterDataPlate2/ItemBtn", Scene::ITEM_SELECT, "item_select"},
                           {"Root/Header/TeamStatusBtn", Scene::TEAM_STATUS, "team_status"},
                           {"Root/Header/PositionTypeCheckBtn", Scene::POSITION_TYPE_CHECK, "position_type_check"}};
