@@ -6,6 +6,7 @@
 #include "data/catalogue/FormationListManager.h"
 #include "data/catalogue/ItemListManager.h"
 #include "data/school/SchoolData.h"
+#include "data/school/ServerTeamString.h"
 #include "engine/core/GameObject.h"
 #include "setup/common/Catalogues.h"
 #include "setup/common/SetupDialog.h"
@@ -13,11 +14,12 @@
 #include "setup/edit/Scene_SchoolEdit.h"
 
 namespace {
-// A whole decimal integer in the int range, nothing else.
-std::optional<int> ReadDecimal(const std::string& text) {
+// A shirt number is a whole decimal number the store keeps (0 to 99); anything else is none.
+std::optional<int> ReadShirtNumber(const std::string& text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (value < 0 || value > ServerTeamString::SHIRT_NUMBER_MAX) return std::nullopt;
   return value;
 }
 
@@ -154,8 +156,9 @@ void CharacterDataPlate::OnInputStartUniformNumber() {
 void CharacterDataPlate::OnInputCompleteUniformNumber(const std::string& _text) {
   if (characterUniformNumber && characterUniformNumber->IsCanNotUseCharcterIncude()) return RefuseNumber(kUnusableText);
   if (InputFieldCustom::CheckBlankOnly(_text)) return RefuseNumber(kBlankNumberText);
-  // The number pad should give digits only; anything else is refused like a blank entry.
-  std::optional<int> number = ReadDecimal(_text);
+  // The number pad should give digits only; anything else, or a number the store cannot keep,
+  // is refused with the number message.
+  std::optional<int> number = ReadShirtNumber(_text);
   if (!number) return RefuseNumber(kBlankNumberText);
   std::vector<int>& used = Scene_SchoolEdit::tempUniformNumberList;
   int current = characterData->uniformNumber;

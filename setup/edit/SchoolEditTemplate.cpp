@@ -18,7 +18,7 @@ constexpr float kListDepth = 500.0f;
 constexpr float kListTop = 170.0f;
 constexpr int kNameLimit = 8;
 constexpr int kPlayerNameLimit = 5;
-constexpr int kNumberLimit = 3;
+constexpr int kNumberLimit = 2;
 constexpr int kPulldownEntries = 4;
 
 void BuildPlate(engine::GameObject& root) {

@@ -42,6 +42,7 @@ class SchoolEditFixture : public SetupFixture {
       Step(40);
     }
   }
+  bool DialogOpen() { return DM::Instance() && DM::Instance()->IsOpen(); }
   bool AtScreen(Scene scene) { return Manager().GetNowScene() == scene && !Manager().GetFadeFlg(); }
 };
 
