@@ -4,6 +4,7 @@
 
 #include "data/school/SchoolData.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/input/ScrollManager.h"
 #include "framework/widgets/ButtonController.h"
 #include "setup/common/SetupTemplate.h"
@@ -15,6 +16,8 @@ using namespace setup_ui;
 // Header and footer stand nearer than the scrolled plates, which pass beneath them.
 constexpr float kCoverDepth = 0.0f;
 constexpr float kListDepth = 500.0f;
+// Behind the header's own fields, in front of the plates.
+constexpr float kCoverColliderBehind = 100.0f;
 constexpr float kListTop = 170.0f;
 constexpr int kNameLimit = 8;
 constexpr int kPlayerNameLimit = 5;
@@ -50,8 +53,12 @@ void BuildPlate(engine::GameObject& root) {
   plate->itemBtnUnderlay = &item->gameObject();
 }
 
+// A cover takes the taps on what passes beneath it: the plates' fields under it cannot open.
 engine::GameObject* Cover(engine::GameObject& screen, const char* name, const Art& art, float y, float height) {
   auto* cover = Panel(screen, name, art, "desk_panel", {0, y, kCoverDepth}, {750, height}, kScreenOrder - 10, kDesk);
+  auto* collider = cover->gameObject().AddComponent<engine::BoxCollider>();
+  collider->SetSize({750, height, 1});
+  collider->SetCenter({0, 0, kCoverColliderBehind});
   return &cover->gameObject();
 }
 

@@ -17,6 +17,8 @@ class SchoolEditFixture : public SetupFixture {
   void TearDown() override {
     GameSaveData::isEditSchoolData = false;
     SetupFixture::TearDown();
+    // The team records are cached for the run; the next test's program has a store of its own.
+    SchoolData::Unload();
   }
 
   // Taps the field and confirms `text` on the keyboard it opens.
