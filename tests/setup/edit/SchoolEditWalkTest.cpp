@@ -157,8 +157,9 @@ TEST_F(SchoolEditWalkTest, AConfirmedReturnLeavesTheStoredTeamAsItWas) {
   Visit("Root/Header/TeamStatusBtn", Scene::TEAM_STATUS);
   TapPath("Root/Gauge1/LeftArrow");
   Decide();
+  int otherFormation = SchoolData::GetFormationNo(2) == 1 ? 2 : 1;
   Visit("Root/Header/FormationBtn", Scene::FORMATION_SELECT);
-  TapPath(Cell("FormationSelectBtn", 1));
+  TapPath(Cell("FormationSelectBtn", otherFormation));
   Decide();
   ASSERT_EQ(Editor().FullName().rfind("夕焼", 0), 0u);
   ASSERT_EQ(Editor().Plate(1)->GetCharacterData()->uniformNumber, 42);
