@@ -18,7 +18,7 @@ void BuildButtonFrame(engine::GameObject& root, CatalogueSelectBtn& button, cons
   button.noUseFade = &fade->gameObject();
   auto* lock = Panel(root, "LockObjBack", art, "lock_back_fade", {0, 0, kCoverDepth - 1}, kCellSize, kScreenOrder + 8,
                      {0.15f, 0.15f, 0.2f, 0.6f});
-  button.lockObj = Picture(lock->gameObject(), "LockObj", art, "lock_icon", {0, 0, 0}, kScreenOrder + 9, 0.9f);
+  button.lockObj = Picture(lock->gameObject(), "LockObj", art, "lock_icon", {0, -62, 0}, kScreenOrder + 9);
   lock->gameObject().SetActive(false);
   button.lockObjBack = &lock->gameObject();
 }
