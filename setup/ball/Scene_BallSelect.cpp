@@ -75,8 +75,5 @@ void Scene_BallSelect::ReturnScene() {
 }
 
 void Scene_BallSelect::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(Scene::MAIN_GAME);
-  }
+  StartMainGame();
 }

@@ -35,6 +35,10 @@ CatalogueSelectBtn* CatalogueSelectScreen::ButtonOf(int _no) const {
   return nullptr;
 }
 
+bool CatalogueSelectScreen::ButtonUnlocked(int _btnNo) const {
+  return _btnNo >= 0 && _btnNo < static_cast<int>(buttons.size()) && buttons[_btnNo] && buttons[_btnNo]->IsUnlock();
+}
+
 bool CatalogueSelectScreen::CheckUnlockRacket(int _no) const {
   CatalogueSelectBtn* button = ButtonOf(_no);
   return button && button->IsUnlock();

@@ -47,6 +47,8 @@ class CatalogueSelectScreen : public SetupScreen {
   virtual int ChosenNo() const = 0;
 
   bool CanTap() const;
+  // The lock state of grid button `_btnNo`; false for an index no button has.
+  bool ButtonUnlocked(int _btnNo) const;
   void MoveFrameTo(int _no);
   void MoveFrameToButton(int _btnNo);
   void SetLocks(const std::function<bool(int)>& _isUnlock);

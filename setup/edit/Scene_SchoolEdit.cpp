@@ -478,10 +478,7 @@ void Scene_SchoolEdit::CallBackCompleteChange() {
 }
 
 void Scene_SchoolEdit::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(Scene::MAIN_GAME);
-  }
+  StartMainGame();
 }
 
 void Scene_SchoolEdit::ClickReturnBtn() {

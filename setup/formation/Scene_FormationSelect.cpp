@@ -55,8 +55,7 @@ void Scene_FormationSelect::SetUpButton(CatalogueSelectBtn& _button, int _btnNo,
 
 void Scene_FormationSelect::ClickFormationSelectBtn(int _no, int _formationNo) {
   if (!CanTap()) return;
-  CatalogueSelectBtn* button = _no >= 0 && _no < static_cast<int>(buttons.size()) ? buttons[_no].get() : nullptr;
-  bool unlocked = button && button->IsUnlock();
+  bool unlocked = ButtonUnlocked(_no);
   bool previewed = formationSelectManager && formationSelectManager->GetSelectFormationNo() == _formationNo;
   if (unlocked || !previewed) SelectFormation(_no, _formationNo, unlocked);
   else OpenUnlockRouteDialog(_formationNo);
@@ -107,8 +106,5 @@ void Scene_FormationSelect::ReturnScene() {
 }
 
 void Scene_FormationSelect::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(Scene::MAIN_GAME);
-  }
+  StartMainGame();
 }

@@ -62,8 +62,7 @@ void Scene_ItemSelect::SetUpButton(CatalogueSelectBtn& _button, int _btnNo, int 
 
 void Scene_ItemSelect::ClickItemSelectBtn(int _no, int _itemNo) {
   if (!CanTap()) return;
-  CatalogueSelectBtn* button = _no >= 0 && _no < static_cast<int>(buttons.size()) ? buttons[_no].get() : nullptr;
-  bool unlocked = button && button->IsUnlock();
+  bool unlocked = ButtonUnlocked(_no);
   bool previewed = itemSelectManager && itemSelectManager->SelectItemNo() == _itemNo;
   if (unlocked || !previewed) SelectItem(_no, _itemNo, unlocked);
   else OpenUnlockRouteDialog(_itemNo);
@@ -133,8 +132,5 @@ void Scene_ItemSelect::ClickDLSmudgle() {
 }
 
 void Scene_ItemSelect::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(Scene::MAIN_GAME);
-  }
+  StartMainGame();
 }

@@ -150,8 +150,5 @@ void Scene_PositionTypeCheck::LayerEnd(SceneManager::LayerCloseType) { ReturnSce
 void Scene_PositionTypeCheck::ReturnScene() { MoveScene(SceneManager::SceneType::SCHOOL_EDIT); }
 
 void Scene_PositionTypeCheck::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(SceneManager::SceneType::MAIN_GAME);
-  }
+  StartMainGame();
 }

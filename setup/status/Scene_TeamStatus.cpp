@@ -109,8 +109,5 @@ std::array<int, Scene_TeamStatus::STATUS_NUM> Scene_TeamStatus::GetSelectTeamSta
 void Scene_TeamStatus::SetSelectTeamStatus(std::span<const int> _values) { GameSaveData::SetSchoolEditTeamStatus(_values); }
 
 void Scene_TeamStatus::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(SceneManager::SceneType::MAIN_GAME);
-  }
+  StartMainGame();
 }

@@ -88,8 +88,7 @@ void Scene_UniformSelect::ShowCollabo(int _uniformNo) {
 
 void Scene_UniformSelect::ClickUniformSelectBtn(int _no, int _uniformNo) {
   if (!CanTap()) return;
-  CatalogueSelectBtn* button = _no >= 0 && _no < static_cast<int>(buttons.size()) ? buttons[_no].get() : nullptr;
-  bool unlocked = button && button->IsUnlock();
+  bool unlocked = ButtonUnlocked(_no);
   bool previewed = uniformSelectManager && uniformSelectManager->GetSelectUniformNo() == _uniformNo;
   if (unlocked || !previewed) SelectUniform(_no, _uniformNo, unlocked);
   else OpenUnlockRouteDialog(_uniformNo);
@@ -158,8 +157,5 @@ void Scene_UniformSelect::ReturnScene() {
 }
 
 void Scene_UniformSelect::StartCallBack() {
-  if (auto manager = SceneManager::Instance()) {
-    manager->HideLoadingText();
-    manager->NextScene(Scene::MAIN_GAME);
-  }
+  StartMainGame();
 }
