@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "data/catalogue/FormationListManager.h"
@@ -146,6 +147,34 @@ TEST_F(CatalogueScreensTest, ItemCountsFadesAndTheNoStockRefusal) {
   ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT));
   EXPECT_EQ(Editor().Plate(1)->GetCharacterData()->itemNo, 0) << "return keeps the entry item";
   EXPECT_EQ(Editor().Plate(2)->GetCharacterData()->itemNo, 0) << "only the named player's item can change";
+}
+
+// After a second's rest the preview turns by itself; a finger on it stops that and turns it
+// by its own movement.
+TEST_F(CatalogueScreensTest, ThePreviewTurnsByItselfUntilAFingerTakesIt) {
+  Launch();
+  EnterEditor(0);
+  Open("Root/Header/UniformBtn", Scene::UNIFORM_SELECT);
+  UniformSelectManager& preview = *Screen<Scene_UniformSelect>().uniformSelectManager;
+  engine::Transform& root = preview.rootUniformOperation->transform();
+  float start = root.eulerAngles().y;
+  Step(30);
+  EXPECT_NEAR(root.eulerAngles().y, start, 1e-3f) << "resting";
+  Step(90);
+  float turned = root.eulerAngles().y;
+  EXPECT_GT(std::fabs(turned - start), 1.0f);
+  engine::Vector3 at = preview.rotation->hitCheckArea->transform().position();
+  program->input().FingerDown(0, program_testing::ScreenPoint(at.x, at.y));
+  Step();
+  program->input().FingerMove(0, program_testing::ScreenPoint(at.x + 40, at.y));
+  Step();
+  program->input().FingerUp(0, program_testing::ScreenPoint(at.x + 40, at.y));
+  Step();
+  EXPECT_FALSE(preview.rotation->IsAutoRot());
+  float dragged = root.eulerAngles().y;
+  EXPECT_GT(std::fabs(dragged - turned), 5.0f);
+  Step(120);
+  EXPECT_NEAR(root.eulerAngles().y, dragged, 1e-3f) << "no automatic turn until the next preview";
 }
 
 TEST_F(CatalogueScreensTest, FormationMarkersStandAtTwiceTheFieldFraction) {
