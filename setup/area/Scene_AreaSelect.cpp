@@ -62,8 +62,8 @@ void Scene_AreaSelect::SetUpOnce() {
 void Scene_AreaSelect::ShowArea() {
   if (scrollManager && !selectBtnList.empty()) scrollManager->endPos.x = btnDistance - ButtonX(static_cast<int>(selectBtnList.size()) - 1);
   int stored = GameSaveData::GetSelectArea();
-  // A stored number outside the list selects the nearest button instead of none.
-  befAreaNo = std::clamp(stored == -1 ? StageNum() : stored, 0, StageNum());
+  // A stored number outside the list selects the last court instead of no button.
+  befAreaNo = stored == -1 ? StageNum() : std::clamp(stored, 0, std::max(StageNum() - 1, 0));
   ClickAreaBtn(befAreaNo, true);
   if (scrollManager) {
     float x = std::clamp(-ButtonX(befAreaNo), std::min(scrollManager->endPos.x, 0.0f), 0.0f);
@@ -72,7 +72,8 @@ void Scene_AreaSelect::ShowArea() {
 }
 
 void Scene_AreaSelect::ClickAreaBtn(int _areaNo, bool _start) {
-  if (!IsActive() || (scrollManager && scrollManager->IsScrollMove())) return;
+  // The showing's own selection is never the end of a drag, though the row may have glided.
+  if (!IsActive() || (!_start && scrollManager && scrollManager->IsScrollMove())) return;
   if (_areaNo < 0 || _areaNo >= static_cast<int>(selectBtnList.size())) return;
   int stages = StageNum();
   GameSaveData::SetSelectArea(_areaNo == stages ? -1 : std::min(_areaNo, stages - 1));

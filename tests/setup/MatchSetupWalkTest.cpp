@@ -83,5 +83,47 @@ TEST_F(MatchSetupWalkTest, SingleMatchFromTheSettingsThroughBothSidesAndTheCourt
   EXPECT_EQ(GameSaveData::GetCpuStrength(), 2);
 }
 
+TEST_F(MatchSetupWalkTest, TwoPlayerMatchKeepsItsOwnRulesAndTakesTheGeneratedTeamAndARandomCourt) {
+  Launch();
+  Enter(Mode::MULTI, Scene::GAME_SETTING);
+  EXPECT_FALSE(Find("Content/CpuStrengthSetting").activeSelf());
+  TapPath("Content/TimsSetting/Btn2");
+  TapPath("Content/SetSetting/Btn2");
+  Shot("game_setting_multi");
+  TapPath("Content/TeamSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
+  EXPECT_FALSE(Find("Content/GameWatchingAnchor").activeSelf());
+  TapPath("Content/LayoutAnchor/SchoolSelectBtn1/SelectBtn");
+  TapPath("Content/DecisionBtn");
+  TapPath("Content/LayoutAnchor/LeaveBtn");
+  TapPath("Content/DecisionBtn");
+  EXPECT_EQ(SchoolData::leaveSchoolTeamData.size(), 2u);
+  TapPath("Content/AreaSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::AREA_SELECT));
+  // The random button ends the row: the player drags the row along until it shows.
+  engine::GameObject& random =
+      Find("Content/RowParent/Row/AreaSelectButton" +
+           std::to_string(CurrentScreen().GetComponent<Scene_AreaSelect>()->selectBtnList.size() - 1));
+  for (int i = 0; i < 12 && !OnScreen(random); ++i) Drag({600, 817}, {150, 817});
+  ASSERT_TRUE(OnScreen(random));
+  TapObject(random);
+  StartMatchFromCourt();
+  auto* roulette = PreMatchLoadingPanel::Instance()->Roulette();
+  EXPECT_TRUE(roulette->battleAttackAnchor->Child(0)->activeSelf());
+  EXPECT_FALSE(roulette->singleAttackAnchor->Child(0)->activeSelf());
+
+  ASSERT_TRUE(program->Quit());
+  program.reset();
+  auto store = Reopen(dir);
+  EXPECT_EQ(store.GetInt("PREF_POINT_SETTING1", -1), 2);
+  EXPECT_EQ(store.GetInt("PREF_SET_SETTING1", -1), 2);
+  EXPECT_FALSE(store.HasKey("PREF_POINT_SETTING0"));
+  EXPECT_FALSE(store.HasKey(Scene_GameSetting::PREF_SINGLE_ENEMY_STRENGTH));
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_0", -1), 1);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_1", -1), 4);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_2", -1), 1);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_AREA1", -9), -1);
+}
+
 }  // namespace
 }  // namespace setup_testing

@@ -44,6 +44,23 @@ class SetupFixture : public program_testing::ProgramFixture {
     Step(20);
   }
   void TapPath(const std::string& path) { TapObject(Find(path)); }
+  // A finger drawn from one screen point to another over `frames` frames, lifted, then left to
+  // coast and settle.
+  void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 12) {
+    program->input().FingerDown(0, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(frames);
+      program->input().FingerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      Step();
+    }
+    program->input().FingerUp(0, to);
+    Step(90);
+  }
+  static bool OnScreen(const engine::GameObject& object) {
+    engine::Vector3 p = object.transform().position();
+    return p.x > -330.0f && p.x < 330.0f;
+  }
   void BackKey() {
     program->input().PressKey(engine::KeyCode::Escape);
     Step();
