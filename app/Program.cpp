@@ -33,6 +33,7 @@
 #include "framework/input/CutomCharacterList.h"
 #include "match/screen/MatchSetup.h"
 #include "setup/MatchSetupTemplates.h"
+#include "setup/SchoolEditScreens.h"
 #include "title/TitleSetup.h"
 #include "title/ads/AdManager.h"
 
@@ -174,6 +175,7 @@ void Program::RegisterGame() {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
     TitleSetup::BuildResidents(main, *houseAds);
   };
+  RegisterSchoolEditScreens(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
 }

@@ -39,3 +39,10 @@ bool SetupScreen::CheckPrevScene(SceneManager::SceneType _scene) {
   auto manager = SceneManager::Instance();
   return manager && manager->CheckPrevScene(_scene);
 }
+
+void SetupScreen::StartMainGame() {
+  if (auto manager = SceneManager::Instance()) {
+    manager->HideLoadingText();
+    manager->NextScene(SceneManager::SceneType::MAIN_GAME);
+  }
+}

@@ -25,6 +25,8 @@ class SetupScreen : public engine::Component {
   // The bottom banner. (The advert manager has no interstitial yet.)
   static void ShowBottomBanner();
   static bool CheckPrevScene(SceneManager::SceneType _scene);
+  // The match after the pre-match loading panel: the loading picture's text hidden, MAIN_GAME.
+  static void StartMainGame();
 
  private:
   void OnLayerClose(SceneManager::LayerCloseType _closeType) { LayerEnd(_closeType); }

@@ -1,10 +1,13 @@
 #include "setup/common/SetupUi.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sprite/Button.h"
 #include "framework/input/InputFieldCustom.h"
 #include "framework/widgets/ButtonController.h"
 
 namespace setup_ui {
+
+engine::GameObject& ScreenRoot(engine::GameObject& screen) { return *Node(screen, "Root", {0, 0, kScreenDepth}); }
 
 Art MakeArt(const std::string& name, std::vector<std::string> pictures) {
   return engine::SpriteCollection::FromArt(name, pictures);
@@ -67,6 +70,13 @@ InputFieldCustom* Field(engine::GameObject& parent, const std::string& name, con
   field->inputText.Reset(Label(object, "Text", "", textSize, {0, 0, 0}, order + 1));
   object.SetActive(true);
   return field;
+}
+
+void ShowInInterface(engine::GameObject& root, int base) {
+  for (auto* sprite : root.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    sprite->SetPixelsPerUnit(kDisplayPixelsPerUnit);
+    sprite->SetSortingOrder(base + sprite->sortingOrder());
+  }
 }
 
 }  // namespace setup_ui

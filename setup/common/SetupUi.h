@@ -13,7 +13,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
 
-class ButtonController;
+#include "framework/widgets/ButtonController.h"
 class InputFieldCustom;
 
 // The pieces the setup screens' templates are built from, in the game's flat rounded style:
@@ -22,6 +22,15 @@ namespace setup_ui {
 
 // Sorting orders: screens draw below the message dialog and the fades.
 inline constexpr int kScreenOrder = 100;
+// Depths under the interface camera (at z -100, far plane 1000): the message dialog and the help
+// stand at 0; a screen's objects at kScreenDepth, its background behind them, its 3D models in
+// front of them (meshes draw first and hide what is behind them, so they stay behind the dialog).
+inline constexpr float kScreenDepth = 200.0f;
+inline constexpr float kBackgroundDepth = 650.0f;  // relative to the screen
+inline constexpr float kModelDepth = -100.0f;      // relative to the screen
+// The screen's content root "Root", at the screen depth (the screen manager places the screen
+// object itself).
+engine::GameObject& ScreenRoot(engine::GameObject& screen);
 inline const engine::Color kInk = engine::Color::FromBytes(58, 42, 34);
 inline const engine::Color kPaper = engine::Color::FromBytes(255, 248, 232);
 inline const engine::Color kDesk = engine::Color::FromBytes(236, 214, 170);
@@ -52,5 +61,11 @@ ButtonController* Button(engine::GameObject& parent, const std::string& name, co
 // A tap-to-type field: a white box with its label; the field's collider covers the box.
 InputFieldCustom* Field(engine::GameObject& parent, const std::string& name, const Art& art, engine::Vector3 at,
                         engine::Vector2 size, int textSize, int order, int characterLimit);
+
+// Catalogue display objects are world sprites (120 texels, 100 to a unit). On a screen each
+// stands 300 interface units wide at scale 1, and its sorting order is raised by `base` so it
+// shows over the screen's panels.
+inline constexpr float kDisplayPixelsPerUnit = 0.4f;
+void ShowInInterface(engine::GameObject& root, int base);
 
 }  // namespace setup_ui

@@ -24,11 +24,11 @@ TeamStatusParamGauge* Build(engine::GameObject& parent, const std::string& name,
     engine::Sprite* sprite;
     if (buttons) {
       int value = i + 1;
-      auto* button = setup_ui::Button(*root, segment, art, "gauge_segment", spot, kSegmentSize, "", 0, order,
+      auto* button = setup_ui::Button(*root, segment, art, "gauge_segment_panel", spot, kSegmentSize, "", 0, order,
                                       [ref, value] { if (ref) ref->ClickGaugeScaleBtn(value); });
       sprite = button->gameObject().GetComponent<engine::Sprite>();
     } else {
-      sprite = setup_ui::Panel(*root, segment, art, "gauge_segment", spot, kSegmentSize, order);
+      sprite = setup_ui::Panel(*root, segment, art, "gauge_segment_panel", spot, kSegmentSize, order);
     }
     gauge->gaugeScale.emplace_back(sprite);
   }
