@@ -12,7 +12,8 @@ namespace {
 
 using Art = PresentationArt;
 constexpr int kOrder = Art::DISPLAY_ORDER;
-const engine::Color kScoreColor = engine::Color::FromBytes(255, 230, 72);
+const engine::Color kScoreColor = engine::Color::FromBytes(232, 96, 40);
+const engine::Color kCountdownColor = engine::Color::FromBytes(255, 230, 72);
 
 // A flat picture stretched over the whole design frame.
 engine::Sprite* Cover(engine::GameObject& parent, const std::string& name, const std::string& sprite, int order) {
@@ -31,8 +32,7 @@ void BuildHeader(GameUiManager& ui, engine::GameObject& root) {
     ui.playerScore[team] = Art::Label(root, "Score" + std::to_string(team), "0", 64, {x, MatchDisplayTemplate::HEADER_Y - 20, 0},
                                       kOrder + 1, kScoreColor);
   }
-  ui.quarterNo = Art::Label(root, "QuarterNo", "セット1", 30, {0, MatchDisplayTemplate::HEADER_Y + 32, 0}, kOrder + 1,
-                            engine::Color::white());
+  ui.quarterNo = Art::Label(root, "QuarterNo", "セット1", 30, {0, MatchDisplayTemplate::HEADER_Y + 32, 0}, kOrder + 1);
   ui.gameType = Art::Picture(root, "GameType", "text_first_half", {0, MatchDisplayTemplate::HEADER_Y - 22, 0}, kOrder + 1);
   ui.gameType->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
   ui.timeBack = Art::Picture(root, "TimeBack", "play_time_back", {0, MatchDisplayTemplate::HEADER_Y, 0}, kOrder);
@@ -102,7 +102,7 @@ engine::Ref<CharacterName> BuildPlate(engine::GameObject& parent, const std::str
   plate->charaNameBack = Art::Panel(*root, "NameBack", "name_plate", {}, {260, 46}, kOrder + 6);
   plate->charaName = Art::Label(*root, "Name", "", 26, {}, kOrder + 7);
   plate->timeAnchor = Art::Node("TimeAnchor", root, {-60, -44, 0});
-  plate->timeText = Art::Label(*plate->timeAnchor, "Time", "0.0", 32, {}, kOrder + 7, kScoreColor);
+  plate->timeText = Art::Label(*plate->timeAnchor, "Time", "0.0", 32, {}, kOrder + 7, kCountdownColor);
   plate->cntAnchor = Art::Node("CntAnchor", root, {70, -44, 0});
   plate->cntText = Art::Label(*plate->cntAnchor, "Cnt", "", 32, {}, kOrder + 7, engine::Color::white());
   plate->timeAnchor->SetActive(false);

@@ -28,8 +28,8 @@ engine::RichLabel* ListColumn(engine::GameObject& parent, const std::string& nam
 }
 
 void BuildScorerList(engine::GameObject& panel, ResultManager& result) {
-  Art::Label(panel, "ScorerTitle", "得点者", 30, {0, -215, 0}, kOrder + 2);
-  engine::GameObject* list = Art::Node("ScorerList", &panel, {0, -240, 0});
+  Art::Label(panel, "ScorerTitle", "得点者", 30, {0, -188, 0}, kOrder + 2);
+  engine::GameObject* list = Art::Node("ScorerList", &panel, {0, -212, 0});
   result.outMinutesList = ListColumn(*list, "OutMinutes", -300);
   result.teamNameList = ListColumn(*list, "TeamName", 300);
   for (int team = 0; team < 2; ++team) {
@@ -40,13 +40,13 @@ void BuildScorerList(engine::GameObject& panel, ResultManager& result) {
 }
 
 void BuildButtons(engine::GameObject& panel, ResultManager& result) {
-  engine::GameObject* row = Art::Node("BtnAnchor", &panel, {0, -460, 0});
+  engine::GameObject* row = Art::Node("BtnAnchor", &panel, {0, -400, 0});
   result.btnAnchor = row;
   result.rtnButton = AddButton(*row, result, "RtnButton", "もどる", {-226, 0, 0}, &ResultManager::ClickRtnButton);
   result.titleButton = AddButton(*row, result, "TitleButton", "タイトル", {0, 0, 0}, &ResultManager::ClickTitleButton);
   result.retryButton = AddButton(*row, result, "RetryButton", "リトライ", {226, 0, 0}, &ResultManager::ClickRetryButton);
-  AddButton(panel, result, "LineButton", "LINE", {-120, -550, 0}, &ResultManager::ClickLineButton);
-  AddButton(panel, result, "TwitterButton", "ツイート", {120, -550, 0}, &ResultManager::ClickTwitterButton);
+  AddButton(panel, result, "LineButton", "LINE", {-120, -490, 0}, &ResultManager::ClickLineButton);
+  AddButton(panel, result, "TwitterButton", "ツイート", {120, -490, 0}, &ResultManager::ClickTwitterButton);
 }
 
 }  // namespace
@@ -56,16 +56,16 @@ void ResultTemplate::Build(engine::GameObject& root) {
   auto* result = root.AddComponent<ResultManager>();
   Art::Panel(root, "Dim", "result_dim_fade", {}, {1000, 1400}, kOrder)->SetColor({0, 0, 0, 0.55f});
   engine::GameObject* panel = Art::Node("Panel", &root);
-  Art::Panel(*panel, "Back", "result_panel", {0, 0, 0}, {690, 1230}, kOrder + 1);
-  result->effectAnchor = Art::Node("EffectAnchor", panel, {0, 520, 0});
-  result->playerMarkBig = Art::Picture(*panel, "PlayerMarkBig", "mark_player_0", {-130, 520, 0}, kOrder + 4);
+  Art::Panel(*panel, "Back", "result_panel", {0, 40, 0}, {690, 1150}, kOrder + 1);
+  result->effectAnchor = Art::Node("EffectAnchor", panel, {0, 530, 0});
+  result->playerMarkBig = Art::Picture(*panel, "PlayerMarkBig", "mark_player_0", {-130, 530, 0}, kOrder + 4);
   result->playerMarkBig->gameObject().SetActive(false);
   for (int team = 0; team < 2; ++team) {
     result->schoolNameText[team] =
-        Art::Label(*panel, "SchoolName" + std::to_string(team), "", 30, {team == 0 ? -165.0f : 165.0f, 420, 0}, kOrder + 2);
+        Art::Label(*panel, "SchoolName" + std::to_string(team), "", 30, {team == 0 ? -165.0f : 165.0f, 445, 0}, kOrder + 2);
   }
-  Art::Label(*panel, "Versus", "VS", 34, {0, 420, 0}, kOrder + 2);
-  result->scoreTable = ScoreTableTemplate::Build(*panel, {0, 20, 0}, kOrder + 2);
+  Art::Label(*panel, "Versus", "VS", 34, {0, 445, 0}, kOrder + 2);
+  result->scoreTable = ScoreTableTemplate::Build(*panel, {0, 70, 0}, kOrder + 2);
   BuildScorerList(*panel, *result);
   BuildButtons(*panel, *result);
 }

@@ -67,7 +67,7 @@ class MatchPresentationTest : public PresentationFixture {
 
 TEST_F(MatchPresentationTest, AWholeMatchShowsItsBannersAndResultInOrder) {
   Scene_MainGame& screen = StartPresented(0, 0);
-  NamedHitter hitter(0, Field().GetServeAnchor(0)->transform().position() + engine::Vector3{1.5f, 0, 2.0f}, "佐藤");
+  NamedHitter hitter(0, Field().GetServeAnchor(0)->transform().position() + engine::Vector3{2.0f, 0, 5.0f}, "佐藤");
   team.control[0] = &hitter;
   WinWatched(0);
   WinWatched(1);
