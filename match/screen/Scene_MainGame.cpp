@@ -12,12 +12,12 @@
 #include "match/referee/MainGameManager.h"
 #include "match/referee/TemplateBanners.h"
 #include "match/ball/BallManager.h"
-#include "match/seams/CharacterNameManager.h"
 #include "match/seams/ControllerManager.h"
-#include "match/seams/GameUiManager.h"
 #include "match/seams/MainCharacterManager.h"
-#include "match/seams/PauseManager.h"
-#include "match/seams/ResultManager.h"
+#include "match_presentation/pause/PauseManager.h"
+#include "match_presentation/result/ResultManager.h"
+#include "match_presentation/display/CharacterNameManager.h"
+#include "match_presentation/display/GameUiManager.h"
 #include "title/ads/AdManager.h"
 
 namespace {
@@ -66,6 +66,8 @@ void Scene_MainGame::ConnectContext() {
   context_.referee->context = &context_;
   ballManager->context = &context_;
   mainCharacterManager->context = &context_;
+  gameUiManager->context = &context_;
+  characterNameManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.
@@ -174,4 +176,6 @@ void Scene_MainGame::OnDestroy() {
   if (ballManager) ballManager->context = nullptr;
   if (mainCharacterManager) mainCharacterManager->context = nullptr;
   if (mainGameManager) mainGameManager->context = nullptr;
+  if (gameUiManager) gameUiManager->context = nullptr;
+  if (characterNameManager) characterNameManager->context = nullptr;
 }

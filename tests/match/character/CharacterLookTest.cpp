@@ -25,6 +25,8 @@ class CharacterLookTest : public match_testing::MatchFixture {
     SchoolData::SetSelectSchoolNo(SchoolData::GENERATED_SCHOOL_NO, 1);
     SchoolData::SetUniformNo(0, kYellowUniform);
     StartMatch();
+    // Past the kick-off banner (2.75 s), whose end starts the serve set-up.
+    StepSeconds(4.0);
   }
   // The camera of a rally, following the player in charge.
   void RallyCamera() {
@@ -71,6 +73,9 @@ TEST_F(CharacterLookTest, BothTeamsStandInFormationInTheirUniforms) {
   engine::Image shot = *engine::Image::LoadPng(path);
   for (int t = 0; t < 2; ++t) {
     for (int s = 0; s < 6; ++s) {
+      // At the serve set-up the server walks to the serve place and the libero, in its own
+      // colours, comes in at slot 5.
+      if (s == 5 || (t == Referee().GetSetPlayTeamNo() && s == 0)) continue;
       // Each player shows a patch of its own team's shirt colour, none of the other's.
       EXPECT_GT(ShirtPixels(shot, Chara(t, s), t == 0 ? team0 : team1, 6), 6) << t << "/" << s;
     }

@@ -14,7 +14,7 @@
 #include "framework/core/CAC.h"
 #include "framework/dialogs/DM.h"
 #include "framework/screens/PlaceholderScreen.h"
-#include "match/seams/PauseManager.h"
+#include "match_presentation/pause/PauseManager.h"
 #include "support/MatchDoubles.h"
 #include "support/MatchFixture.h"
 #include "title/ads/AdManager.h"
@@ -43,8 +43,9 @@ TEST_F(Scene_MainGameTest, TheProgramsTemplateIsTheMatchScreenWithItsManagers) {
   EXPECT_TRUE(CAC::BM() && CAC::MCM() && CAC::CM() && CAC::GUM());
   EXPECT_TRUE(screen.IsActive()) << "its layer is on top";
   EXPECT_TRUE(AdManager::instance->IsPlayedAnyMode());
-  // With no players yet the match waits for its first serve.
-  StepSeconds(3.0);
+  // With no players yet the match waits for its first serve, set up once the kick-off banner
+  // (built 1 s in, living 2.75 s) has gone.
+  StepSeconds(4.0);
   EXPECT_EQ(Referee().GetGameState(), State::SERVE_STANDBY);
 }
 
