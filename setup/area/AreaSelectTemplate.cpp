@@ -8,10 +8,11 @@
 #include "framework/input/ScrollManager.h"
 #include "framework/widgets/ButtonController.h"
 #include "setup/area/AreaSelectButton.h"
-#include "setup/area/PreMatchLoadingPanel.h"
+#include "setup/area/RouletteItemFade.h"
 #include "setup/area/Scene_AreaSelect.h"
 #include "setup/area/TurnOrderRouletteManager.h"
 #include "setup/common/SetupUi.h"
+#include "title/ads/NativeAdManager.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ using setup_ui::kScreenOrder;
 
 constexpr float kRowY = 150.0f;
 constexpr engine::Vector2 kThumbSize{170, 170};
-// Above every screen and the team card, below the message dialog.
-constexpr int kPanelOrder = 850;
 
 // The court list is read at start-up; the row gets one button per court and the random one.
 int CourtCount() {
@@ -85,58 +84,38 @@ void BuildAreaSelect(engine::GameObject& root) {
                    });
 }
 
+// Drawn over the pre-match loading panel's board and captions (orders 800 to 804).
+constexpr int kRouletteOrder = 806;
+
 void BuildItems(engine::GameObject& parent, const std::string& name, const Art& art,
                 const std::array<const char*, 2>& texts) {
   auto* set = setup_ui::Node(parent, name, {0, 0, 0});
   for (int i = 0; i < 4; ++i) {
-    auto* item = setup_ui::Panel(*set, "Item" + std::to_string(i), art, "roulette_item", {0, 0, 0}, {360, 64},
-                                 kPanelOrder + 3, i % 2 == 0 ? setup_ui::kBlue : setup_ui::kAccent);
-    setup_ui::Label(item->gameObject(), "Text", texts[static_cast<std::size_t>(i % 2)], 34, {0, 0, 0}, kPanelOrder + 4,
-                    engine::Color::white());
+    auto* item = setup_ui::Panel(*set, "Item" + std::to_string(i), art, "roulette_item_plate", {0, 0, 0}, {360, 64},
+                                 kRouletteOrder + 1, i % 2 == 0 ? setup_ui::kBlue : setup_ui::kAccent);
+    setup_ui::Label(item->gameObject(), "Text", texts[static_cast<std::size_t>(i % 2)], 34, {0, 0, 0},
+                    kRouletteOrder + 2, engine::Color::white());
   }
 }
 
-void BuildRoulette(engine::GameObject& window, PreMatchLoadingPanel& loading, const Art& art) {
-  setup_ui::Label(window, "RouletteTitle", "先攻はどっち？", 34, {0, 225, 0}, kPanelOrder + 2);
-  setup_ui::Panel(window, "RouletteWindow", art, "roulette_window", {0, 110, 0}, {400, 90}, kPanelOrder + 2,
+// The roulette as the loading panel holds it: a caption over a window in which the strip falls.
+void BuildTurnOrderRoulette(engine::GameObject& root) {
+  Art art = setup_ui::MakeArt("turn_order_roulette", {});
+  setup_ui::Label(root, "RouletteTitle", "先攻はどっち？", 34, {0, 100, 0}, kRouletteOrder);
+  setup_ui::Panel(root, "RouletteWindow", art, "roulette_window", {0, -30, 0}, {400, 90}, kRouletteOrder,
                   engine::Color::FromBytes(255, 230, 40));
-  auto* strip = setup_ui::Node(window, "Roulette", {0, 110, 0});
-  auto* roulette = strip->AddComponent<TurnOrderRouletteManager>();
+  auto* strip = setup_ui::Node(root, "Roulette", {0, -30, 0});
+  auto* roulette = root.AddComponent<TurnOrderRouletteManager>();
   BuildItems(*strip, "SingleAttackAnchor", art, {"あなたが先攻", "CPUが先攻"});
   BuildItems(*strip, "BattleAttackAnchor", art, {"1Pが先攻", "2Pが先攻"});
   roulette->singleAttackAnchor = strip->FindChild("SingleAttackAnchor");
   roulette->battleAttackAnchor = strip->FindChild("BattleAttackAnchor");
-  loading.roulette = roulette;
-}
-
-void BuildLoadingPanel(engine::GameObject& root) {
-  Art art = setup_ui::MakeArt("pre_match_loading", {"black"});
-  auto* loading = root.AddComponent<PreMatchLoadingPanel>();
-  engine::Ref<PreMatchLoadingPanel> self(loading);
-  auto* panel = setup_ui::Node(root, "Panel", {0, 0, 0});
-  loading->panel = panel;
-  auto* shade = setup_ui::Picture(*panel, "Shade", art, "black", {0, 0, 0}, kPanelOrder);
-  shade->SetScale({80, 120, 1});
-  shade->SetColor({0, 0, 0, 0.6f});
-  auto* window = setup_ui::Node(*panel, "Window", {0, 40, 0});
-  setup_ui::Panel(*window, "Back", art, "loading_panel", {0, 0, 0}, {640, 720}, kPanelOrder + 1, setup_ui::kPaper);
-  setup_ui::Label(*window, "Title", "まもなく試合開始！", 44, {0, 310, 0}, kPanelOrder + 2);
-  BuildRoulette(*window, *loading, art);
-  setup_ui::Label(*window, "LoadingText", "読み込み中…", 30, {0, -20, 0}, kPanelOrder + 2);
-  setup_ui::Panel(*window, "GaugeBack", art, "gauge_back", {0, -80, 0}, {loading->gaugeWidth, 30}, kPanelOrder + 2,
-                  setup_ui::kGrey);
-  loading->gauge = setup_ui::Panel(*window, "Gauge", art, "gauge_fill", {0, -80, 0}, {loading->gaugeWidth, 30},
-                                   kPanelOrder + 3, setup_ui::kGreen);
-  loading->startBtn = setup_ui::Button(*window, "StartBtn", art, "btn_start", {0, -220, 0}, {320, 110}, "", 0,
-                                       kPanelOrder + 2, [self] {
-                                         if (self) self->ClickStartBtn();
-                                       });
-  panel->SetActive(false);
+  root.AddComponent<RouletteItemFade>()->roulette = roulette;
 }
 
 }  // namespace
 
 void RegisterAreaSelectTemplates(engine::TemplateRegistry& templates) {
   templates.Register("Scene_AreaSelect", BuildAreaSelect);
-  templates.Register(PreMatchLoadingPanel::TEMPLATE_NAME, BuildLoadingPanel);
+  templates.Register(NativeAdManager::kRouletteTemplate, BuildTurnOrderRoulette);
 }

@@ -7,7 +7,6 @@
 #include "framework/input/ScrollManager.h"
 #include "framework/widgets/ButtonController.h"
 #include "setup/area/AreaSelectButton.h"
-#include "setup/area/PreMatchLoadingPanel.h"
 #include "title/ads/AdManager.h"
 
 namespace {
@@ -138,11 +137,13 @@ void Scene_AreaSelect::ClickLeftArrowBtn() {
 
 void Scene_AreaSelect::ClickDecisionBtn() {
   if (!IsActive()) return;
-  if (auto ads = AdManager::instance) ads->ShowNativeAd(0, true);
-  engine::Ref<Scene_AreaSelect> self(this);
-  if (auto panel = PreMatchLoadingPanel::Instance()) panel->LoadStart([self] {
+  if (auto ads = AdManager::instance) {
+    ads->ShowNativeAd(0, true);
+    engine::Ref<Scene_AreaSelect> self(this);
+    ads->NativeLoadStart([self] {
       if (self) self->StartCallBack();
     });
+  }
   ButtonSe();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
+#include "title/ads/NativeAdManager.h"
 
 namespace {
 using Mode = GameSaveData::MainGameMode;
@@ -112,4 +113,12 @@ void TurnOrderRouletteManager::Update() {
   float step = std::min(nowRouletteSpeed * engine::Time::DeltaTime(), ROULETTE_SPEED_SEED.max * kStepLimitPerSpeed);
   SetItemY(bottomRouletteNo, ItemY(bottomRouletteNo) - step);
   StackAboveBottom();
+}
+
+bool TurnOrderRouletteManager::OnMessage(std::string_view message, const std::any& argument) {
+  if (message != NativeAdManager::kStartRouletteMessage) return false;
+  const float* rouletteTime = std::any_cast<float>(&argument);
+  if (!rouletteTime) return false;
+  StartRoulette(*rouletteTime);
+  return true;
 }

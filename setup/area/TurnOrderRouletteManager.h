@@ -1,4 +1,6 @@
 #pragma once
+#include <any>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,7 +9,8 @@
 // The turn-order roulette of the pre-match loading panel: a strip of items that falls at a
 // drawn speed, slows with a cubic ease over nine tenths of the load time, then stops on item 0
 // or 1, which decides whether team 0 serves first. The first roulette of an installation always
-// lets team 0 start.
+// lets team 0 start. It sits on the pre-match loading panel, whose every load start sends it
+// "StartRoulette" with the load time in seconds.
 class TurnOrderRouletteManager : public engine::Component {
  public:
   struct RouletteSpeedSeed {
@@ -21,6 +24,7 @@ class TurnOrderRouletteManager : public engine::Component {
   int GetStopRouletteNo() const { return stopRouletteNo; }
   void UpdateRouletteSpeed(float _t) { nowRouletteSpeed = (1.0f - _t) * rouletteSpeed; }
   void Update() override;
+  bool OnMessage(std::string_view message, const std::any& argument) override;
 
   bool IsRoulette() const { return isRoulette; }
   bool IsRouletteStop() const { return isRouletteStop; }

@@ -1,33 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SetupFixture.h"
 #include "data/save/GameSaveData.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/input/ScrollManager.h"
-#include "setup/area/PreMatchLoadingPanel.h"
 #include "setup/area/Scene_AreaSelect.h"
 #include "setup/area/TurnOrderRouletteManager.h"
 #include "setup/select/Scene_SchoolEditSelect.h"
 #include "setup/settings/Scene_GameSetting.h"
+#include "title/ads/AdManager.h"
+#include "title/ads/NativeAdManager.h"
 
 namespace setup_testing {
 namespace {
 
 class MatchSetupWalkTest : public SetupFixture {
  protected:
+  // The advert manager's slot 0: the pre-match loading panel, and the roulette it carries.
+  static NativeAdManager& Panel() { return *AdManager::instance->imNativeAdParam[0].adObj; }
+  static TurnOrderRouletteManager& Roulette() {
+    return *Panel().rouletteManager->GetComponent<TurnOrderRouletteManager>();
+  }
+  static float BottomItemY() {
+    const auto& items = Roulette().RouletteObj();
+    return items[static_cast<std::size_t>(Roulette().BottomRouletteNo())]->transform().localPosition().y;
+  }
+
   // Decides the court and plays the loading panel out: its roulette, its start button, the match.
+  // The start button does nothing until the load has ended.
   void StartMatchFromCourt() {
     TapPath("Content/DecisionBtn");
-    auto panel = PreMatchLoadingPanel::Instance();
-    ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->IsShow());
+    ASSERT_TRUE(Panel().IsShow());
+    ASSERT_TRUE(Panel().rouletteManager);
+    EXPECT_TRUE(Roulette().IsRoulette());
+    std::string shot = std::string("roulette_") + (GameSaveData::CheckSelectMainGameMode(Mode::MULTI) ? "multi" : "single");
     Step(150);
-    Shot(std::string("roulette_") + (GameSaveData::CheckSelectMainGameMode(Mode::MULTI) ? "multi" : "single"));
-    ASSERT_TRUE(StepUntil([&] { return panel->IsLoaded() && !panel->Roulette()->IsRoulette(); }, 600));
-    TapObject(panel->startBtn->gameObject());
+    // Pictured while one item passes through the window, not between two.
+    ASSERT_TRUE(StepUntil([&] { return std::fabs(BottomItemY()) < 8.0f; }, 60));
+    Shot(shot);
+    TapObject(Panel().startButton->gameObject());
+    Step(30);
+    EXPECT_EQ(Manager().GetNowScene(), Scene::AREA_SELECT);
+    ASSERT_TRUE(StepUntil([&] { return Panel().IsLoadEnd() && !Roulette().IsRoulette(); }, 600));
+    Shot(shot + "_ready");
+    TapObject(Panel().startButton->gameObject());
     ASSERT_TRUE(WaitFor(Scene::MAIN_GAME));
-    EXPECT_FALSE(panel->IsShow());
+    EXPECT_FALSE(Panel().IsShow());
   }
 
   // Reads the store file the program saved at quit, as the next run would.
@@ -108,9 +129,8 @@ TEST_F(MatchSetupWalkTest, TwoPlayerMatchKeepsItsOwnRulesAndTakesTheGeneratedTea
   ASSERT_TRUE(OnScreen(random));
   TapObject(random);
   StartMatchFromCourt();
-  auto* roulette = PreMatchLoadingPanel::Instance()->Roulette();
-  EXPECT_TRUE(roulette->battleAttackAnchor->Child(0)->activeSelf());
-  EXPECT_FALSE(roulette->singleAttackAnchor->Child(0)->activeSelf());
+  EXPECT_TRUE(Roulette().battleAttackAnchor->Child(0)->activeSelf());
+  EXPECT_FALSE(Roulette().singleAttackAnchor->Child(0)->activeSelf());
 
   ASSERT_TRUE(program->Quit());
   program.reset();

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "../SetupFixture.h"
-#include "setup/area/PreMatchLoadingPanel.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/NativeAdManager.h"
 
 namespace setup_testing {
 namespace {
@@ -19,12 +19,14 @@ class TurnOrderRouletteManagerTest : public SetupFixture {
     SetupFixture::SetUp();
     Launch();
     GameSaveData::SetSelectMainGameMode(Mode::SINGLE);
-    // The roulette spins on the loading panel, shown as the court screen shows it.
+    // The roulette spins on the loading panel, shown and started as the court screen does.
     AdManager::instance->ShowNativeAd(0, true);
-    auto panel = PreMatchLoadingPanel::Instance();
-    panel->LoadStart([] {});
-    roulette = panel->Roulette();
+    AdManager::instance->NativeLoadStart([] {});
+    ASSERT_TRUE(Panel().rouletteManager);
+    roulette = Panel().rouletteManager->GetComponent<TurnOrderRouletteManager>();
+    ASSERT_NE(roulette, nullptr);
   }
+  static NativeAdManager& Panel() { return *AdManager::instance->imNativeAdParam[0].adObj; }
   float BottomY() { return roulette->RouletteObj()[static_cast<std::size_t>(roulette->BottomRouletteNo())]->transform().localPosition().y; }
   // Runs a roulette to its stop; the largest fall of one item in one frame.
   float RunToStop(float seconds) {
@@ -40,6 +42,22 @@ class TurnOrderRouletteManagerTest : public SetupFixture {
   }
   TurnOrderRouletteManager* roulette = nullptr;
 };
+
+TEST_F(TurnOrderRouletteManagerTest, EachLoadOfThePanelSpinsItsOwnRouletteForTheLoadTime) {
+  EXPECT_TRUE(roulette->gameObject().activeInHierarchy());
+  EXPECT_TRUE(roulette->gameObject().IsChildOf(Panel().gameObject()));
+  EXPECT_TRUE(roulette->IsRoulette());
+  EXPECT_FLOAT_EQ(roulette->RouletteTime(), Panel().LOAD_TIME);
+  // The next load starts the strip over with the new time, from the bottom item.
+  Step(30);
+  AdManager::instance->NativeLoadStart([] {});
+  EXPECT_FLOAT_EQ(roulette->RouletteTime(), Panel().LOAD_TIME);
+  EXPECT_EQ(roulette->BottomRouletteNo(), 0);
+  EXPECT_FLOAT_EQ(BottomY(), 0.0f);
+  // A message without a time leaves the running roulette alone.
+  EXPECT_FALSE(roulette->gameObject().SendMessage(NativeAdManager::kStartRouletteMessage));
+  EXPECT_TRUE(roulette->IsRoulette());
+}
 
 TEST_F(TurnOrderRouletteManagerTest, TheFirstRouletteLetsTeamZeroStartAndLaterOnesDrawEitherSide) {
   float largest = RunToStop(0.5f);
