@@ -35,6 +35,7 @@
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"
+#include "title/screen/TitleScreenSetup.h"
 
 namespace quorvel {
 
@@ -167,6 +168,7 @@ void Program::RegisterGame() {
   AdManager::InstallHooks();
   GameDataSetup::InstallHooks();
   MatchSetup::Register(engine);
+  TitleScreenSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
