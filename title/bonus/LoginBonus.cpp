@@ -76,8 +76,9 @@ void LoginBonus::CallbackTime(TitleServer::ReturnData _data) {
   }
   CallHook(TitleHooks::Get().applyHouseAdSettings, _data.serverData);
   if (_data.result != RESULT::SUCCESS) {
-    ShowServerMessage(_data.serverData);
+    // The title pushes its layer at the end, so the message opens after it, on top.
     EndProcess();
+    ShowServerMessage(_data.serverData);
     return;
   }
   engine::DateTime clock = TitleServer::Current().GetClock();
@@ -129,6 +130,7 @@ engine::GameObject* LoginBonus::CreateCell(const char* _template, engine::Vector
   return cell;
 }
 
+// Cells stay on the interface plane; the marks' sorting order puts them over the captions.
 void LoginBonus::CreateCellObj() {
   int count = GetRoginCount();
   engine::Vector3 anchor = cellBaseAnchor->transform().localPosition();
@@ -137,7 +139,7 @@ void LoginBonus::CreateCellObj() {
     float y = anchor.y - static_cast<float>(i / 5) * CELL_INTERVAL - POINT_OFFSET;
     auto slot = static_cast<std::size_t>(i);
     if (i + 1 >= count) {
-      engine::GameObject* text = CreateCell(POINT_TEXT_TEMPLATE, {x, y, -1}, {23, 23, 1});
+      engine::GameObject* text = CreateCell(POINT_TEXT_TEMPLATE, {x, y, 0}, {23, 23, 1});
       if (auto* mesh = text ? text->GetComponent<engine::TextMesh>() : nullptr) {
         mesh->SetText(std::to_string(bonusPointList[slot]) + "P");
         mesh->SetColor(CellColor(i + 1));
@@ -145,7 +147,7 @@ void LoginBonus::CreateCellObj() {
       cellText[slot].Reset(text);
     }
     if (i + 1 <= count) {
-      checkSprite[slot].Reset(CreateCell(CHECK_MARK_TEMPLATE, {x, y, -2}, {1, 1, 1}));
+      checkSprite[slot].Reset(CreateCell(CHECK_MARK_TEMPLATE, {x, y, 0}, {1, 1, 1}));
       if (i + 1 == count) AnimationObject(i);
     }
   }

@@ -36,7 +36,7 @@ void BuildCalendar(LoginBonus& bonus, engine::GameObject& root, const TitleWidge
   });
   bonus.lockCloseFade = ui.Panel(*calendar, "LockCloseFade", "title_fade", {0, -370, 0}, {320, 110}, kOrder + 4);
   bonus.lockCloseFade->GetComponent<engine::SlicedSprite>()->SetColor({1, 1, 1, 0});
-  auto* effect = ui.Picture(*calendar, "CheckEffect", "login_effect_star", {0, 0, -3}, kOrder + 6);
+  auto* effect = ui.Picture(*calendar, "CheckEffect", "login_effect_star", {0, 0, 0}, kOrder + 6);
   effect->SetActive(false);
   bonus.checkEffect = effect;
 }

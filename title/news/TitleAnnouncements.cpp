@@ -17,19 +17,19 @@ using Entry = TitleAnnouncements::ServerFlagDialog;
 using Dated = TitleAnnouncements::DateBoundedDialog;
 
 constexpr std::array<Entry, 13> kServerFlagDialogs = {{
-    {0, "PREF_OSPREL", {2000, -1}, "OsprelReleaseDialog", 100},
-    {1, "PREF_VELMAZ_RELEASE", {2000, -1}, "VelmazReleaseDialog", 120},
-    {2, "PREF_2021_NEW_YEAR", {5000, -1}, "2021NewYearDialog", 140},
-    {3, "PREF_TRINDLE_RELEASE", {2000, -1}, "TrindleReleaseDialog", 140},
-    {4, "PREF_PINDORA_RELEASE", {2000, -1}, "PindoraReleaseDialog", 100},
-    {5, "PREF_KESTRUM_AND_LUMPET_RELEASE", {4000, -1}, "KestrumAndLumpetReleaseDialog", 120},
-    {6, "PREF_FENNICK_RELEASE", {2000, -1}, "FennickReleaseDialog", 100},
-    {7, "PREF_SEBBIN", {2000, -1}, "SebbinReleaseDialog", 120},
-    {8, "PREF_HOVRAC_RELEASE", {2000, -1}, "HovracReleaseDialog", 100},
-    {9, "PREF_ORBISK", {2000, -1}, "OrbiskReleaseDialog", 100},
-    {10, "PREF_FIZZMOT", {2000, -1}, "FizzmotReleaseDialog", 100},
-    {11, "PREF_2022_SUMMER", {0, 55}, "2022SummerDialog", 120},
-    {12, "PREF_TERNAVEL", {2000, -1}, "TernavelReleaseDialog", 100},
+    {0, "PREF_OSPREL", {2000, -1}, "OsprelReleaseDialog"},
+    {1, "PREF_VELMAZ_RELEASE", {2000, -1}, "VelmazReleaseDialog"},
+    {2, "PREF_2021_NEW_YEAR", {5000, -1}, "2021NewYearDialog"},
+    {3, "PREF_TRINDLE_RELEASE", {2000, -1}, "TrindleReleaseDialog"},
+    {4, "PREF_PINDORA_RELEASE", {2000, -1}, "PindoraReleaseDialog"},
+    {5, "PREF_KESTRUM_AND_LUMPET_RELEASE", {4000, -1}, "KestrumAndLumpetReleaseDialog"},
+    {6, "PREF_FENNICK_RELEASE", {2000, -1}, "FennickReleaseDialog"},
+    {7, "PREF_SEBBIN", {2000, -1}, "SebbinReleaseDialog"},
+    {8, "PREF_HOVRAC_RELEASE", {2000, -1}, "HovracReleaseDialog"},
+    {9, "PREF_ORBISK", {2000, -1}, "OrbiskReleaseDialog"},
+    {10, "PREF_FIZZMOT", {2000, -1}, "FizzmotReleaseDialog"},
+    {11, "PREF_2022_SUMMER", {0, 55}, "2022SummerDialog"},
+    {12, "PREF_TERNAVEL", {2000, -1}, "TernavelReleaseDialog"},
 }};
 
 constexpr std::array<Dated, 9> kDateBoundedDialogs = {{
@@ -43,8 +43,6 @@ constexpr std::array<Dated, 9> kDateBoundedDialogs = {{
     {2020, 9, 7, "PREF_DRUVIN_RELEASE", 2000, 0, "DruvinReleaseDialog"},
     {2020, 10, 19, "PREF_YARNIP_RELEASE", 2000, 0, "YarnipReleaseDialog"},
 }};
-
-constexpr float kDateBoundedZ = 100.0f;
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 
@@ -76,7 +74,7 @@ void TitleAnnouncements::Show(const ServerFlagDialog& entry) {
   } else {
     GrantPoints(entry.gift.points);
   }
-  BuildDialog(entry.templateName, entry.localZ);
+  BuildDialog(entry.templateName);
   MarkDone(entry.doneKey);
 }
 
@@ -85,18 +83,17 @@ void TitleAnnouncements::Show(const DateBoundedDialog& entry) {
   if (CheckShowPeriod(engine::DateTime(entry.year, entry.month, entry.day))) {
     GrantPoints(entry.points);
     GrantPoints(entry.secondPoints);
-    BuildDialog(entry.templateName, kDateBoundedZ);
+    BuildDialog(entry.templateName);
   }
   MarkDone(entry.doneKey);
 }
 
-void TitleAnnouncements::BuildDialog(const char* templateName, float localZ) {
+// Dialogs stand on the interface plane like every screen: the ones built later (whose
+// handlers lie higher on the layer stack) draw on top.
+void TitleAnnouncements::BuildDialog(const char* templateName) {
   engine::GameObject& title = title_.gameObject();
   engine::GameObject* dialog = title.engine().templates().Instantiate(templateName, &title);
-  if (!dialog) return;
-  dialog->transform().SetPosition(title.transform().position());
-  engine::Vector3 local = dialog->transform().localPosition();
-  dialog->transform().SetLocalPosition({local.x, local.y, localZ});
+  if (dialog) dialog->transform().SetPosition(title.transform().position());
 }
 
 // The done key is flushed with its gift: a kill between the two must not grant the gift again.
@@ -133,7 +130,7 @@ void TitleAnnouncements::Show100000DLDialog() {
   GameSaveData::SetUniformHaveNum(50, 1, true);
   Prefs().Save();
   GrantPoints(2000);
-  BuildDialog("DL100000Dialog", kDateBoundedZ);
+  BuildDialog("DL100000Dialog");
   MarkDone("PREF_100000_DL");
 }
 

@@ -22,7 +22,6 @@ class TitleAnnouncements {
     const char* doneKey;
     Gift gift;
     const char* templateName;
-    float localZ;
   };
   struct DateBoundedDialog {
     int year, month, day;
@@ -73,7 +72,7 @@ class TitleAnnouncements {
   void Show(const DateBoundedDialog& entry);
 
  private:
-  void BuildDialog(const char* templateName, float localZ);
+  void BuildDialog(const char* templateName);
   static void MarkDone(const char* doneKey);
 
   engine::Component& title_;

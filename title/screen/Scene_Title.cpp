@@ -93,8 +93,9 @@ void Scene_Title::CreateLoginBonus() {
     CallBackLoginBonusClose();
     return;
   }
-  // In front of the title and well inside the interface camera's range (it stands at z -100).
-  built->transform().SetLocalPosition({0, 0, -50});
+  // On the interface plane: the interface camera sorts by depth before sorting order, and the
+  // advert overlay, the message dialog and every screen stack by order on z 0.
+  built->transform().SetLocalPosition({0, 0, 0});
   bonus->callBackEndProcess = [this] { CallBackLoginBonusClose(); };
 }
 
@@ -224,12 +225,14 @@ void Scene_Title::UpdateRecommendAppIcon() {
   CallHook(TitleHooks::Get().updateRecommendApp, caption, icon);
 }
 
+// All four fall due together 0.4 s on, so the dialogs of one start are built in one frame,
+// stacked by their depths.
 void Scene_Title::ScheduleAnnouncements() {
   TitleAnnouncements& news = *announcements;
   Invoke("Show2022SummerDialog", 0.4f, [&news] { news.Show2022SummerDialog(); });
-  Invoke("ShowFizzmotReleaseDialog", 0.8f, [&news] { news.ShowFizzmotReleaseDialog(); });
-  Invoke("ShowOrbiskReleaseDialog", 1.2f, [&news] { news.ShowOrbiskReleaseDialog(); });
-  Invoke("ShowTernavelReleaseDialog", 1.6f, [&news] { news.ShowTernavelReleaseDialog(); });
+  Invoke("ShowFizzmotReleaseDialog", 0.4f, [&news] { news.ShowFizzmotReleaseDialog(); });
+  Invoke("ShowOrbiskReleaseDialog", 0.4f, [&news] { news.ShowOrbiskReleaseDialog(); });
+  Invoke("ShowTernavelReleaseDialog", 0.4f, [&news] { news.ShowTernavelReleaseDialog(); });
 }
 
 void Scene_Title::ShowStartAd() {

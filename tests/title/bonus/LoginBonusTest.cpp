@@ -49,6 +49,7 @@ class LoginBonusTest : public TitleFixture {
   void StartAfterStamps(int count) {
     engine::PreferenceStore::Current().SetInt(LoginBonus::DEFINE_ROGIN_COUNT, count);
     LoginBonus::SetDate(server.clock.AddDays(-1));
+    engine::PreferenceStore::Current().Save();
   }
   int ActiveMarks() {
     int marks = 0;

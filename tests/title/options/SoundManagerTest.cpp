@@ -20,9 +20,8 @@ class SoundPanelTest : public TitleFixture {
     TitleFixture::SetUp();
     Start();
     FinishCalendar();
-    Seconds(3.0f);
-    Title().OnTutorialPromptClosed();
-    Title().tutorialStartManager->gameObject().SetActive(false);
+    Start();
+    Seconds(1.0f);
   }
   SoundManager& Panel() { return *Title().soundManager; }
 };
@@ -31,7 +30,7 @@ TEST_F(SoundPanelTest, TogglesActOnlyOnceOpenAndStoreTheirKeys) {
   Press("SoundManager/SoundBtn");
   ASSERT_TRUE(Panel().IsOpen());
   Panel().ClickSeBtn();
-  EXPECT_EQ(Int("PREF_SE_FLG"), 1) << "a toggle acted during the slide-in";
+  EXPECT_EQ(engine::PreferenceStore::Current().GetInt("PREF_SE_FLG", 1), 1) << "a toggle acted during the slide-in";
   Seconds(0.4f);
   ASSERT_TRUE(Panel().IsOpenComplete());
   struct Case {

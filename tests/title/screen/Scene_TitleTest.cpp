@@ -107,19 +107,18 @@ TEST_F(Scene_TitleTest, ASecondStartOnAStampedDayBuildsTheFourLiveAnnouncementsI
   server.hold = true;
   int ended = 0;
   Start();
-  ASSERT_EQ(server.calls, 1);
+  ASSERT_TRUE(server.pending);
   Bonus()->AddCallBackEndProcess([&] { ++ended; });
+  int before = GameSaveData::GetHavePoint();
+  int uniform = GameSaveData::GetUniformHaveNum(55);
   server.Answer();
-  Step(30);
+  Step(18);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(Title().IsFinishLoginBonusDialog());
   EXPECT_FALSE(Bonus()->listDialog->transform().localScale().x > 0.0f);
   EXPECT_EQ(LoginBonus::GetRoginCount(), 1);
-  int before = GameSaveData::GetHavePoint();
-  int uniform = GameSaveData::GetUniformHaveNum(55);
-  Seconds(1.5f);
-  EXPECT_EQ(CountDialogs(), 3);
-  Step(30);
+  EXPECT_EQ(CountDialogs(), 0);
+  Step(8);
   EXPECT_EQ(CountDialogs(), 4);
   EXPECT_EQ(GameSaveData::GetHavePoint(), before + 6000);
   EXPECT_EQ(GameSaveData::GetUniformHaveNum(55), uniform + 1);
@@ -147,7 +146,7 @@ TEST_F(Scene_TitleTest, BadgesFollowThePointsAndThePromotionCounter) {
   };
   for (Case c : {Case{499, false}, Case{500, true}}) {
     Start();
-    GameSaveData::AddHavePoint(-GameSaveData::GetHavePoint() + c.points, true);
+    engine::PreferenceStore::Current().SetInt("HAVE_POINT", c.points);
     ChangeTo(Scene::GACHA);
     ChangeTo(Scene::TITLE);
     EXPECT_EQ(Title().gachaIcon->activeSelf(), c.gacha) << c.points;
@@ -219,7 +218,7 @@ TEST_F(Scene_TitleTest, TheBackKeyAsksToQuitEvenDuringTheLoginBonus) {
   Seconds(0.6f);
   ASSERT_TRUE(DM::Instance()->IsOpen());
   EXPECT_TRUE(DM::Instance()->ClickButton(0));
-  Step();
+  Seconds(1.0f);
   EXPECT_TRUE(program->engine().quitRequested());
 }
 

@@ -90,10 +90,16 @@ TEST_F(ShareTest, EachCaptureLandsInThePicturesFolderUnderItsOwnName) {
   EXPECT_TRUE(std::filesystem::exists(dir / "pictures" / "named.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "pictures" / "shot_1.jpg"));
   EXPECT_EQ(manager->ScreenShotTex().width, 750);
+  manager->screenShotSpriteAnchor = engine::GameObject::Create("PreviewAnchor");
   manager->ShowScreenShot(true);
   EXPECT_TRUE(manager->IsActive());
   manager->ClickScreenShotYesButton();
   EXPECT_TRUE(shares->shares().empty()) << "the share button acted during the entrance";
+  Seconds(2.6f);
+  manager->ClickScreenShotYesButton();
+  ASSERT_EQ(shares->shares().size(), 1u);
+  EXPECT_EQ(shares->shares()[0].imagePath, (dir / "pictures" / "shot_1.jpg").string());
+  EXPECT_FALSE(manager->IsActive());
 }
 
 }  // namespace
