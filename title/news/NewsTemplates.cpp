@@ -80,7 +80,7 @@ void BuildRelease(engine::GameObject& root, const NewsDialog& entry) {
   dialog->defaultAppName = entry.appName;
   engine::GameObject& body = *dialog->dialog;
   engine::Ref<SmudgleCollaboDialog> target(*dialog);
-  dialog->icon = ui.Button(body, "Icon", "news_app_icon", {0, 110, 0}, {180, 180}, kOrder + 3, [target] {
+  dialog->icon = ui.Button(body, "Icon", "news_app_star_icon", {0, 110, 0}, {180, 180}, kOrder + 3, [target] {
     if (target) target->ClickDLApp();
   });
   dialog->appName.emplace_back(TitleWidgets::Label(body, "AppName", "「アプリ名」", 48, {0, -20, 0}, kOrder + 3));

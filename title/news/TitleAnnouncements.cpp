@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/TextRenderer.h"
 #include "title/screen/TitleServer.h"
 
 namespace {
@@ -88,12 +90,16 @@ void TitleAnnouncements::Show(const DateBoundedDialog& entry) {
   MarkDone(entry.doneKey);
 }
 
-// Dialogs stand on the interface plane like every screen: the ones built later (whose
-// handlers lie higher on the layer stack) draw on top.
+// Dialogs stand on the interface plane like every screen; each one built later (its handler
+// lies higher on the layer stack) is lifted above the earlier ones as a whole.
 void TitleAnnouncements::BuildDialog(const char* templateName) {
   engine::GameObject& title = title_.gameObject();
   engine::GameObject* dialog = title.engine().templates().Instantiate(templateName, &title);
-  if (dialog) dialog->transform().SetPosition(title.transform().position());
+  if (!dialog) return;
+  dialog->transform().SetPosition(title.transform().position());
+  int lift = kStackStep * builtCount_++;
+  for (auto* sprite : dialog->GetComponentsInChildren<engine::Sprite>(true)) sprite->SetSortingOrder(sprite->sortingOrder() + lift);
+  for (auto* text : dialog->GetComponentsInChildren<engine::TextRenderer>(true)) text->SetSortingOrder(text->sortingOrder() + lift);
 }
 
 // The done key is flushed with its gift: a kill between the two must not grant the gift again.

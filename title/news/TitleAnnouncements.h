@@ -75,5 +75,9 @@ class TitleAnnouncements {
   void BuildDialog(const char* templateName);
   static void MarkDone(const char* doneKey);
 
+  // Sorting orders one dialog spans; the next dialog is lifted by this much.
+  static constexpr int kStackStep = 10;
+
   engine::Component& title_;
+  int builtCount_ = 0;
 };
