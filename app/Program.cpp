@@ -36,6 +36,9 @@
 #include "setup/SchoolEditScreens.h"
 #include "title/TitleSetup.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/DeviceAdvertPort.h"
+#include "title/ads/DeviceOfferwallPort.h"
+#include "title/screen/TitleScreenSetup.h"
 
 namespace quorvel {
 
@@ -167,6 +170,7 @@ void Program::RegisterGame() {
   GameDataSetup::InstallHooks();
   MatchSetup::Register(engine);
   RegisterMatchSetupTemplates(engine);
+  TitleScreenSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
