@@ -33,8 +33,9 @@ TEST_F(SchoolDetailsDialogTest, TheCardShowsTheTeamsPlayersTheLiberoAtItsAnchorA
     const PositionCheckPlayerData& marker = *dialog->playerObj[static_cast<std::size_t>(i)];
     EXPECT_EQ(marker.nameText->text(), SchoolData::GetCharacterName(1, i));
     EXPECT_EQ(marker.uniformNumberText->text(), std::to_string(SchoolData::GetCharacterUniformNumber(1, i)));
-    if (players[static_cast<std::size_t>(i)].posType == GameDataParams::PositionType::LIBERO)
+    if (players[static_cast<std::size_t>(i)].posType == GameDataParams::PositionType::LIBERO) {
       EXPECT_EQ(marker.gameObject().transform().localPosition().x, dialog->liberoAnchor->transform().localPosition().x);
+    }
   }
   for (int no = 0; no < 4; ++no) EXPECT_EQ(dialog->teamStatusParamGauge[static_cast<std::size_t>(no)]->GetGaugeScaleValue(), values[no]);
 }
