@@ -63,7 +63,7 @@ fi
 "${as_db[@]}" "$pgbin/pg_ctl" -D "$cluster" -l "$cluster/server.log" -w -t 60 \
   -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $cluster -c fsync=on" start >/dev/null
 
-psql_run() { PGPASSWORD="$db_password" psql -h 127.0.0.1 -p "$pg_port" -U "$db_user" -v ON_ERROR_STOP=1 -qtA "$@"; }
+psql_run() { PGOPTIONS="-c client_min_messages=warning" PGPASSWORD="$db_password" psql -h 127.0.0.1 -p "$pg_port" -U "$db_user" -v ON_ERROR_STOP=1 -qtA "$@"; }
 [ "$(psql_run -d postgres -c "SELECT 1 FROM pg_database WHERE datname = 'quorvel'")" = "1" ] ||
   psql_run -d postgres -c "CREATE DATABASE quorvel" >/dev/null
 psql_run -d quorvel -c "CREATE EXTENSION IF NOT EXISTS postgis" >/dev/null

@@ -89,7 +89,7 @@ async function newSession(user) {
 
 async function revokeSessions(user) {
   const sessions = await new Parse.Query(Parse.Session).equalTo('user', user).limit(1000).find(MASTER);
-  await Parse.Object.destroyAll(sessions, MASTER);
+  for (const session of sessions) await session.destroy(MASTER);
 }
 
 Parse.Cloud.define('serverTime', () => ({ time: records.now() }));
