@@ -141,7 +141,9 @@ inline void RunQueryContract(engine::DataStore& store) {
     engine::DataQuery query(kContractClass);
     c.build(query);
     EXPECT_EQ(Names(FindAll(store, query), c.ordered), c.expected) << c.what;
-    if (!c.ordered) EXPECT_EQ(CountAll(store, query), static_cast<int64_t>(c.expected.size())) << "count: " << c.what;
+    if (!c.ordered) {
+      EXPECT_EQ(CountAll(store, query), static_cast<int64_t>(c.expected.size())) << "count: " << c.what;
+    }
   }
   engine::DataQuery limited(kContractClass);
   limited.NotEqualTo("tag", 1).Limit(1);
