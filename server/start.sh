@@ -56,12 +56,13 @@ if [ ! -f "$cluster/PG_VERSION" ]; then
   pwfile="$(mktemp)"
   printf '%s\n' "$db_password" > "$pwfile"
   chmod 644 "$pwfile"
-  "${as_db[@]}" "$pgbin/initdb" -D "$cluster" -U "$db_user" --pwfile="$pwfile" --auth-local=peer \
-    --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$data/initdb.log"
+  # From / : the database user may not reach the caller's folder.
+  (cd / && "${as_db[@]}" "$pgbin/initdb" -D "$cluster" -U "$db_user" --pwfile="$pwfile" --auth-local=peer \
+    --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8) >"$data/initdb.log"
   rm -f "$pwfile"
 fi
-"${as_db[@]}" "$pgbin/pg_ctl" -D "$cluster" -l "$cluster/server.log" -w -t 60 \
-  -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $cluster -c fsync=on" start >/dev/null
+(cd / && "${as_db[@]}" "$pgbin/pg_ctl" -D "$cluster" -l "$cluster/server.log" -w -t 60 \
+  -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $cluster" start) >/dev/null
 
 psql_run() { PGOPTIONS="-c client_min_messages=warning" PGPASSWORD="$db_password" psql -h 127.0.0.1 -p "$pg_port" -U "$db_user" -v ON_ERROR_STOP=1 -qtA "$@"; }
 [ "$(psql_run -d postgres -c "SELECT 1 FROM pg_database WHERE datname = 'quorvel'")" = "1" ] ||

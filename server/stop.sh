@@ -16,7 +16,7 @@ if [ -f "$data/settings.json" ]; then
 fi
 if [ -f "$cluster/postmaster.pid" ]; then
   if [ "$(id -u)" -eq 0 ]; then
-    runuser -u quorvel -- /usr/lib/postgresql/15/bin/pg_ctl -D "$cluster" -m fast -w stop >/dev/null
+    (cd / && runuser -u quorvel -- /usr/lib/postgresql/15/bin/pg_ctl -D "$cluster" -m fast -w stop) >/dev/null
   else
     /usr/lib/postgresql/15/bin/pg_ctl -D "$cluster" -m fast -w stop >/dev/null
   fi

@@ -19,9 +19,7 @@ class CloudFunctionsTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     if (GetParam()) {
-      auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "cloud-functions";
-      std::filesystem::remove_all(dir);
-      store = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
+      store = std::make_unique<engine::SqliteDataStore>(FreshTestFolder("cloud-functions") / "datastore.sqlite");
     } else {
       store = std::make_unique<engine::MemoryDataStore>();
     }

@@ -11,9 +11,7 @@ namespace {
 std::unique_ptr<engine::LocalDataStore> MakeStore(bool sqlite) {
   std::unique_ptr<engine::LocalDataStore> store;
   if (sqlite) {
-    auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "datastore-contract";
-    std::filesystem::remove_all(dir);
-    store = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
+    store = std::make_unique<engine::SqliteDataStore>(FreshTestFolder("datastore-contract") / "datastore.sqlite");
   } else {
     store = std::make_unique<engine::MemoryDataStore>();
   }

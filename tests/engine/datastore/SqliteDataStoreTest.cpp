@@ -9,15 +9,8 @@
 namespace quorvel_test {
 namespace {
 
-std::filesystem::path FreshFolder(const char* name) {
-  auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(SqliteDataStoreTest, ObjectsOutliveTheStore) {
-  auto file = FreshFolder("sqlite-reopen") / "datastore.sqlite";
+  auto file = FreshTestFolder("sqlite-reopen") / "datastore.sqlite";
   {
     engine::SqliteDataStore store(file);
     store.SetMasterAccess(true);
@@ -34,7 +27,7 @@ TEST(SqliteDataStoreTest, ObjectsOutliveTheStore) {
 }
 
 TEST(SqliteDataStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-  auto dir = FreshFolder("sqlite-damaged");
+  auto dir = FreshTestFolder("sqlite-damaged");
   auto file = dir / "datastore.sqlite";
   std::ofstream(file) << std::string(4096, 'x');
   engine::SqliteDataStore store(file);
@@ -47,7 +40,7 @@ TEST(SqliteDataStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(SqliteDataStoreTest, OutsideTextNeverReachesTheSqlAsCode) {
-  auto file = FreshFolder("sqlite-injection") / "datastore.sqlite";
+  auto file = FreshTestFolder("sqlite-injection") / "datastore.sqlite";
   engine::SqliteDataStore store(file);
   store.SetMasterAccess(true);
   SeedContractRows(store);
