@@ -50,7 +50,10 @@ void AddCloudSchema(engine::LocalDataStore& store) {
   engine::ClassRules server;
   server.className = "ServerData";
   store.AddRules(std::move(server));
-  store.AddRules(RecordRules("WeeklyData", {engine::UniqueIndex{{"schoolId"}, "oldData", 0}}));
+  auto weekly = RecordRules("WeeklyData", {engine::UniqueIndex{{"schoolId"}, "oldData", 0}});
+  // The rival search takes the latest logins first.
+  weekly.sortIndexes = {"loginTime"};
+  store.AddRules(std::move(weekly));
   store.AddRules(RecordRules("UserData", {engine::UniqueIndex{{"schoolId"}, "", 0}}));
   for (const char* hidden : {"_SchoolOwner", "_CodeHash", "_CreditedLoss", "_HandedRival", "_BattleDone"}) {
     engine::ClassRules rules;

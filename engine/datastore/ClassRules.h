@@ -21,6 +21,7 @@ struct ClassRules {
   std::map<std::string, DataValue::Type> fields;
   std::vector<std::string> protectedFields;
   std::vector<UniqueIndex> uniqueIndexes;
+  std::vector<std::string> sortIndexes;  // fields finds sort by, kept in order where a store can
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class LocalBackend {
   virtual bool Delete(std::string_view className, std::string_view objectId) = 0;
   virtual void DeleteAll(std::string_view className) = 0;
   virtual void AddUniqueIndex(std::string_view className, const UniqueIndex& index) = 0;
+  // A hint that finds sort by this field, for stores that can keep it in order.
+  virtual void AddSortIndex(std::string_view /*className*/, std::string_view /*field*/) {}
   // One server function runs as one transaction: all of its writes or none.
   virtual void Begin() = 0;
   virtual void Commit() = 0;

@@ -43,6 +43,7 @@ LocalDataStore::~LocalDataStore() = default;
 
 void LocalDataStore::AddRules(ClassRules rules) {
   for (const UniqueIndex& index : rules.uniqueIndexes) backend_->AddUniqueIndex(rules.className, index);
+  for (const std::string& field : rules.sortIndexes) backend_->AddSortIndex(rules.className, field);
   std::string name = rules.className;
   rules_.insert_or_assign(std::move(name), std::move(rules));
 }

@@ -241,16 +241,20 @@ std::string SqliteBackend::BuildWhere(const DataQuery& query, const ClassInfo& i
     auto it = info.fields.find(field);
     return it != info.fields.end() ? std::optional(it->second) : std::nullopt;
   };
-  // One comparison with a value of the same kind as the field holds, else false.
+  // One comparison with a value of the same kind as the field holds, else false. Writes keep
+  // a field to one kind, so a field of known kind needs no test of each row's kind.
   auto test = [&](const std::string& field, const char* op, const DataValue& value) -> std::string {
     if (!info.columns.contains(field) || value.type() == DataValue::Type::Geo) return "0";
     auto kind = kindOf(field);
     bool dateField = kind == DataValue::Type::Date;
     if (dateField != (value.type() == DataValue::Type::Date)) return "0";
+    bool textValue = value.type() == DataValue::Type::Text;
+    if (kind && !dateField && (*kind == DataValue::Type::Text) != textValue) return "0";
     std::string column = Column(field);
     binds.push_back(value);
-    std::string guard = dateField ? column + " IS NOT NULL" : KindGuard(column, value);
-    return "(" + guard + " AND " + column + " " + op + " ?" + std::to_string(binds.size()) + ")";
+    std::string compare = column + " " + op + " ?" + std::to_string(binds.size());
+    if (kind) return "(" + compare + ")";
+    return "(" + KindGuard(column, value) + " AND " + compare + ")";
   };
   auto anyOf = [&](const DataCondition& c) {
     std::string any = "0";
@@ -261,7 +265,7 @@ std::string SqliteBackend::BuildWhere(const DataQuery& query, const ClassInfo& i
     std::string part;
     switch (c.op) {
       case DataOp::Equal: part = test(c.field, "=", c.values.front()); break;
-      case DataOp::NotEqual: part = "NOT " + test(c.field, "=", c.values.front()); break;
+      case DataOp::NotEqual: part = "NOT IFNULL(" + test(c.field, "=", c.values.front()) + ", 0)"; break;
       case DataOp::Less: part = test(c.field, "<", c.values.front()); break;
       case DataOp::Greater: part = test(c.field, ">", c.values.front()); break;
       case DataOp::GreaterOrEqual: part = test(c.field, ">=", c.values.front()); break;
@@ -346,7 +350,8 @@ std::vector<DataObject> SqliteBackend::Find(const DataQuery& query) {
   const ClassInfo* info = InfoOf(query.className());
   if (info == nullptr) return {};
   std::vector<DataValue> binds;
-  std::string sql = "SELECT * FROM " + Table(query.className()) + " WHERE " + BuildWhere(query, *info, binds);
+  std::string table = Table(query.className());
+  std::string where = BuildWhere(query, *info, binds);
   std::string order;
   if (const auto& near = query.near()) {
     binds.push_back(near->second.latitude);
@@ -357,12 +362,17 @@ std::vector<DataObject> SqliteBackend::Find(const DataQuery& query) {
     for (const DataSortKey& key : query.sortKeys()) {
       if (!info->columns.contains(key.field)) continue;
       if (!order.empty()) order += ", ";
-      order += Column(key.field) + (key.descending ? " DESC NULLS FIRST" : " ASC NULLS LAST");
+      // Missing values last going up, first going down; in the form the sort indexes keep.
+      std::string direction = key.descending ? " DESC" : " ASC";
+      order += "(" + Column(key.field) + " IS NULL)" + direction + ", " + Column(key.field) + direction;
     }
   }
-  sql += " ORDER BY " + (order.empty() ? std::string() : order + ", ") + "id";
   binds.push_back(DataValue(query.limit()));
-  sql += " LIMIT ?" + std::to_string(binds.size());
+  // The sort carries ids only; the whole rows of the few kept are read after it.
+  std::string inner = "SELECT id FROM " + table + " WHERE " + where + " ORDER BY " + (order.empty() ? "" : order + ", ") +
+                      "id LIMIT ?" + std::to_string(binds.size());
+  std::string sql = "SELECT t.* FROM (" + inner + ") AS picked JOIN " + table + " AS t ON t.id = picked.id ORDER BY " +
+                    (order.empty() ? "" : order + ", ") + "t.id";
   return Select(sql, binds, query.className(), *info);
 }
 
@@ -458,6 +468,14 @@ void SqliteBackend::AddUniqueIndex(std::string_view className, const UniqueIndex
     sql += " WHERE " + Column(index.whereField) + " = " + std::to_string(index.whereValue);
   }
   if (!Execute(sql)) Log::Write(kLogTag, std::string("cannot make a unique index: ") + sqlite3_errmsg(db_));
+}
+
+void SqliteBackend::AddSortIndex(std::string_view className, std::string_view field) {
+  if (!EnsureColumn(className, field, std::nullopt)) return;
+  std::string column = Column(field);
+  std::string sql = "CREATE INDEX IF NOT EXISTS \"s_" + std::string(className) + "_" + std::string(field) + "\" ON " +
+                    Table(className) + " ((" + column + " IS NULL), " + column + ")";
+  if (!Execute(sql)) Log::Write(kLogTag, std::string("cannot make a sort index: ") + sqlite3_errmsg(db_));
 }
 
 void SqliteBackend::Begin() { Execute("BEGIN IMMEDIATE"); }

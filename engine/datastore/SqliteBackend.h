@@ -34,6 +34,7 @@ class SqliteBackend : public LocalBackend {
   bool Delete(std::string_view className, std::string_view objectId) override;
   void DeleteAll(std::string_view className) override;
   void AddUniqueIndex(std::string_view className, const UniqueIndex& index) override;
+  void AddSortIndex(std::string_view className, std::string_view field) override;
   std::optional<DataValue::Type> FieldType(std::string_view className, std::string_view field) override;
   void Begin() override;
   void Commit() override;

@@ -14,30 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/datastore/RestDataStore.h"
+#include "support/ServerSettings.h"
 #include "support/DataStoreWait.h"
 
 namespace quorvel_test {
-
-struct ServerSettings {
-  std::string serverUrl;
-  std::string appId;
-  std::string masterKey;
-  bool testMode = false;
-};
-
-inline std::filesystem::path ServerSettingsPath() {
-  if (const char* path = std::getenv("QUORVEL_SERVER_SETTINGS"); path && *path) return path;
-  return std::filesystem::path(QUORVEL_SOURCE_DIR) / "build" / "server-data" / "settings.json";
-}
-
-inline std::optional<ServerSettings> LoadServerSettings() {
-  std::ifstream in(ServerSettingsPath());
-  if (!in) return std::nullopt;
-  auto json = nlohmann::json::parse(in, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
-  return ServerSettings{json.value("serverUrl", ""), json.value("appId", ""), json.value("masterKey", ""),
-                        json.value("testMode", 0) == 1};
-}
 
 struct CallAnswer {
   std::optional<engine::DataError> error;

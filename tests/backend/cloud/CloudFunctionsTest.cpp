@@ -6,6 +6,7 @@
 #include "engine/datastore/MemoryDataStore.h"
 #include "engine/datastore/SqliteDataStore.h"
 #include "support/SchoolCalls.h"
+#include "support/TestFolder.h"
 #include "tests/engine/datastore/DataStoreContract.h"
 
 namespace quorvel_test {

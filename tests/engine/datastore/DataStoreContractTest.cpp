@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "tests/engine/datastore/DataStoreContract.h"
 
 #include <filesystem>

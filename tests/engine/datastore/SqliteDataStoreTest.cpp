@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "support/TestFolder.h"
 #include "tests/engine/datastore/DataStoreContract.h"
 
 namespace quorvel_test {
