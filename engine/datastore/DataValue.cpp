@@ -17,6 +17,14 @@ int Order(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// A text that is a number and nothing else, or the fallback.
+template <class T>
+T ParseWhole(const std::string& text, T fallback) {
+  T parsed{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  return error == std::errc() && end == text.data() + text.size() ? parsed : fallback;
+}
+
 }  // namespace
 
 double GeoPoint::DistanceKm(const GeoPoint& other) const {
@@ -47,12 +55,8 @@ int64_t DataValue::AsInt(int64_t fallback) const {
       if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return fallback;
       return static_cast<int64_t>(d);
     }
-    case Type::Text: {
-      const std::string& text = std::get<std::string>(value_);
-      int64_t parsed = 0;
-      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-      return error == std::errc() && end == text.data() + text.size() ? parsed : fallback;
-    }
+    case Type::Text:
+      return ParseWhole(std::get<std::string>(value_), fallback);
     default:
       return fallback;
   }
@@ -64,12 +68,8 @@ double DataValue::AsDouble(double fallback) const {
       return static_cast<double>(std::get<int64_t>(value_));
     case Type::Double:
       return std::get<double>(value_);
-    case Type::Text: {
-      const std::string& text = std::get<std::string>(value_);
-      double parsed = 0.0;
-      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-      return error == std::errc() && end == text.data() + text.size() ? parsed : fallback;
-    }
+    case Type::Text:
+      return ParseWhole(std::get<std::string>(value_), fallback);
     default:
       return fallback;
   }
