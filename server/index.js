@@ -55,6 +55,9 @@ async function main() {
       recreateModifiedFields: false,
     },
     logLevel: process.env.QUORVEL_SERVER_LOG_LEVEL || 'warn',
+    // No log files beside the code, and no function parameters (take-over codes) in any log.
+    logsFolder: null,
+    logLevels: { cloudFunctionError: 'silent', cloudFunctionSuccess: 'silent' },
     verbose: false,
   });
   await server.start();

@@ -87,6 +87,8 @@ cat > "$settings" <<JSON
 JSON
 chmod 600 "$settings"
 
+# From the data folder: whatever the server writes beside itself stays there.
+cd "$data"
 QUORVEL_SERVER_PORT="$server_port" \
 QUORVEL_DATABASE_URI="postgres://$db_user:$db_password@127.0.0.1:$pg_port/quorvel" \
 QUORVEL_APP_ID="$app_id" QUORVEL_MASTER_KEY="$master_key" QUORVEL_MAINTENANCE_KEY="$maintenance_key" \
