@@ -45,6 +45,8 @@ async function main() {
     enableAnonymousUsers: false,
     allowExpiredAuthDataToken: false,
     directAccess: false,
+    enableInsecureAuthAdapters: false,
+    databaseOptions: { allowPublicExplain: false },
     enforcePrivateUsers: true,
     sessionLength: 60 * 60 * 24 * 365,
     schema: {
