@@ -11,6 +11,7 @@
 #include "app/AdvertTapRouter.h"
 #include "app/SdlEventPump.h"
 #include "backend/CloudNetwork.h"
+#include "backend/cloud/CloudDataStore.h"
 #include "data/GameDataSetup.h"
 #include "data/points/PointGetTemplates.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/datastore/DataStore.h"
+#include "engine/datastore/DataStoreSystem.h"
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
@@ -143,12 +146,17 @@ Program::Program(const CommandLine& options) {
   deviceOptions.headless = headless_;
   deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
+  // The embedded store unless the data folder's datastore.json or the environment names a server.
+  dataStore_ = MakeCloudDataStore(engine::DataStoreSettings::Load(DataDir(options) + "/datastore.json"), DataDir(options));
+  engine::DataStore::Install(dataStore_.get());
   engine_ = std::make_unique<engine::Engine>();
   AddSystems();
   RegisterGame();
 }
 
-Program::~Program() = default;
+Program::~Program() {
+  if (engine::DataStore::Current() == dataStore_.get()) engine::DataStore::Install(nullptr);
+}
 
 void Program::AddSystems() {
   engine::Engine& engine = *engine_;
@@ -156,6 +164,7 @@ void Program::AddSystems() {
   windowed_ = dynamic_cast<engine::SdlWindowBackend*>(&render_->backend()) != nullptr;
   headless_ = !windowed_;
   if (windowed_) engine.AddSystem(std::make_unique<SdlEventPump>(engine));
+  engine.AddSystem(std::make_unique<engine::DataStoreSystem>(dataStore_.get()));
   input_ = engine.AddSystem(std::make_unique<engine::Input>());
   input_->SetScreenSize(kDesignWidth, kDesignHeight);
   engine.AddSystem(std::make_unique<AdvertTapRouter>(engine, *input_));
