@@ -11,6 +11,7 @@
 #include "app/AdvertTapRouter.h"
 #include "app/SdlEventPump.h"
 #include "backend/CloudNetwork.h"
+#include "backend/cloud/CloudDataStore.h"
 #include "data/GameDataSetup.h"
 #include "data/points/PointGetTemplates.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/datastore/DataStore.h"
+#include "engine/datastore/DataStoreSystem.h"
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
@@ -30,17 +33,22 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
-#include "match/screen/MatchSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "match/screen/MatchSetup.h"
+#include "setup/MatchSetupTemplates.h"
+#include "setup/SchoolEditScreens.h"
+#include "title/TitleSetup.h"
 #include "title/ads/AdManager.h"
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"
+#include "title/screen/TitleScreenSetup.h"
 
 namespace quorvel {
 
 // What is read and checked before the first frame.
 struct ProgramData {
   std::shared_ptr<CatalogueData> catalogue;
+  std::shared_ptr<const HouseAdCatalogue> houseAds;
   std::string customFont;
 };
 
@@ -104,23 +112,19 @@ std::unique_ptr<engine::AudioBackend> MakeAudioBackend(bool windowed) {
 std::unique_ptr<ProgramData> LoadData() {
   auto data = std::make_unique<ProgramData>();
   data->catalogue = GameDataSetup::LoadAll();
+  data->houseAds = TitleSetup::LoadData();
   data->customFont = GameDataSetup::LoadCustomFont(CutomCharacterList::DefaultCustomFontPath());
   return data;
 }
 
 // Both mark themselves to survive scene loads; a second copy removes itself.
-void AddSplashResidents(engine::GameObject&) {
-  engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+void AddSplashResidents(engine::GameObject& splash) {
+  TitleSetup::AddSplashResidents(splash);
   engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
 }
 
+// The advert manager starts the SDKs at its first frame; the desktop draws their placeholders.
 void ConnectAdverts(engine::DeviceServices& devices) {
-  AdManager* ads = AdManager::instance.get();
-  if (!ads) return;
-  // Without the SDK started every advert call is refused and no advert can ever show.
-  if (!devices.advertSdk().IsInitialised()) devices.advertSdk().Initialise(devices.advertSettings());
-  ads->SetPorts(std::make_shared<DeviceAdvertPort>(devices.advertSdk()),
-                std::make_shared<DeviceOfferwallPort>(devices.offerwallSdk()));
   if (devices.placeholderAdverts())
     engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
 }
@@ -140,13 +144,19 @@ Program::Program(const CommandLine& options) {
   engine::DesktopDeviceOptions deviceOptions;
   deviceOptions.appFolder = "quorvel";
   deviceOptions.headless = headless_;
+  deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
+  // The embedded store unless the data folder's datastore.json or the environment names a server.
+  dataStore_ = MakeCloudDataStore(engine::DataStoreSettings::Load(DataDir(options) + "/datastore.json"), DataDir(options));
+  engine::DataStore::Install(dataStore_.get());
   engine_ = std::make_unique<engine::Engine>();
   AddSystems();
   RegisterGame();
 }
 
-Program::~Program() = default;
+Program::~Program() {
+  if (engine::DataStore::Current() == dataStore_.get()) engine::DataStore::Install(nullptr);
+}
 
 void Program::AddSystems() {
   engine::Engine& engine = *engine_;
@@ -154,6 +164,7 @@ void Program::AddSystems() {
   windowed_ = dynamic_cast<engine::SdlWindowBackend*>(&render_->backend()) != nullptr;
   headless_ = !windowed_;
   if (windowed_) engine.AddSystem(std::make_unique<SdlEventPump>(engine));
+  engine.AddSystem(std::make_unique<engine::DataStoreSystem>(dataStore_.get()));
   input_ = engine.AddSystem(std::make_unique<engine::Input>());
   input_->SetScreenSize(kDesignWidth, kDesignHeight);
   engine.AddSystem(std::make_unique<AdvertTapRouter>(engine, *input_));
@@ -167,13 +178,17 @@ void Program::RegisterGame() {
   AdManager::InstallHooks();
   GameDataSetup::InstallHooks();
   MatchSetup::Register(engine);
+  RegisterMatchSetupTemplates(engine);
+  TitleScreenSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
   scenes.fillSplash = AddSplashResidents;
-  scenes.fillMain = [catalogue = data_->catalogue](engine::GameObject& main) {
+  scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
+    TitleSetup::BuildResidents(main, *houseAds);
   };
+  RegisterSchoolEditScreens(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
 }

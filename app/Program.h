@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
+class DataStore;
 class DeviceServices;
 class Engine;
 class Input;
@@ -49,6 +50,7 @@ class Program {
   engine::Engine& engine() { return *engine_; }
   engine::Input& input() { return *input_; }
   engine::DeviceServices& devices() { return *devices_; }
+  engine::DataStore& dataStore() { return *dataStore_; }
 
  private:
   void AddSystems();
@@ -63,6 +65,7 @@ class Program {
   std::unique_ptr<engine::PreferenceStore> prefs_;
   std::unique_ptr<engine::PreferenceStore::Scoped> installedPrefs_;
   std::unique_ptr<engine::DeviceServices> devices_;
+  std::unique_ptr<engine::DataStore> dataStore_;
   std::unique_ptr<engine::Engine> engine_;
   engine::RenderSystem* render_ = nullptr;
   engine::Input* input_ = nullptr;

@@ -1,85 +1,63 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
+#include "CourtScene.h"
 
 namespace {
 
 using namespace engine;
-
-// A court on a desk: the desk, net, walls and props as 20 static boxes, 14 players as upright
-// capsules on bodies that run about, and one bouncing ball.
-struct Court {
-  Engine engine;
-  PhysicsWorld* world = engine.AddSystem(std::make_unique<PhysicsWorld>());
-  std::vector<Rigidbody*> players;
-  Rigidbody* ball = nullptr;
-
-  Court() {
-    for (int i = 0; i < 20; ++i) {
-      GameObject* o = GameObject::Create("static");
-      auto* box = o->AddComponent<BoxCollider>();
-      if (i == 0) {
-        box->SetSize({9, 1, 18});
-        o->transform().SetPosition({0, -0.5f, 0});
-      } else {
-        box->SetSize({0.5f, 1.5f, 0.5f + 0.1f * i});
-        float a = static_cast<float>(i) * 0.33f;
-        o->transform().SetPosition({6.0f * std::cos(a), 0.75f, 10.0f * std::sin(a)});
-      }
-    }
-    for (int i = 0; i < 14; ++i) {
-      GameObject* o = GameObject::Create("player");
-      o->transform().SetPosition({-3.0f + 1.0f * (i % 7), 0.0f, i < 7 ? -4.0f : 4.0f});
-      auto* rb = o->AddComponent<Rigidbody>();
-      rb->SetMass(60);
-      rb->SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
-      GameObject* model = GameObject::Create("model", o);
-      model->transform().SetLocalPosition({0, 0.8f, 0});
-      auto* capsule = model->AddComponent<CapsuleCollider>();
-      capsule->SetRadius(0.3f);
-      capsule->SetHeight(1.6f);
-      players.push_back(rb);
-    }
-    GameObject* b = GameObject::Create("ball");
-    b->transform().SetPosition({0, 3, 0});
-    PhysicMaterial bouncy;
-    bouncy.bounciness = 0.7f;
-    auto* sphere = b->AddComponent<SphereCollider>();
-    sphere->SetRadius(0.2f);
-    sphere->SetMaterial(bouncy);
-    ball = b->AddComponent<Rigidbody>();
-    ball->SetMaxAngularVelocity(20);
-    for (int i = 0; i < 50; ++i) world->FixedStep(0.02f);  // settle onto the desk
-  }
-};
+using bench::BareCourt;
+using bench::EngineCourt;
 
 void BM_PhysicsFixedStepCourt(benchmark::State& state) {
-  Court court;
-  int frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    for (std::size_t i = 0; i < court.players.size(); ++i) {
-      float a = 0.05f * static_cast<float>(frame) + static_cast<float>(i);
-      Vector3 v = court.players[i]->velocity();
-      court.players[i]->SetVelocity({2.0f * std::cos(a), v.y, 2.0f * std::sin(a)});
-    }
-    if (court.ball->position().y < 0.3f) court.ball->SetVelocity({1.5f, 6.0f, -1.0f});
-    court.world->FixedStep(0.02f);
-  }
+  EngineCourt court;
+  for (auto _ : state) court.Step();
 }
-BENCHMARK(BM_PhysicsFixedStepCourt);
+BENCHMARK(BM_PhysicsFixedStepCourt)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletFixedStepCourt(benchmark::State& state) {
+  BareCourt court;
+  for (auto _ : state) court.Step();
+}
+BENCHMARK(BM_BulletFixedStepCourt)->Unit(benchmark::kMicrosecond);
+
+template <class Court>
+double TimeStep(Court& court) {
+  auto start = std::chrono::steady_clock::now();
+  court.Step();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> samples) {
+  auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::nth_element(samples.begin(), middle, samples.end());
+  return *middle;
+}
+
+// The wrapper's own cost: both worlds step in turn in one loop, so a busy machine slows both
+// alike; the counters are the median step of each and their ratio.
+void BM_PhysicsCourtAgainstBareBullet(benchmark::State& state) {
+  EngineCourt wrapped;
+  BareCourt bare;
+  std::vector<double> wrappedSteps;
+  std::vector<double> bareSteps;
+  for (auto _ : state) {
+    wrappedSteps.push_back(TimeStep(wrapped));
+    bareSteps.push_back(TimeStep(bare));
+  }
+  double wrappedMedian = Median(wrappedSteps);
+  double bareMedian = Median(bareSteps);
+  state.counters["wrapper_us"] = wrappedMedian;
+  state.counters["bare_us"] = bareMedian;
+  state.counters["ratio"] = wrappedMedian / bareMedian;
+}
+BENCHMARK(BM_PhysicsCourtAgainstBareBullet)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsRaycastCourt(benchmark::State& state) {
-  Court court;
+  EngineCourt court;
   RaycastHit hit;
   for (auto _ : state) {
     benchmark::DoNotOptimize(court.world->Raycast({0, 10, -8}, {0, -1, 0.8f}, &hit));
@@ -88,7 +66,7 @@ void BM_PhysicsRaycastCourt(benchmark::State& state) {
 BENCHMARK(BM_PhysicsRaycastCourt);
 
 void BM_PhysicsCapsuleCastCourt(benchmark::State& state) {
-  Court court;
+  EngineCourt court;
   RaycastHit hit;
   for (auto _ : state) {
     benchmark::DoNotOptimize(court.world->CapsuleCast({-3, 0.3f, -4}, {-3, 1.6f, -4}, 0.22f, {1, 0, 0}, &hit, 3));

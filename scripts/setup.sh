@@ -10,7 +10,11 @@ packages=(
   libcurl4-openssl-dev libutf8proc-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
+  postgresql-15 postgresql-15-postgis-3
 )
+# The shared server runs on Node; Debian's npm conflicts with other Node packages, so both come
+# from Debian only when no node is there at all.
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

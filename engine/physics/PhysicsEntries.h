@@ -8,6 +8,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,6 +22,15 @@ inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// A pose as the scene's transforms give it; compared before it is converted for Bullet.
+struct Pose {
+  Vector3 position;
+  Quaternion rotation;
+  bool operator==(const Pose&) const = default;
+};
+
+inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 
 struct BodyEntry;
 
@@ -44,8 +54,10 @@ struct ColliderEntry : Proxy {
   std::unique_ptr<btCollisionObject> object;
   int childIndex = -1;  // place in the body's compound for a body's solid colliders
   Vector3 builtScale;
-  btTransform lastPose = btTransform::getIdentity();
+  Pose lastPose;  // the own object's pose as last given to Bullet
   bool dirty = true;
+  ListenerCache ownListeners;   // on the collider's object
+  ListenerCache bodyListeners;  // on its body's object, when that is another one
 };
 
 struct BodyEntry : Proxy {
@@ -53,11 +65,12 @@ struct BodyEntry : Proxy {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> solids;
-  std::vector<btTransform> childPoses;
+  std::vector<Pose> childPoses;  // each solid collider's pose in the body's frame
   Vector3 pendingDeltaV;
   Vector3 pendingDeltaW;
   Vector3 lastPosition;  // the transform as the world last wrote or saw it
   Quaternion lastRotation;
+  btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
   bool movePosition = false;
   bool moveRotation = false;
   Vector3 targetPosition;

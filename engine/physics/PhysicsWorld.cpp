@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
+#include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -61,37 +62,11 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                                  pb->material.bounceCombine);
 }
 
-btTransform ColliderPose(const Collider& c) {
-  const Transform& t = c.transform();
-  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center())));
-}
-
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
 Vector3 BodyVelocity(const ColliderEntry& e) {
   if (!e.owner) return {};
   return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
-}
-
-template <class F>
-void ForEachListener(GameObject& object, F&& call) {
-  std::vector<Ref<Component>> listeners;
-  for (const auto& c : object.components()) {
-    if (dynamic_cast<CollisionListener*>(c.get())) listeners.emplace_back(c.get());
-  }
-  for (const auto& ref : listeners) {
-    if (auto* l = dynamic_cast<CollisionListener*>(ref.get())) call(*l);
-  }
-}
-
-// The collider's object, then its body's object when that is another one.
-template <class F>
-void Notify(Collider& self, F&& call) {
-  Ref<GameObject> own(&self.gameObject());
-  Rigidbody* rb = self.attachedRigidbody();
-  Ref<GameObject> bodyObject(rb && &rb->gameObject() != &self.gameObject() ? &rb->gameObject() : nullptr);
-  if (own) ForEachListener(*own, call);
-  if (bodyObject) ForEachListener(*bodyObject, call);
 }
 
 }  // namespace
@@ -111,17 +86,34 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback {
   }
 };
 
-struct PhysicsWorld::ContactRecord {
+struct PhysicsWorld::ContactPair {
   uint64_t idA = 0;  // the lower instance id
   uint64_t idB = 0;
   bool trigger = false;
+  bool operator==(const ContactPair&) const = default;
+};
+
+struct PhysicsWorld::ContactRecord {
+  ContactPair pair;
   Ref<Collider> a;
   Ref<Collider> b;
   Vector3 velocityA;
   Vector3 velocityB;
-  std::vector<ContactPoint> points;  // normals point from b to a
+  // Where this pair's points lie in its step's point list; normals point from b to a.
+  std::size_t firstPoint = 0;
+  std::size_t pointCount = 0;
+  bool touchedBefore = false;  // the pair was in contact on the step before too
+  bool touchesOn = false;      // (of a last step's pair) still in contact on this one
+};
 
-  bool SamePair(const ContactRecord& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+struct PhysicsWorld::FoundPoint {
+  std::size_t record = 0;
+  ContactPoint point;
+};
+
+struct PhysicsWorld::ListenerCall {
+  Ref<Component> component;
+  CollisionListener* listener = nullptr;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -136,6 +128,9 @@ PhysicsWorld::PhysicsWorld()
   filter_->world = this;
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its gravity before every step
+  // Only awake objects get new bounds each step; whatever the world moves by hand (static
+  // colliders, teleports, triggers) updates its own, so resting colliders cost nothing.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 }
@@ -223,6 +218,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   b.lastPosition = rb.transform().position();
   b.lastRotation = rb.transform().rotation();
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.lastWorld = pose;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.body->setLinearVelocity(ToBt(rb.velocity_));
@@ -301,9 +297,10 @@ void PhysicsWorld::Place(ColliderEntry& e) {
   if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->forceActivationState(e.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  e.lastPose = ColliderPose(*e.collider);
-  object->setWorldTransform(e.lastPose);
-  object->setInterpolationWorldTransform(e.lastPose);
+  e.lastPose = WorldPose(*e.collider);
+  btTransform pose = ToBt(e.lastPose);
+  object->setWorldTransform(pose);
+  object->setInterpolationWorldTransform(pose);
   world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
   e.object = std::move(object);
 }
@@ -331,8 +328,30 @@ void PhysicsWorld::DetachBody(BodyEntry& b) {
   b.inWorld = false;
 }
 
-btTransform PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
-  return ObjectPose(b.rigidbody->transform()).inverse() * ColliderPose(c);
+// Composed from the local transforms between collider and body, the pose stays exactly the same
+// while they do; taken from the two world poses it would carry rounding that changes as the body
+// turns, and the compound would be updated on every step.
+detail::Pose PhysicsWorld::LocalPose(const BodyEntry& b, const Collider& c) const {
+  const Transform& body = b.rigidbody->transform();
+  Vector3 position = c.center();
+  Quaternion rotation;
+  int levels = 0;
+  const Transform* t = &c.transform();
+  for (; t && t != &body; t = t->parent(), ++levels) {
+    position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
+    rotation = levels == 0 ? t->localRotation() : t->localRotation() * rotation;
+  }
+  if (!t) {  // moved out from under its body since the world last looked
+    btTransform local = ObjectPose(body).inverse() * ToBt(WorldPose(c));
+    return {FromBt(local.getOrigin()), FromBt(local.getRotation())};
+  }
+  // A single local rotation is already normalised; a product drifts.
+  return {Vector3::Scale(body.lossyScale(), position), levels > 1 ? rotation.Normalized() : rotation};
+}
+
+detail::Pose PhysicsWorld::WorldPose(const Collider& c) {
+  const Transform& t = c.transform();
+  return {t.TransformPoint(c.center()), t.rotation()};
 }
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
@@ -342,8 +361,8 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
   b.childPoses.clear();
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    btTransform local = LocalPose(b, *b.solids[i]->collider);
-    compound->addChildShape(local, b.solids[i]->shape.get());
+    detail::Pose local = LocalPose(b, *b.solids[i]->collider);
+    compound->addChildShape(ToBt(local), b.solids[i]->shape.get());
     b.solids[i]->childIndex = static_cast<int>(i);
     b.childPoses.push_back(local);
   }
@@ -381,7 +400,9 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
   body.updateInertiaTensor();
   body.setLinearFactor(detail::LinearFactor(rb.constraints_));
   body.setAngularFactor(detail::AngularFactor(rb.constraints_));
-  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // No gyroscopic term: for the spheres and upright capsules a court holds it is zero, and it
+  // costs a matrix decomposition per body per step.
+  body.setFlags((body.getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (rb.continuous_ && !b.solids.empty()) {
     btVector3 lo, hi;
     b.compound->getAabb(btTransform::getIdentity(), lo, hi);
@@ -424,6 +445,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.lastPosition = t.position();
   b.lastRotation = t.rotation();
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
+  b.lastWorld = pose;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
@@ -446,10 +468,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
   }
   bool changed = false;
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    btTransform local = LocalPose(b, *b.solids[i]->collider);
+    detail::Pose local = LocalPose(b, *b.solids[i]->collider);
     if (local == b.childPoses[i]) continue;
     b.childPoses[i] = local;
-    b.compound->updateChildTransform(static_cast<int>(i), local, false);
+    b.compound->updateChildTransform(static_cast<int>(i), ToBt(local), false);
     changed = true;
   }
   if (changed) b.compound->recalculateLocalAabb();
@@ -457,9 +479,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
-  btTransform pose = ColliderPose(*e.collider);
-  if (pose == e.lastPose) return;
-  e.lastPose = pose;
+  detail::Pose now = WorldPose(*e.collider);
+  if (now == e.lastPose) return;
+  e.lastPose = now;
+  btTransform pose = ToBt(now);
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(e.object.get());
@@ -473,9 +496,8 @@ void PhysicsWorld::FixedStep(float dt) {
   PrepareBodies(dt);
   world_->stepSimulation(dt, 0, dt);
   FinishBodies();
-  std::vector<ContactRecord> current;
-  GatherContacts(current);
-  DeliverContacts(std::move(current));
+  GatherContacts();
+  DeliverContacts();
 }
 
 void PhysicsWorld::PrepareBodies(float dt) {
@@ -522,6 +544,8 @@ void PhysicsWorld::FinishBodies() {
       }
     }
     const btTransform& pose = body.getWorldTransform();
+    if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
+    b->lastWorld = pose;
     Vector3 p = FromBt(pose.getOrigin());
     Quaternion q = FromBt(pose.getRotation());
     if (p == b->lastPosition && q == b->lastRotation) continue;
@@ -533,7 +557,11 @@ void PhysicsWorld::FinishBodies() {
   }
 }
 
-void PhysicsWorld::GatherContacts(std::vector<ContactRecord>& out) const {
+void PhysicsWorld::GatherContacts() {
+  freshContacts_.clear();
+  freshPoints_.clear();
+  foundPoints_.clear();
+  std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -551,63 +579,129 @@ void PhysicsWorld::GatherContacts(std::vector<ContactRecord>& out) const {
       Vector3 normal = FromBt(cp.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);  // from b towards a
       ContactPoint point{FromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f), normal,
                          cp.getDistance()};
-      ContactRecord key;
-      key.idA = a->id;
-      key.idB = b->id;
-      key.trigger = trigger;
-      auto it = std::find_if(out.begin(), out.end(), [&](const ContactRecord& r) { return r.SamePair(key); });
-      if (it == out.end()) {
-        key.a = Ref<Collider>(a->collider);
-        key.b = Ref<Collider>(b->collider);
-        key.velocityA = BodyVelocity(*a);
-        key.velocityB = BodyVelocity(*b);
-        out.push_back(std::move(key));
-        it = out.end() - 1;
-      }
-      it->points.push_back(point);
+      last = RecordFor(*a, *b, trigger, last);
+      foundPoints_.push_back({last, point});
+      ++freshContacts_[last].pointCount;
     }
+  }
+  // Each pair's points side by side, in the order Bullet gave them.
+  std::size_t next = 0;
+  for (ContactRecord& r : freshContacts_) {
+    r.firstPoint = next;
+    next += r.pointCount;
+    r.pointCount = 0;
+  }
+  freshPoints_.resize(next);
+  for (const FoundPoint& found : foundPoints_) {
+    ContactRecord& r = freshContacts_[found.record];
+    freshPoints_[r.firstPoint + r.pointCount++] = found.point;
   }
 }
 
-void PhysicsWorld::DeliverContacts(std::vector<ContactRecord> current) {
-  std::vector<ContactRecord> previous = std::exchange(contacts_, current);
-  enum class Phase { Enter, Stay, Exit };
-  auto deliver = [](const ContactRecord& r, Phase phase) {
-    if (!r.a || !r.b) return;
-    if (r.trigger) {
-      auto send = [phase](Collider& self, Ref<Collider> other) {
-        Notify(self, [&](CollisionListener& l) {
-          if (!other) return;
-          if (phase == Phase::Enter) l.OnTriggerEnter(*other);
-          if (phase == Phase::Stay) l.OnTriggerStay(*other);
-          if (phase == Phase::Exit) l.OnTriggerExit(*other);
-        });
-      };
-      send(*r.a, r.b);
-      if (r.a && r.b) send(*r.b, r.a);
-      return;
-    }
-    auto send = [phase](Collider& self, const Collision& c) {
-      Notify(self, [&](CollisionListener& l) {
-        if (phase == Phase::Enter) l.OnCollisionEnter(c);
-        if (phase == Phase::Stay) l.OnCollisionStay(c);
-        if (phase == Phase::Exit) l.OnCollisionExit(c);
-      });
-    };
-    Collision forA{r.b.get(), r.b->attachedRigidbody(), r.velocityB - r.velocityA, r.points};
-    Collision forB{r.a.get(), r.a->attachedRigidbody(), r.velocityA - r.velocityB, r.points};
-    for (auto& p : forB.contacts) p.normal = -p.normal;
-    send(*r.a, forA);
-    if (r.a && r.b) send(*r.b, forB);
-  };
-  for (const ContactRecord& r : current) {
-    bool stays = std::any_of(previous.begin(), previous.end(), [&](const ContactRecord& p) { return p.SamePair(r); });
-    deliver(r, stays ? Phase::Stay : Phase::Enter);
+// Where the pair is among the records (their count when it is not), looking at `guess` first.
+std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess) {
+  if (guess < records.size() && records[guess].pair == pair) return guess;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].pair == pair) return i;
   }
-  for (const ContactRecord& p : previous) {
-    bool stays = std::any_of(current.begin(), current.end(), [&](const ContactRecord& r) { return r.SamePair(p); });
+  return records.size();
+}
+
+std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint) {
+  ContactPair pair{a.id, b.id, trigger};
+  // A manifold's points all belong to one pair, so the pair found last is the likely one.
+  std::size_t found = FindPair(freshContacts_, pair, hint);
+  if (found < freshContacts_.size()) return found;
+  ContactRecord& r = freshContacts_.emplace_back();
+  r.pair = pair;
+  // Bullet keeps its manifolds in the same order from step to step.
+  std::size_t before = FindPair(contacts_, pair, found);
+  if (before < contacts_.size()) {
+    // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
+    r.a = std::move(contacts_[before].a);
+    r.b = std::move(contacts_[before].b);
+    r.touchedBefore = true;
+    contacts_[before].touchesOn = true;
+  } else {
+    r.a = Ref<Collider>(a.collider);
+    r.b = Ref<Collider>(b.collider);
+  }
+  r.velocityA = BodyVelocity(a);
+  r.velocityB = BodyVelocity(b);
+  return found;
+}
+
+void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) {
+  const auto& listeners = cache.Of(object);
+  if (listeners.empty()) return;
+  for (const ListenerCache::Entry& found : listeners) {
+    listening_.push_back({Ref<Component>(found.component), found.listener});
+  }
+}
+
+bool PhysicsWorld::FindListeners(Collider& self) {
+  listening_.clear();
+  GameObject& own = self.gameObject();
+  ColliderEntry* e = self.link_.entry;
+  Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
+  GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+  if (e) {
+    AddListeners(e->ownListeners, own);
+    if (bodyObject) AddListeners(e->bodyListeners, *bodyObject);
+  } else {
+    // A collider a callback has just disabled is no longer registered, yet hears this step out.
+    ListenerCache uncached;
+    AddListeners(uncached, own);
+    if (bodyObject) AddListeners(uncached, *bodyObject);
+  }
+  return !listening_.empty();
+}
+
+void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
+  if (!r.a || !r.b) return;
+  if (r.pair.trigger) {
+    auto send = [&](Collider& self, const Ref<Collider>& other) {
+      if (!FindListeners(self)) return;
+      for (const ListenerCall& call : listening_) {
+        if (!call.component || !other) continue;
+        if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
+        if (phase == ContactPhase::Stay) call.listener->OnTriggerStay(*other);
+        if (phase == ContactPhase::Exit) call.listener->OnTriggerExit(*other);
+      }
+    };
+    send(*r.a, r.b);
+    if (r.a && r.b) send(*r.b, r.a);
+    return;
+  }
+  // The Collision is only built for a side that has someone listening.
+  auto send = [&](Collider& self, Collider& other, Vector3 relativeVelocity, float normalSign) {
+    if (!FindListeners(self)) return;
+    auto first = points.begin() + static_cast<std::ptrdiff_t>(r.firstPoint);
+    Collision c{&other, other.attachedRigidbody(), relativeVelocity,
+                std::vector<ContactPoint>(first, first + static_cast<std::ptrdiff_t>(r.pointCount))};
+    for (auto& p : c.contacts) p.normal = p.normal * normalSign;
+    for (const ListenerCall& call : listening_) {
+      if (!call.component) continue;
+      if (phase == ContactPhase::Enter) call.listener->OnCollisionEnter(c);
+      if (phase == ContactPhase::Stay) call.listener->OnCollisionStay(c);
+      if (phase == ContactPhase::Exit) call.listener->OnCollisionExit(c);
+    }
+  };
+  send(*r.a, *r.b, r.velocityB - r.velocityA, 1.0f);
+  if (r.a && r.b) send(*r.b, *r.a, r.velocityA - r.velocityB, -1.0f);
+}
+
+void PhysicsWorld::DeliverContacts() {
+  // This step's contacts become the ones the next step compares with; the fresh buffers keep
+  // the previous step's until then.
+  std::swap(contacts_, freshContacts_);
+  std::swap(contactPoints_, freshPoints_);
+  for (const ContactRecord& r : contacts_) {
+    Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
+  }
+  for (const ContactRecord& p : freshContacts_) {
     bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
-    if (!stays && registered) deliver(p, Phase::Exit);
+    if (!p.touchesOn && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
   }
 }
 

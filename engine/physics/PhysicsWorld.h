@@ -22,9 +22,13 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class GameObject;
+class ListenerCache;
 class Rigidbody;
+struct ContactPoint;
 namespace detail {
 struct Proxy;
+struct Pose;
 struct ColliderEntry;
 struct BodyEntry;
 }  // namespace detail
@@ -39,7 +43,12 @@ struct BodyEntry;
 // so a free flight from v0 under gravity g is at x0 + v0·t + ½·g·t·(t + dt) after t = n·dt, half a
 // step's worth of velocity below the exact parabola), body poses are written back to the
 // transforms, and contact and trigger callbacks are delivered. The same inputs give the same
-// results, step for step.
+// results, step for step. Bodies get no gyroscopic torque (a spinning box keeps its axis).
+//
+// What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
+// contact buffers and each collider's listener lookup are kept from step to step, and a contact
+// is turned into a Collision only for a side that has a listener (bench/PhysicsBench.cpp times the
+// step against a bare Bullet world).
 //
 // Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
 // matrix; a layer change counts from the next step and the next query. Queries see transforms as
@@ -96,7 +105,11 @@ class PhysicsWorld : public EngineSystem {
   friend class Collider;
   friend class Rigidbody;
   struct Filter;
+  struct ContactPair;
   struct ContactRecord;
+  struct FoundPoint;
+  struct ListenerCall;
+  enum class ContactPhase { Enter, Stay, Exit };
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
@@ -113,13 +126,19 @@ class PhysicsWorld : public EngineSystem {
   void DetachBody(detail::BodyEntry& entry);
   void ReaddObject(btCollisionObject& object);
   detail::BodyEntry* FindBody(Collider& collider) const;
-  btTransform LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
+  detail::Pose LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
+  static detail::Pose WorldPose(const Collider& collider);
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
-  void GatherContacts(std::vector<ContactRecord>& out) const;
-  void DeliverContacts(std::vector<ContactRecord> current);
+  void GatherContacts();
+  static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
+  std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint);
+  void DeliverContacts();
+  void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
+  bool FindListeners(Collider& self);
+  void AddListeners(ListenerCache& cache, const GameObject& object);
   float QueryLength(Vector3 origin, float maxDistance) const;
   std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                   int layerMask, bool queryTriggers);
@@ -135,7 +154,14 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<btCollisionShape> emptyShape_;
   std::vector<std::unique_ptr<detail::ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<detail::BodyEntry>> bodies_;
+  // The last step's contacts and points; the fresh ones are filled by the next step (buffers
+  // kept from step to step, so a steady scene allocates nothing here).
   std::vector<ContactRecord> contacts_;
+  std::vector<ContactPoint> contactPoints_;
+  std::vector<ContactRecord> freshContacts_;
+  std::vector<ContactPoint> freshPoints_;
+  std::vector<FoundPoint> foundPoints_;
+  std::vector<ListenerCall> listening_;  // who hears the contact being delivered
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };

@@ -43,7 +43,11 @@ GlobalCameraManager* GlobalCameraManager::CreateInScene() {
   manager->mRightTopAnchor = rightTop;
   auto* camera = engine::GameObject::Create("InterfaceCamera");
   camera->transform().SetPosition({0.0f, 0.0f, -100.0f});
-  camera->AddComponent<engine::Camera>()->SetDepth(10.0f);
+  auto* view = camera->AddComponent<engine::Camera>();
+  view->SetDepth(10.0f);
+  // The interface draws the engine's own layers; the game's 3D layers (numbered from 8) belong
+  // to the match and preview cameras.
+  view->SetCullingMask(0xFFu);
   camera->AddComponent<engine::InterfaceCamera>();
   return manager;
 }

@@ -11,13 +11,15 @@
 #include "match/screen/Scene_MainGame.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallTemplate.h"
-#include "match/seams/CharacterNameManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/controller/ControllerPad.h"
-#include "match/seams/GameUiManager.h"
 #include "match/team/MainCharacterManager.h"
-#include "match/seams/PauseManager.h"
-#include "match/seams/ResultManager.h"
+#include "match_presentation/pause/PauseManager.h"
+#include "match_presentation/result/ResultManager.h"
+#include "match_presentation/PresentationSetup.h"
+#include "match_presentation/display/CharacterNameManager.h"
+#include "match_presentation/display/GameUiManager.h"
+#include "match_presentation/display/MatchDisplayTemplate.h"
 
 namespace {
 
@@ -45,11 +47,11 @@ void MatchSetup::BuildMainGame(engine::GameObject& screen) {
   CourtBuilder::Build(field->gameObject(), *field, CourtLayout::Default());
   auto* ball = AddManager<BallManager>(screen, "BallManager");
   BallTemplate::Build(*field->objAnchor, BallTemplate::DEFAULT_LOOK, ball);
-  auto* names = AddManager<CharacterNameManager>(screen, "CharacterNameManager");
+  auto* names = MatchDisplayTemplate::BuildNames(screen);
   auto* team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
   auto* referee = AddManager<MainGameManager>(screen, "MainGameManager");
   referee->effectAnchor = engine::GameObject::Create("EffectAnchor", &referee->gameObject());
-  auto* display = AddManager<GameUiManager>(screen, "GameUiManager");
+  auto* display = MatchDisplayTemplate::BuildDisplay(screen);
   engine::GameObject* uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
   // Last, so that its set-up finds every manager in place.
   auto* scene = screen.AddComponent<Scene_MainGame>();
@@ -66,8 +68,7 @@ void MatchSetup::BuildMainGame(engine::GameObject& screen) {
 void MatchSetup::Register(engine::Engine& engine) {
   engine::TemplateRegistry& templates = engine.templates();
   templates.Register(Scene_MainGame::TEMPLATE_NAME, BuildMainGame);
-  templates.Register(Scene_MainGame::PAUSE_MANAGER, [](engine::GameObject& o) { o.AddComponent<PauseManager>(); });
-  templates.Register(Scene_MainGame::RESULT_MANAGER, [](engine::GameObject& o) { o.AddComponent<ResultManager>(); });
+  PresentationSetup::Register(templates);
   BallTemplate::Register(templates);
   CharacterTemplate::Register(templates);
   InstallLookups();

@@ -12,12 +12,12 @@
 #include "match/referee/MainGameManager.h"
 #include "match/referee/TemplateBanners.h"
 #include "match/ball/BallManager.h"
-#include "match/seams/CharacterNameManager.h"
 #include "match/controller/ControllerManager.h"
-#include "match/seams/GameUiManager.h"
 #include "match/team/MainCharacterManager.h"
-#include "match/seams/PauseManager.h"
-#include "match/seams/ResultManager.h"
+#include "match_presentation/pause/PauseManager.h"
+#include "match_presentation/result/ResultManager.h"
+#include "match_presentation/display/CharacterNameManager.h"
+#include "match_presentation/display/GameUiManager.h"
 #include "title/ads/AdManager.h"
 
 namespace {
@@ -42,7 +42,7 @@ void Scene_MainGame::Resume() {
   ConnectContext();
   InitManagers();
   SetState(StateMethod(this, &Scene_MainGame::StateStartInit), StateMethod(this, &Scene_MainGame::StateStart));
-  if (AdManager::instance) AdManager::instance->SetPlayedAnyMode(true);
+  if (AdManager::instance) AdManager::instance->SetIsPlayedAnyMode(true);
 }
 
 void Scene_MainGame::PlayMusic() {
@@ -67,6 +67,8 @@ void Scene_MainGame::ConnectContext() {
   ballManager->context = &context_;
   mainCharacterManager->context = &context_;
   controllerManager->context = &context_;
+  gameUiManager->context = &context_;
+  characterNameManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.
@@ -175,4 +177,6 @@ void Scene_MainGame::OnDestroy() {
   if (ballManager) ballManager->context = nullptr;
   if (mainCharacterManager) mainCharacterManager->context = nullptr;
   if (mainGameManager) mainGameManager->context = nullptr;
+  if (gameUiManager) gameUiManager->context = nullptr;
+  if (characterNameManager) characterNameManager->context = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "tests/app/ProgramFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -168,17 +169,28 @@ TEST_F(ProgramTest, AnAdvertIsClosedByATapOnItsCloseButtonAndTheGameDoesNotSeeTh
   program->input().FingerUp(0, tap);
   Step();
   EXPECT_FALSE(TouchManager::Instance()->TouchFlg());
-  ASSERT_TRUE(StepUntil([&closed] { return closed; }));
-  EXPECT_FALSE(view->IsBlocking());
+  ASSERT_TRUE(StepUntil([view] { return !view->IsBlocking(); }));
+  EXPECT_FALSE(closed) << "a video closed before its reward completes nothing";
   Step();
   ASSERT_TRUE(program->SaveScreenshot((dir / "advert-closed.png").string()));
 
   auto open = engine::Image::LoadPng((dir / "advert-open.png").string());
   auto after = engine::Image::LoadPng((dir / "advert-closed.png").string());
   ASSERT_TRUE(open && after);
-  // The light panel filled the middle of the screen; after the close the title shows there.
+  // The light panel filled the middle of the screen; after the close the title shows there
+  // again, so the middle changes.
   EXPECT_GT(open->At(375, 700).r, 0.9f);
-  EXPECT_LT(after->At(375, 700).r, 0.1f);
+  int changed = 0;
+  int samples = 0;
+  for (int y = 300; y < 1100; y += 20) {
+    for (int x = 100; x < 650; x += 20) {
+      engine::Color a = open->At(x, y);
+      engine::Color b = after->At(x, y);
+      changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+      ++samples;
+    }
+  }
+  EXPECT_GT(changed, samples / 10);
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ class MatchFixture : public ::testing::Test {
   }
 
   void StepFrames(int frames) { engine_.StepFrames(frames, kFrame); }
+  // Display frames as long as one match step, so that each runs exactly one step whatever the
+  // phase of the step clock: input fed before a frame is read by the next frame's step.
+  void StepMatchFrames(int frames) { engine_.StepFrames(frames, engine::Time::FixedDeltaTime()); }
   // Steps the frames that `seconds` of unpaused time take.
   void StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
   // Frames stepped until `done` holds, or -1 after `limit` frames.

@@ -6,18 +6,46 @@ namespace {
 const engine::AdvertSettings& Settings() { return engine::DeviceServices::Current().advertSettings(); }
 }  // namespace
 
-DeviceAdvertPort::DeviceAdvertPort(engine::AdvertSdk& sdk) : sdk_(sdk) {
-  subscription_ = sdk_.Subscribe([this](const engine::AdvertEvent& e) { OnEvent(e); });
-  sdk_.Load(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
+DeviceAdvertPort::DeviceAdvertPort(engine::AdvertSdk& sdk) : sdk_(sdk) {}
+
+DeviceAdvertPort::~DeviceAdvertPort() {
+  if (subscription_) sdk_.Unsubscribe(subscription_);
 }
 
-DeviceAdvertPort::~DeviceAdvertPort() { sdk_.Unsubscribe(subscription_); }
-
-bool DeviceAdvertPort::IsInitialized() const { return sdk_.IsInitialised(); }
-
-bool DeviceAdvertPort::IsNetworkReachable() const {
-  return engine::DeviceServices::Current().reachability().current() != engine::Reachability::NotReachable;
+void DeviceAdvertPort::Start(Listener listener) {
+  listener_ = std::move(listener);
+  if (!subscription_) subscription_ = sdk_.Subscribe([this](const engine::AdvertEvent& e) { OnEvent(e); });
+  if (sdk_.IsInitialised()) {
+    SetUpUnits();
+  } else {
+    sdk_.Initialise(Settings());
+  }
 }
+
+// The second network's text pop-up, the video zone and the mediation units, then loaded.
+void DeviceAdvertPort::SetUpUnits() {
+  const engine::AdvertSettings& settings = Settings();
+  sdk_.Load(engine::AdvertKind::TextPopUp, settings.textPopUpSpot);
+  if (!settings.videoZone.empty()) sdk_.Load(engine::AdvertKind::Rewarded, settings.videoZone);
+  LoadInterstitial();
+  LoadRewardedVideo();
+}
+
+void DeviceAdvertPort::LoadInterstitial() { sdk_.Load(engine::AdvertKind::Interstitial, Settings().interstitialUnit); }
+
+bool DeviceAdvertPort::IsInterstitialReady() const {
+  return sdk_.IsReady(engine::AdvertKind::Interstitial, Settings().interstitialUnit);
+}
+
+void DeviceAdvertPort::ShowInterstitial() { sdk_.Show(engine::AdvertKind::Interstitial, Settings().interstitialUnit); }
+
+void DeviceAdvertPort::LoadRewardedVideo() { sdk_.Load(engine::AdvertKind::Rewarded, Settings().rewardedUnit); }
+
+bool DeviceAdvertPort::IsRewardedVideoReady() const {
+  return sdk_.IsReady(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
+}
+
+void DeviceAdvertPort::ShowRewardedVideo() { sdk_.Show(engine::AdvertKind::Rewarded, Settings().rewardedUnit); }
 
 void DeviceAdvertPort::ShowBottomBanner(bool show) {
   if (show) {
@@ -27,47 +55,48 @@ void DeviceAdvertPort::ShowBottomBanner(bool show) {
   }
 }
 
-void DeviceAdvertPort::HideMediumRectangle() {
-  // A spot keeps one view, so asking for it gives the id to hide.
-  int view = sdk_.ShowMediumRectangle(Settings().rectangleSpot, engine::AdvertPosition::Bottom);
-  sdk_.SetMediumRectangleVisible(view, false);
+int DeviceAdvertPort::ShowMediumRectangle(bool top) {
+  return sdk_.ShowMediumRectangle(Settings().rectangleSpot, top ? engine::AdvertPosition::Top : engine::AdvertPosition::Bottom);
 }
 
-bool DeviceAdvertPort::IsRewardedVideoLoaded() const {
-  return sdk_.IsReady(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
+void DeviceAdvertPort::SetMediumRectangleVisible(int viewId, bool visible) { sdk_.SetMediumRectangleVisible(viewId, visible); }
+
+void DeviceAdvertPort::ShowTextPopUp() { sdk_.Show(engine::AdvertKind::TextPopUp, Settings().textPopUpSpot); }
+
+void DeviceAdvertPort::ShowFullScreenSpot(int index) {
+  const auto& spots = Settings().fullScreenSpots;
+  if (index >= 0 && index < static_cast<int>(spots.size())) {
+    sdk_.Show(engine::AdvertKind::Interstitial, spots[static_cast<std::size_t>(index)]);
+  }
 }
 
-void DeviceAdvertPort::ShowRewardedVideo(std::function<void(bool rewarded)> closed) {
-  videoClosed_ = std::move(closed);
-  rewardEarned_ = false;
-  sdk_.Show(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
+bool DeviceAdvertPort::IsVideoNetworkReady() const {
+  const std::string& zone = Settings().videoZone;
+  return !zone.empty() && sdk_.IsReady(engine::AdvertKind::Rewarded, zone);
+}
+
+void DeviceAdvertPort::ShowVideoNetworkAd() { sdk_.Show(engine::AdvertKind::Rewarded, Settings().videoZone); }
+
+AdManager::AdUnit DeviceAdvertPort::Classify(const engine::AdvertEvent& event, const engine::AdvertSettings& settings) {
+  using Unit = AdManager::AdUnit;
+  if (event.type == engine::AdvertEventType::Initialised) return Unit::SDK;
+  if (event.kind == engine::AdvertKind::Interstitial && event.unit == settings.interstitialUnit) return Unit::INTERSTITIAL;
+  if (event.kind != engine::AdvertKind::Rewarded) return Unit::OTHER;
+  if (event.unit == settings.rewardedUnit) return Unit::REWARDED;
+  return !settings.videoZone.empty() && event.unit == settings.videoZone ? Unit::VIDEO_NETWORK : Unit::OTHER;
 }
 
 void DeviceAdvertPort::OnEvent(const engine::AdvertEvent& event) {
-  // A load asked before the SDK had started fails; the first video is loaded once it has.
-  if (event.type == engine::AdvertEventType::Initialised) {
-    sdk_.Load(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
-    return;
+  // The second network prepares its next pop-up itself once one has closed.
+  if (event.kind == engine::AdvertKind::TextPopUp && event.type == engine::AdvertEventType::Closed) {
+    sdk_.Load(engine::AdvertKind::TextPopUp, Settings().textPopUpSpot);
   }
-  if (event.kind != engine::AdvertKind::Rewarded) return;
-  switch (event.type) {
-    case engine::AdvertEventType::Completed:
-      rewardEarned_ = true;
-      break;
-    case engine::AdvertEventType::Closed:
-    case engine::AdvertEventType::ShowFailed:
-      FinishVideo();
-      // The next video needs a fresh load.
-      sdk_.Load(engine::AdvertKind::Rewarded, Settings().rewardedUnit);
-      break;
-    default:
-      break;
+  // The video zone likewise: a watched video needs a fresh one.
+  const engine::AdvertSettings& settings = Settings();
+  AdManager::AdUnit unit = Classify(event, settings);
+  if (unit == AdManager::AdUnit::VIDEO_NETWORK &&
+      (event.type == engine::AdvertEventType::Closed || event.type == engine::AdvertEventType::ShowFailed)) {
+    sdk_.Load(engine::AdvertKind::Rewarded, settings.videoZone);
   }
-}
-
-void DeviceAdvertPort::FinishVideo() {
-  if (!videoClosed_) return;
-  auto closed = std::move(videoClosed_);
-  videoClosed_ = nullptr;
-  closed(rewardEarned_);
+  if (listener_) listener_(unit, event);
 }

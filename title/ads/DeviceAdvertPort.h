@@ -1,11 +1,10 @@
 #pragma once
-#include <functional>
-
 #include "engine/device/AdvertSdk.h"
 #include "title/ads/AdManager.h"
 
 // AdManager's advert port on the device's advert SDK (the placeholder panel on the desktop,
-// the scripted SDK in tests). Unit ids come from the advert settings.
+// the scripted SDK in tests). Unit, spot and zone ids come from the advert settings; the video
+// advert SDK's adverts are the rewarded ones of the video zone.
 class DeviceAdvertPort : public AdManager::AdvertPort {
  public:
   explicit DeviceAdvertPort(engine::AdvertSdk& sdk);
@@ -13,19 +12,29 @@ class DeviceAdvertPort : public AdManager::AdvertPort {
   DeviceAdvertPort(const DeviceAdvertPort&) = delete;
   DeviceAdvertPort& operator=(const DeviceAdvertPort&) = delete;
 
-  bool IsInitialized() const override;
-  bool IsNetworkReachable() const override;
+  void Start(Listener listener) override;
+  void SetUpUnits() override;
+  void LoadInterstitial() override;
+  bool IsInterstitialReady() const override;
+  void ShowInterstitial() override;
+  void LoadRewardedVideo() override;
+  bool IsRewardedVideoReady() const override;
+  void ShowRewardedVideo() override;
   void ShowBottomBanner(bool show) override;
-  void HideMediumRectangle() override;
-  bool IsRewardedVideoLoaded() const override;
-  void ShowRewardedVideo(std::function<void(bool rewarded)> closed) override;
+  int ShowMediumRectangle(bool top) override;
+  void SetMediumRectangleVisible(int viewId, bool visible) override;
+  void ShowTextPopUp() override;
+  void ShowFullScreenSpot(int index) override;
+  bool IsVideoNetworkReady() const override;
+  void ShowVideoNetworkAd() override;
+
+  // Which advert an event is about.
+  static AdManager::AdUnit Classify(const engine::AdvertEvent& event, const engine::AdvertSettings& settings);
 
  private:
   void OnEvent(const engine::AdvertEvent& event);
-  void FinishVideo();
 
   engine::AdvertSdk& sdk_;
   int subscription_ = 0;
-  bool rewardEarned_ = false;
-  std::function<void(bool)> videoClosed_;
+  Listener listener_;
 };

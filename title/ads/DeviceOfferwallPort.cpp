@@ -3,7 +3,8 @@
 #include "engine/device/DeviceServices.h"
 
 namespace {
-const std::string& Placement() { return engine::DeviceServices::Current().advertSettings().offerwallPlacement; }
+const engine::AdvertSettings& Settings() { return engine::DeviceServices::Current().advertSettings(); }
+const std::string& Placement() { return Settings().offerwallPlacement; }
 }  // namespace
 
 DeviceOfferwallPort::DeviceOfferwallPort(engine::OfferwallSdk& sdk) : sdk_(sdk) {
@@ -11,6 +12,21 @@ DeviceOfferwallPort::DeviceOfferwallPort(engine::OfferwallSdk& sdk) : sdk_(sdk) 
 }
 
 DeviceOfferwallPort::~DeviceOfferwallPort() { sdk_.Unsubscribe(subscription_); }
+
+// The device's offerwall connects with its own settings at start-up; one that is connected
+// already is reported so at once.
+void DeviceOfferwallPort::Start(std::function<void(bool connected)> connection) {
+  connection_ = std::move(connection);
+  if (!sdk_.IsConnected()) {
+    Connect();
+  } else if (connection_) {
+    connection_(true);
+  }
+}
+
+void DeviceOfferwallPort::Connect() { sdk_.Connect(Settings()); }
+
+void DeviceOfferwallPort::PrepareContent() { sdk_.RequestContent(Placement()); }
 
 bool DeviceOfferwallPort::IsConnected() const { return sdk_.IsConnected(); }
 
@@ -41,6 +57,8 @@ void DeviceOfferwallPort::OnEvent(const engine::OfferwallEvent& event) {
     auto answer = std::move(spendAnswers_.front());
     spendAnswers_.pop_front();
     answer(event.type == Type::SpendSucceeded);
+  } else if ((event.type == Type::Connected || event.type == Type::ConnectFailed) && connection_) {
+    connection_(event.type == Type::Connected);
   } else if (event.type == Type::ContentDismissed) {
     sdk_.RequestContent(Placement());
   }

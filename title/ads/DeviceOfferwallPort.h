@@ -14,6 +14,9 @@ class DeviceOfferwallPort : public AdManager::OfferwallPort {
   DeviceOfferwallPort(const DeviceOfferwallPort&) = delete;
   DeviceOfferwallPort& operator=(const DeviceOfferwallPort&) = delete;
 
+  void Start(std::function<void(bool connected)> connection) override;
+  void Connect() override;
+  void PrepareContent() override;
   bool IsConnected() const override;
   bool IsContentReady() const override;
   void ShowPlacement() override;
@@ -25,6 +28,7 @@ class DeviceOfferwallPort : public AdManager::OfferwallPort {
 
   engine::OfferwallSdk& sdk_;
   int subscription_ = 0;
+  std::function<void(bool)> connection_;
   std::deque<std::function<void(bool, int)>> balanceAnswers_;
   std::deque<std::function<void(bool)>> spendAnswers_;
 };

@@ -20,29 +20,12 @@
 #include "engine/sprite/RichLabel.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/debug/DebugManager.h"
+#include "title/ads/FakeAdvertPorts.h"
 
 namespace {
 
-struct FakeAdverts : AdManager::AdvertPort {
-  bool videoLoaded = true;
-  std::function<void(bool)> closeVideo;
-  bool IsInitialized() const override { return true; }
-  bool IsNetworkReachable() const override { return true; }
-  void ShowBottomBanner(bool) override {}
-  void HideMediumRectangle() override {}
-  bool IsRewardedVideoLoaded() const override { return videoLoaded; }
-  void ShowRewardedVideo(std::function<void(bool)> closed) override { closeVideo = std::move(closed); }
-};
-
-struct FakeOfferwall : AdManager::OfferwallPort {
-  int shows = 0;
-  std::vector<std::function<void(bool, int)>> balanceAnswers;
-  bool IsConnected() const override { return true; }
-  bool IsContentReady() const override { return true; }
-  void ShowPlacement() override { ++shows; }
-  void RequestBalance(std::function<void(bool, int)> answer) override { balanceAnswers.push_back(std::move(answer)); }
-  void Spend(int, std::function<void(bool)> confirmed) override { confirmed(true); }
-};
+using advert_testing::FakeAdverts;
+using advert_testing::FakeOfferwall;
 
 std::string LabelText(const engine::GameObject& object) {
   return object.GetComponent<engine::TextRenderer>()->text();
@@ -148,8 +131,8 @@ TEST_F(PointGetTest, DialogOpensOnceAndAnswersOnlyWhenOpen) {
 
   // A rewarded video pays 100, the label counts up, the first opener's callback runs once.
   Dialog().ClickMovieAdButton();
-  ASSERT_TRUE(adverts->closeVideo);
-  adverts->closeVideo(true);
+  ASSERT_EQ(adverts->videoShows, 1);
+  adverts->FinishVideo(true);
   EXPECT_EQ(GameSaveData::GetHavePoint(), 100);
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 0);
@@ -184,18 +167,18 @@ TEST_F(PointGetTest, TapsOnTheDialogsButtonsReachItsHandlers) {
 }
 
 TEST_F(PointGetTest, VideoButtonDimsAndRefusesWithoutAVideo) {
-  adverts->videoLoaded = false;
+  adverts->videoReady = false;
   Dialog().OpenDialog();
   StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(Dialog().videoAdButton->ColorA(), PointGetManager::VIDEO_BUTTON_DISABLED_ALPHA);
   Dialog().ClickMovieAdButton();
-  EXPECT_FALSE(adverts->closeVideo);
-  adverts->videoLoaded = true;
+  EXPECT_EQ(adverts->videoShows, 0);
+  adverts->videoReady = true;
   StepSeconds(1.1f);  // the once-a-second poll tints it again
   EXPECT_FLOAT_EQ(Dialog().videoAdButton->ColorA(), 1.0f);
   // A video without reward credits nothing.
   Dialog().ClickMovieAdButton();
-  adverts->closeVideo(false);
+  adverts->FinishVideo(false);
   EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <map>
 
 #include "PhysicsFixture.h"
 
@@ -324,6 +326,155 @@ TEST_F(PhysicsWorldTest, ListenersMayDestroyOrDeactivateWhatTheyTouch) {
   EXPECT_FALSE(runner->activeSelf());
   EXPECT_EQ(GameObject::Find("floor"), nullptr);
   EXPECT_LT(first->transform().position().y, 0.0f);  // nothing under it any more
+}
+
+TEST_F(PhysicsWorldTest, ListenersAddedOrRemovedDuringAContactAreHeardFromTheNextStep) {
+  GameObject* floor = Box("floor", {0, 0, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 1, 0});
+  Steps(30);  // landed, not yet asleep
+  auto* ballRecorder = ball->AddComponent<ContactRecorder>(&events);
+  std::vector<std::string> floorEvents;
+  floor->AddComponent<ContactRecorder>(&floorEvents);
+  Steps(1);
+  EXPECT_THAT(events, ElementsAre("CollisionStay floor"));  // the pair was already touching
+  EXPECT_THAT(floorEvents, ElementsAre("CollisionStay ball"));
+  engine.Destroy(ballRecorder);
+  Steps(1);  // heard once more: destruction comes at the end of the frame
+  events.clear();
+  Steps(3);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(floorEvents.size(), 5u);
+}
+
+// Keeps the last Stay of every other object it touches.
+class StayKeeper : public Component, public CollisionListener {
+ public:
+  void OnCollisionStay(const Collision& c) override { last[c.gameObject().name()] = c; }
+  std::map<std::string, Collision> last;
+};
+
+TEST_F(PhysicsWorldTest, EachPairGetsItsOwnContactPointsWithNormalsTowardsTheReceiver) {
+  auto* floor = Box("floor", {0, 0, 0}, {10, 1, 4})->AddComponent<StayKeeper>();
+  struct Crate {
+    const char* name;
+    float x;
+  };
+  const Crate crates[] = {{"left", -3.0f}, {"right", 2.0f}};
+  std::map<std::string, StayKeeper*> keepers;
+  for (const Crate& c : crates) {
+    GameObject* crate = Box(c.name, {c.x, 1.0f, 0}, {1, 1, 1});
+    crate->AddComponent<Rigidbody>();
+    keepers[c.name] = crate->AddComponent<StayKeeper>();
+  }
+  Steps(40);
+  for (const Crate& c : crates) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(floor->last.count(c.name), 1u);
+    const Collision& forFloor = floor->last[c.name];
+    const Collision& forCrate = keepers[c.name]->last["floor"];
+    EXPECT_GE(forFloor.contacts.size(), 3u);  // a face resting on a face
+    ASSERT_EQ(forCrate.contacts.size(), forFloor.contacts.size());
+    for (std::size_t i = 0; i < forFloor.contacts.size(); ++i) {
+      EXPECT_NEAR(forFloor.contacts[i].point.x, c.x, 0.51f);
+      EXPECT_NEAR(forFloor.contacts[i].point.y, 0.5f, 0.02f);
+      EXPECT_NEAR(forFloor.contacts[i].normal.y, -1.0f, 1e-3f);
+      EXPECT_EQ(forCrate.contacts[i].point, forFloor.contacts[i].point);
+      EXPECT_NEAR(forCrate.contacts[i].normal.y, 1.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(PhysicsWorldTest, AStaticColliderMovedByCodeIsMetWhereItNowIs) {
+  GameObject* shelf = Box("shelf", {10, 0, 0}, {2, 1, 2});
+  Steps(5);  // the shelf has settled into the world at rest
+  GameObject* ball = Ball("ball", {0, 2, 0});
+  Steps(5);
+  shelf->transform().SetPosition({0, 0, 0});
+  Steps(60);
+  EXPECT_NEAR(ball->transform().position().y, 0.75f, 0.02f);
+}
+
+// A body spinning about y, its box on a child (or deeper) object: a ray must find the box where
+// the object's transform puts it, however the local transforms between them compose.
+struct ChildPoseCase {
+  const char* name;
+  Vector3 bodyScale;
+  Vector3 childPosition;
+  Vector3 childEuler;
+  bool grandchild;        // the box sits one level further down, itself turned
+  bool detachAfterSteps;  // the box's object moved out from under its body
+};
+
+class ChildPoseTest : public testing::PhysicsFixture, public ::testing::WithParamInterface<ChildPoseCase> {
+ protected:
+  // Where a ray straight down meets the box's top above its centre, from the box's transform.
+  static float TopAboveCentre(const BoxCollider& box) {
+    const Transform& t = box.transform();
+    Vector3 half = Vector3::Scale(box.size() * 0.5f, t.lossyScale());
+    Vector3 down = t.rotation().Inverse() * Vector3{0, -1, 0};
+    float reach = std::numeric_limits<float>::infinity();
+    for (float h : {half.x / std::fabs(down.x), half.y / std::fabs(down.y), half.z / std::fabs(down.z)}) {
+      reach = std::min(reach, h);
+    }
+    return reach;
+  }
+
+  static void ExpectFoundWhereItIs(BoxCollider& box) {
+    Vector3 centre = box.transform().TransformPoint(box.center());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_NEAR(hit.point.y, centre.y + TopAboveCentre(box), 0.01f);  // casts on tilted faces stray by mm
+  }
+};
+
+TEST_P(ChildPoseTest, ABodysColliderIsWhereItsTransformSays) {
+  const ChildPoseCase& c = GetParam();
+  GameObject* root = GameObject::Create("root");
+  root->transform().SetPosition({1, 3, -2});
+  root->transform().SetLocalScale(c.bodyScale);
+  Rigidbody* body = root->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetAngularVelocity({0, 2.5f, 0});
+  GameObject* holder = GameObject::Create("child", root);
+  holder->transform().SetLocalPosition(c.childPosition);
+  holder->transform().SetLocalEulerAngles(c.childEuler);
+  if (c.grandchild) {
+    holder = GameObject::Create("grandchild", holder);
+    holder->transform().SetLocalPosition({0, 0.3f, 0.4f});
+    holder->transform().SetLocalEulerAngles({50, 0, 20});
+  }
+  auto* box = holder->AddComponent<BoxCollider>();
+  box->SetSize({0.6f, 0.4f, 0.8f});
+  box->SetCenter({0.1f, 0, 0});
+  Steps(37);
+  if (c.detachAfterSteps) holder->transform().SetParent(nullptr);
+  Steps(1);
+
+  ASSERT_EQ(box->attachedRigidbody(), body);
+  ExpectFoundWhereItIs(*box);
+  // Moved by code in the body's frame, it is found at its new place by the next query.
+  holder->transform().SetLocalPosition(holder->transform().localPosition() + Vector3{0, 0, 0.5f});
+  ExpectFoundWhereItIs(*box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositions, ChildPoseTest,
+    ::testing::Values(ChildPoseCase{"Offset", {1, 1, 1}, {1, 0, 0}, {}, false, false},
+                      ChildPoseCase{"TurnedChildOfAScaledBody", {2, 2, 2}, {0.5f, 0.2f, 0}, {0, 30, 60}, false, false},
+                      ChildPoseCase{"TurnedGrandchild", {1, 1, 1}, {0.6f, 0, 0}, {0, 45, 30}, true, false},
+                      ChildPoseCase{"MovedOutFromUnderItsBody", {1, 1, 1}, {1, 0, 0}, {0, 0, 30}, false, true}),
+    [](const ::testing::TestParamInfo<ChildPoseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, ASpinningBoxKeepsItsAxis) {
+  GameObject* box = Box("box", {0, 0, 0}, {1, 0.2f, 3});
+  Rigidbody* body = box->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetAngularDrag(0);
+  const Vector3 spin{1, 2, 0.5f};  // about no principal axis
+  body->SetAngularVelocity(spin);
+  Steps(100);
+  EXPECT_NEAR((body->angularVelocity() - spin).Magnitude(), 0.0f, 1e-4f);
 }
 
 TEST_F(PhysicsWorldTest, EngineTeardownWithLiveBodiesIsClean) {

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/screens/Scene_Blank.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/AdvertTemplates.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class CharacterManagerTest : public FrameworkFixture {
   void SetUp() override {
     FrameworkFixture::SetUp();
     AdManager::InstallHooks();
-    engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    AdvertTemplates::CreateAdManager(engine_);
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();
   }

@@ -7,6 +7,7 @@
 #include "framework/dialogs/DM.h"
 #include "framework/screens/Scene_Blank.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/AdvertTemplates.h"
 
 namespace framework_testing {
 
@@ -18,7 +19,7 @@ class DMFixture : public FrameworkFixture {
     FrameworkFixture::SetUp();
     FrameworkHooks::Get().playButtonSound = [this] { ++buttonSounds; };
     AdManager::InstallHooks();
-    engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    AdvertTemplates::CreateAdManager(engine_);
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();
   }

@@ -10,6 +10,7 @@
 #include "framework/screens/Scene_Blank.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/AdvertTemplates.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class HelpAndGuideScreenshotTest : public FrameworkFixture {
     render_ = engine_.AddSystem(
         std::make_unique<engine::RenderSystem>(engine_, std::make_unique<engine::OffscreenBackend>(750, 1334)));
     AdManager::InstallHooks();
-    engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    AdvertTemplates::CreateAdManager(engine_);
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     // The resident scene brings the interface camera; this one behind it clears to the desk's colour.
     auto* desk = engine::GameObject::Create("DeskCamera");

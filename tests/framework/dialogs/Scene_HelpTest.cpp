@@ -9,6 +9,7 @@
 #include "framework/screens/PlaceholderScreen.h"
 #include "framework/screens/Scene_Blank.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/AdvertTemplates.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class Scene_HelpTest : public FrameworkFixture {
   void SetUp() override {
     FrameworkFixture::SetUp();
     AdManager::InstallHooks();
-    engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    AdvertTemplates::CreateAdManager(engine_);
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();
     FrameworkHooks::Get().playButtonSound = [this] { ++buttonSounds; };

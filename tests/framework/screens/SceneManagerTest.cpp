@@ -14,6 +14,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/DebugManager.h"
 #include "title/ads/AdManager.h"
+#include "title/ads/AdvertTemplates.h"
+#include "title/ads/NativeAdManager.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ class SceneManagerTest : public FrameworkFixture {
   // The advert manager as the title subsystem registers it, with its screen-build step.
   void StartMain() {
     AdManager::InstallHooks();
-    engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    AdvertTemplates::CreateAdManager(engine_);
     engine_.LoadSceneNow(Scene_Blank::kMainSceneName);
     FinishChange();
   }
@@ -203,7 +205,7 @@ TEST_F(SceneManagerTest, BuildEmptiesTheLayerStackLeavingTheAdvertPanelEntryAtTh
   ChangeTo(Scene::BALL_SELECT);
   const auto& stack = Manager().GetLayerCloseList();
   ASSERT_EQ(stack.size(), 2u);
-  EXPECT_TRUE(stack[0] == SceneManager::LayerClose(AdManager::instance.get(), &AdManager::NativeAdLayerEnd));
+  EXPECT_TRUE(stack[0] == SceneManager::LayerClose(AdManager::instance->imNativeAdParam[0].adObj.get(), &NativeAdManager::LayerEnd));
   EXPECT_TRUE(Screen(Scene::BALL_SELECT)->IsActive());
   EXPECT_TRUE(dialog->received.empty());  // emptied without calling any handler
 }

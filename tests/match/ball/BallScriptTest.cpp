@@ -14,7 +14,8 @@
 #include "engine/physics/Physics.h"
 #include "framework/widgets/ColorPalet.h"
 #include "match/ball/BallManager.h"
-#include "match/seams/GameUiManager.h"
+#include "match_presentation/display/CharacterNameManager.h"
+#include "match_presentation/display/GameUiManager.h"
 #include "support/MatchFixture.h"
 
 namespace {
@@ -199,13 +200,14 @@ TEST_F(BallScriptTest, ABallThrownUpInsideAPlayerPassesThroughUntilClearOfThem) 
 }
 
 TEST_F(BallScriptTest, ReleaseFreesTheBallAndClearsWhoHeldIt) {
+  GameUiManager::Instance()->StartTimeLimit(0, 8.0f);
   Balls().Catch(*hitter0);
   Balls().Release(hitter0.get());
   EXPECT_TRUE(Balls().CheckBallState(BallManager::BallState::FREE));
   EXPECT_FALSE(Ball().rigid->isKinematic());
   EXPECT_EQ(Ball().lastHitChara, nullptr);
   EXPECT_EQ(team.holderReleases, 1);
-  EXPECT_TRUE(GameUiManager::Instance()->IsTimeLimitFinished(0));
+  EXPECT_EQ(CharacterNameManager::Instance()->GetCharacterName(0)->GetTime(), 0.0f) << "the serve countdown ends";
   Balls().Catch(*hitter0);
   Balls().Release(nullptr);
   EXPECT_EQ(team.holderResets, 1);

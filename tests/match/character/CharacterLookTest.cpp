@@ -29,6 +29,8 @@ class CharacterLookTest : public match_testing::MatchFixture {
     // The on-screen stick off, so the pictures show the players alone.
     engine::PreferenceStore::Current().SetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, 0);
     StartMatch();
+    // Past the kick-off banner (2.75 s), whose end starts the serve set-up.
+    StepSeconds(4.0);
   }
   // The camera of a rally, following the player in charge.
   void RallyCamera() {

@@ -10,13 +10,12 @@
 
 namespace {
 
-using match_testing::kFrame;
 using match_testing::MatchFixture;
 using Mode = GameSaveData::MainGameMode;
 
 // Fingers go in through the engine's input as a phone's would; the controller reads the touch
-// picture of one display frame on the next match step, so each gesture is followed by two
-// frames before the controller is read.
+// picture of one display frame on the next match step. Frames here last one match step, so
+// each gesture is followed by two frames before the controller is read.
 class ControllerManagerTest : public MatchFixture {
  protected:
   ControllerManager& Start(Mode mode = Mode::SINGLE) {
@@ -32,9 +31,10 @@ class ControllerManagerTest : public MatchFixture {
   void Move(float x, float y, int finger = 0) { input_->FingerMove(finger, {x, y}); }
   void Up(float x, float y, int finger = 0) { input_->FingerUp(finger, {x, y}); }
   // Lets the controller see what was fed in.
-  void Settle() { StepFrames(2); }
+  void Settle() { StepMatchFrames(2); }
 };
 
+const float kStep = 0.02f;  // the match step
 constexpr float kLeftX = 200.0f, kRightX = 560.0f, kLowY = 300.0f;
 
 TEST_F(ControllerManagerTest, ALeftDragBecomesTheStickFromTenUnitsWithDeflectionByLength) {
@@ -80,18 +80,18 @@ TEST_F(ControllerManagerTest, ARightReleaseTapsOnceWithItsHoldTimeAndIsGoneTheSt
     StepSeconds(hold);
     EXPECT_GT(controller.GetTapTime(0), 0.0f) << "the gauge fills while the button is held";
     Up(kRightX, kLowY);
-    StepFrames(1);
+    StepMatchFrames(1);
     int tapSteps = 0;
     float tapTime = 0.0f;
     for (int i = 0; i < 3; ++i) {
-      StepFrames(1);
+      StepMatchFrames(1);
       if (controller.IsTap(0)) {
         ++tapSteps;
         tapTime = controller.GetTapTime(0);
       }
     }
     EXPECT_EQ(tapSteps, 1) << "hold " << hold;
-    EXPECT_NEAR(tapTime, hold + 2 * kFrame, 3 * kFrame) << "hold " << hold;
+    EXPECT_NEAR(tapTime, hold + 2 * kStep, 3 * kStep) << "hold " << hold;
     EXPECT_EQ(controller.GetTapTime(0), 0.0f);
   }
 }
@@ -104,10 +104,10 @@ TEST_F(ControllerManagerTest, ARightTouchSlidFromSeventyFiveUnitsIsDroppedWithou
     Move(kRightX, kLowY + slide);
     Settle();
     Up(kRightX, kLowY + slide);
-    StepFrames(1);
+    StepMatchFrames(1);
     bool tapped = false;
     for (int i = 0; i < 2; ++i) {
-      StepFrames(1);
+      StepMatchFrames(1);
       tapped = tapped || controller.IsTap(0);
     }
     EXPECT_EQ(tapped, slide < 75.0f) << slide;
@@ -177,9 +177,9 @@ TEST_F(ControllerManagerTest, InATwoPlayerMatchTheUpperHalfIsTheSecondPlayersWit
   Up(500.0f, 767.0f);
   Settle();
   Down(200.0f, 1000.0f);
-  StepFrames(2);
+  StepMatchFrames(2);
   Up(200.0f, 1000.0f);
-  StepFrames(2);
+  StepMatchFrames(2);
   EXPECT_TRUE(controller.IsTap(1)) << "x below half the width is the second player's right";
   EXPECT_FALSE(controller.IsTap(0));
 }
@@ -187,9 +187,9 @@ TEST_F(ControllerManagerTest, InATwoPlayerMatchTheUpperHalfIsTheSecondPlayersWit
 TEST_F(ControllerManagerTest, AgainstTheCpuTheUpperHalfStillBelongsToTheFirstPlayer) {
   ControllerManager& controller = Start(Mode::SINGLE);
   Down(kRightX, 1000.0f);
-  StepFrames(2);
+  StepMatchFrames(2);
   Up(kRightX, 1000.0f);
-  StepFrames(2);
+  StepMatchFrames(2);
   EXPECT_TRUE(controller.IsTap(0));
   EXPECT_FALSE(controller.IsTap(1));
 }
@@ -197,12 +197,12 @@ TEST_F(ControllerManagerTest, AgainstTheCpuTheUpperHalfStillBelongsToTheFirstPla
 TEST_F(ControllerManagerTest, TheStickPreferenceIsReadAtSetUpAndSavedWhenChanged) {
   ControllerManager& controller = Start();
   EXPECT_TRUE(controller.IsShowVirtualStick()) << "shown by default";
-  StepFrames(1);
+  StepMatchFrames(1);
   EXPECT_TRUE(controller.stickObj[0].back->activeSelf());
   EXPECT_FALSE(controller.stickObj[1].back->activeSelf()) << "the CPU side has no stick";
   controller.SetIsShowVirtualStick(false);
   EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, -1), 0);
-  StepFrames(1);
+  StepMatchFrames(1);
   EXPECT_FALSE(controller.stickObj[0].back->activeSelf());
   controller.Init();
   EXPECT_FALSE(controller.IsShowVirtualStick());
@@ -231,7 +231,7 @@ namespace {
 // down and up within such frames still makes exactly one tap.
 TEST_F(ControllerManagerTest, AQuickTapBetweenMatchStepsAtAFasterDisplayRateIsSeenOnce) {
   ControllerManager& controller = Start();
-  constexpr float kFastFrame = kFrame / 2.0f;
+  const float kFastFrame = kStep / 2.0f;
   int taps = 0;
   for (int round = 0; round < 4; ++round) {
     Down(kRightX, kLowY);

@@ -167,6 +167,8 @@ TEST_F(FieldManagerTest, BenchSpotsScatterAndMirrorByCourtAndSet) {
       ExpectNear(centre, At(b.x * 9.0f, team == 0 ? -b.z * 9.0f : b.z * 9.0f), "set-up spot");
       EXPECT_TRUE(Field().CheckOnDesk(centre, 0.5f)) << "team " << team;
       EXPECT_FALSE(Field().CheckInCourt(centre, 0.5f)) << "team " << team;
+      float ownHalf = Field().GetTeamAnchor(team)->transform().position().z - c.z;
+      EXPECT_GT((centre.z - c.z) * ownHalf, 0.0f) << "team " << team << "'s bench stands beside its own half";
       std::set<float> offsets;
       for (int i = 0; i < 200; ++i) {
         Vector3 p = Field().GetBenchPos(team, 1, false);

@@ -8,7 +8,7 @@
 
 #include "data/save/GameSaveData.h"
 #include "match/context/MatchTutorialReport.h"
-#include "match/seams/ResultManager.h"
+#include "match_presentation/result/ResultManager.h"
 #include "support/MatchDoubles.h"
 #include "support/MatchFixture.h"
 
@@ -158,7 +158,7 @@ class MainGameManagerTest : public MatchFixture {
     ExpectApart(banner->frame, Frame(), 4.7, "end banner to the result", 2.0);
     std::size_t calls = doubles.team.calls.size();
     StepFrames(300);
-    EXPECT_EQ(screen->GetResultManager()->OpenCount(), 1);
+    EXPECT_EQ(engine_.templates().InstantiateCount(Scene_MainGame::RESULT_MANAGER), 1);
     EXPECT_EQ(Referee().GetStateName(), "Null");
     EXPECT_EQ(doubles.team.calls.size(), calls);
   }

@@ -14,7 +14,7 @@
 #include "framework/core/CAC.h"
 #include "framework/dialogs/DM.h"
 #include "framework/screens/PlaceholderScreen.h"
-#include "match/seams/PauseManager.h"
+#include "match_presentation/pause/PauseManager.h"
 #include "match/context/MatchHitter.h"
 #include "match/team/MainCharacterManager.h"
 #include "support/MatchDoubles.h"
@@ -45,8 +45,9 @@ TEST_F(Scene_MainGameTest, TheProgramsTemplateIsTheMatchScreenWithItsManagers) {
   EXPECT_TRUE(CAC::BM() && CAC::MCM() && CAC::CM() && CAC::GUM());
   EXPECT_TRUE(screen.IsActive()) << "its layer is on top";
   EXPECT_TRUE(AdManager::instance->IsPlayedAnyMode());
-  // The first server walks to its place and the match waits for its serve.
-  StepSeconds(6.0);
+  // The first server walks to its place once the kick-off banner (built 1 s in, living 2.75 s)
+  // has gone, and the match waits for its serve.
+  StepSeconds(8.0);
   EXPECT_EQ(Referee().GetGameState(), State::SERVE);
   EXPECT_TRUE(CAC::MCM()->GetControlChara(0)->IsServeWait());
 }

@@ -1,87 +1,60 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/device/DeviceServices.h"
-#include "engine/device/ScriptedAdvertSdk.h"
-#include "engine/device/ScriptedOfferwallSdk.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "framework/core/FrameworkHooks.h"
-#include "framework/screens/SceneManager.h"
-#include "title/ads/AdManager.h"
+#include "title/ads/AdvertFixture.h"
 #include "title/ads/DeviceAdvertPort.h"
-#include "title/ads/DeviceOfferwallPort.h"
 
 namespace {
 
-engine::AdvertEvent Rewarded(engine::AdvertEventType type) {
-  engine::AdvertEvent e;
-  e.type = type;
-  e.kind = engine::AdvertKind::Rewarded;
-  e.unit = "reward-unit";
-  return e;
-}
-
-using engine::AdvertEvent;
+using advert_testing::AdvertFixture;
 using engine::AdvertEventType;
 using engine::AdvertKind;
 using engine::OfferwallEventType;
+using Unit = AdManager::AdUnit;
 
-class DevicePortsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FrameworkHooks::Reset();
-    adverts = services.Install(std::make_unique<engine::ScriptedAdvertSdk>());
-    offerwall = services.Install(std::make_unique<engine::ScriptedOfferwallSdk>());
-    engine::AdvertSettings settings;
-    settings.rewardedUnit = "reward-unit";
-    settings.offerwallPlacement = "OfferWall";
-    services.SetAdvertSettings(settings);
-    engine::GameObject::Create("SceneManager")->AddComponent<SceneManager>();
-    ads = engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
-    ads->SetPorts(std::make_shared<DeviceAdvertPort>(*adverts), std::make_shared<DeviceOfferwallPort>(*offerwall));
+class DevicePortsTest : public AdvertFixture {};
+
+TEST_F(DevicePortsTest, EventsAreToldApartByTheirUnit) {
+  struct Case {
+    AdvertKind kind;
+    AdvertEventType type;
+    const char* unit;
+    Unit expected;
+  };
+  const Case cases[] = {
+      {AdvertKind::None, AdvertEventType::Initialised, "", Unit::SDK},
+      {AdvertKind::Interstitial, AdvertEventType::Closed, "inter-unit", Unit::INTERSTITIAL},
+      {AdvertKind::Interstitial, AdvertEventType::Closed, "spot-0", Unit::OTHER},
+      {AdvertKind::Rewarded, AdvertEventType::Completed, "reward-unit", Unit::REWARDED},
+      {AdvertKind::Rewarded, AdvertEventType::Completed, "video-zone", Unit::VIDEO_NETWORK},
+      {AdvertKind::Rewarded, AdvertEventType::Completed, "elsewhere", Unit::OTHER},
+      {AdvertKind::TextPopUp, AdvertEventType::Closed, "popup-spot", Unit::OTHER},
+  };
+  for (const Case& c : cases) {
+    engine::AdvertEvent event;
+    event.kind = c.kind;
+    event.type = c.type;
+    event.unit = c.unit;
+    EXPECT_EQ(DeviceAdvertPort::Classify(event, services.advertSettings()), c.expected) << c.unit;
   }
-  void TearDown() override { FrameworkHooks::Reset(); }
-
-  engine::DeviceServices services;
-  engine::Engine engine_;
-  engine::MemoryPreferenceStore prefs_;
-  engine::PreferenceStore::Scoped scoped_{prefs_};
-  engine::ScriptedAdvertSdk* adverts = nullptr;
-  engine::ScriptedOfferwallSdk* offerwall = nullptr;
-  AdManager* ads = nullptr;
-};
-
-TEST_F(DevicePortsTest, RewardedVideoReportsTheRewardOnceWhenItCloses) {
-  DeviceAdvertPort port(*adverts);
-  adverts->SetReady(AdvertKind::Rewarded, "reward-unit", true);
-  EXPECT_TRUE(port.IsRewardedVideoLoaded());
-  std::vector<bool> closes;
-  port.ShowRewardedVideo([&](bool rewarded) { closes.push_back(rewarded); });
-  adverts->Fire(Rewarded(AdvertEventType::Started));
-  adverts->Fire(Rewarded(AdvertEventType::Completed));
-  adverts->Fire(Rewarded(AdvertEventType::Closed));
-  adverts->Fire(Rewarded(AdvertEventType::Closed));
-  EXPECT_EQ(closes, std::vector<bool>{true});
-
-  port.ShowRewardedVideo([&](bool rewarded) { closes.push_back(rewarded); });
-  adverts->Fire(Rewarded(AdvertEventType::Closed));  // skipped
-  EXPECT_EQ(closes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DevicePortsTest, OfferwallPointsAreCreditedOnlyAfterTheServerConfirmsTheSpend) {
-  prefs_.SetInt(AdManager::PREF_OFFERWALL_POINT_IGNORE, 1);
-  offerwall->Fire(engine::OfferwallEvent(OfferwallEventType::Connected));
-  offerwall->SetBalance(250);
+  Wake();
+  prefs.SetInt(AdManager::PREF_OFFERWALL_POINT_IGNORE, 1);
   std::vector<int> credited;
+  ads->GetRewardPoint([&](int p) { credited.push_back(p); });
+  EXPECT_TRUE(offerwall->calls().back() == "Connect") << "nothing is asked before the connection";
+  offerwall->Fire(engine::OfferwallEvent(OfferwallEventType::Connected));
+  EXPECT_EQ(offerwall->calls().back(), "RequestContent OfferWall");
+  offerwall->SetBalance(250);
   ads->GetRewardPoint([&](int p) { credited.push_back(p); });
   ASSERT_TRUE(offerwall->RespondNext());  // the balance
   EXPECT_TRUE(credited.empty());
   ASSERT_TRUE(offerwall->RespondNext());  // the spend
   EXPECT_EQ(credited, std::vector<int>{250});
+  EXPECT_EQ(productions, std::vector<int>{250});
   EXPECT_EQ(offerwall->balance(), 0);
 
   offerwall->SetBalance(40);
@@ -89,6 +62,26 @@ TEST_F(DevicePortsTest, OfferwallPointsAreCreditedOnlyAfterTheServerConfirmsTheS
   ASSERT_TRUE(offerwall->RespondNext());
   ASSERT_TRUE(offerwall->FailNext("server down"));
   EXPECT_EQ(credited, std::vector<int>{250});
+
+  // Each dismissal prepares the next opening.
+  offerwall->Fire(engine::OfferwallEvent(OfferwallEventType::ContentDismissed));
+  EXPECT_EQ(offerwall->calls().back(), "RequestContent OfferWall");
+}
+
+TEST_F(DevicePortsTest, AFailedOfferwallConnectionIsTriedAgainLater) {
+  Wake();
+  offerwall->Fire(engine::OfferwallEvent(OfferwallEventType::ConnectFailed));
+  StepSeconds(AdManager::kOfferwallReconnectDelay - 0.5f);
+  EXPECT_EQ(offerwall->calls(), std::vector<std::string>{"Connect"});
+  StepSeconds(1.0f);
+  EXPECT_EQ(offerwall->calls(), (std::vector<std::string>{"Connect", "Connect"}));
+}
+
+TEST_F(DevicePortsTest, AClosedTextPopUpIsPreparedAgain) {
+  Wake();
+  sdk->ClearCalls();
+  Fire(AdvertKind::TextPopUp, AdvertEventType::Closed, "popup-spot");
+  EXPECT_EQ(Calls("Load text pop-up popup-spot"), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/cloud/CloudDataStore.h"
+#include "engine/core/Random.h"
+#include "engine/datastore/RestDataStore.h"
+#include "engine/datastore/SqliteDataStore.h"
+#include "support/DataStoreWait.h"
+#include "support/ServerSettings.h"
+
+// The data stores under the online mode's load: a function call and a one-record query (goal:
+// under 10 ms each), the rival search and a geo-nearest search over 10,000 schools (goal: 30 ms
+// on the shared server, 5 ms embedded). The server cases need the test-mode server that
+// scripts/bench.sh starts; without it they report an error and the rest still runs.
+namespace {
+
+constexpr int kSchools = 10000;
+const char* kOwnSchool = "BENCHOWNSCHOOL000000";
+
+std::shared_ptr<engine::DataObject> School(int i) {
+  auto school = std::make_shared<engine::DataObject>("WeeklyData");
+  school->Set("schoolId", "S" + std::to_string(1000000 + i) + "xxxxxxxxxxxx");
+  school->Set("schoolName", "school " + std::to_string(i));
+  for (const char* zero : {"battleChallenged", "noBattle", "ban", "oldData", "weeklyBattle", "weeklyWin", "totalLose"}) school->Set(zero, 0);
+  school->Set("uniformNo", i % 40);
+  school->Set("genderNo", i % 2);
+  school->Set("address", i % 47);
+  school->Set("weeklyNum", 500);
+  school->Set("loginTime", engine::DataValue(engine::DateTime(2026, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).AddSeconds(i)));
+  school->Set("geoPoint", engine::GeoPoint{engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-180.0f, 180.0f)});
+  return school;
+}
+
+// Saves with at most 64 on the way at once.
+void SeedSchools(engine::DataStore& store) {
+  int sent = 0;
+  int done = 0;
+  while (done < kSchools) {
+    while (sent < kSchools && sent - done < 64) {
+      store.Save(School(sent++), [&done](auto) { ++done; });
+    }
+    quorvel_test::PollUntil(store, [&] { return done >= sent || (sent < kSchools && sent - done < 32); }, 60.0);
+  }
+}
+
+std::string SignUpOwn(engine::DataStore& store) {
+  nlohmann::json profile{{"schoolName", "bench"}, {"teamData", "t"}, {"address", 12}, {"noBattle", 0}, {"foundationDay", 1},
+                         {"tactics", 0}, {"achieve1", 0}, {"achieve2", 0}, {"achieveLink", 0}, {"uniformNo", 1},
+                         {"formationNo", 0}, {"genderNo", 0}};
+  std::string token;
+  bool answered = false;
+  store.Call("signUp", {{"schoolId", kOwnSchool}, {"platform", 2}, {"profile", profile}}, [&](auto e, nlohmann::json r) {
+    if (!e) token = r.value("sessionToken", "");
+    answered = true;
+  });
+  quorvel_test::PollUntil(store, [&] { return answered; }, 30.0);
+  return token;
+}
+
+struct Stores {
+  std::unique_ptr<engine::SqliteDataStore> embedded;
+  std::unique_ptr<engine::RestDataStore> server;
+  std::string serverProblem;
+};
+
+Stores& TheStores() {
+  static Stores stores = [] {
+    Stores s;
+    engine::Random::Seed(7);
+    auto dir = std::filesystem::path(QUORVEL_BINARY_DIR) / "bench-data";
+    std::filesystem::remove_all(dir);
+    s.embedded = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
+    PrepareLocalCloud(*s.embedded);
+    s.embedded->SetMasterAccess(true);
+    s.embedded->backend().Begin();
+    SeedSchools(*s.embedded);
+    s.embedded->backend().Commit();
+    s.embedded->SetMasterAccess(false);
+    s.embedded->SetSessionToken(SignUpOwn(*s.embedded));
+
+    auto settings = quorvel_test::LoadServerSettings();
+    if (!settings || !settings->testMode) {
+      s.serverProblem = "no test-mode server (scripts/bench.sh starts one)";
+      return s;
+    }
+    auto master = std::make_unique<engine::RestDataStore>(engine::RestDataStore::Options{settings->serverUrl, settings->appId, settings->masterKey, 30000});
+    bool reset = false;
+    master->Call("testReset", nlohmann::json::object(), [&](auto, auto) { reset = true; });
+    quorvel_test::PollUntil(*master, [&] { return reset; }, 60.0);
+    SeedSchools(*master);
+    s.server = std::make_unique<engine::RestDataStore>(engine::RestDataStore::Options{settings->serverUrl, settings->appId, "", 30000});
+    s.server->SetSessionToken(SignUpOwn(*s.server));
+    return s;
+  }();
+  return stores;
+}
+
+engine::DataStore* Pick(benchmark::State& state) {
+  Stores& stores = TheStores();
+  if (state.range(0) == 0) return stores.embedded.get();
+  if (!stores.server) state.SkipWithError(stores.serverProblem.c_str());
+  return stores.server.get();
+}
+
+void Await(engine::DataStore& store, bool& answered) { quorvel_test::PollUntil(store, [&] { return answered; }, 30.0); }
+
+void BM_FunctionCall(benchmark::State& state) {
+  engine::DataStore* store = Pick(state);
+  if (!store) return;
+  for (auto _ : state) {
+    bool answered = false;
+    store->Call("serverTime", nlohmann::json::object(), [&](auto, auto) { answered = true; });
+    Await(*store, answered);
+  }
+}
+
+void BM_OneRecordQuery(benchmark::State& state) {
+  engine::DataStore* store = Pick(state);
+  if (!store) return;
+  engine::DataQuery query("WeeklyData");
+  query.EqualTo("schoolId", kOwnSchool).EqualTo("oldData", 0).Limit(1);
+  for (auto _ : state) {
+    bool answered = false;
+    store->Find(query, [&](auto e, auto found) { answered = !e && found.size() == 1; });
+    Await(*store, answered);
+  }
+}
+
+void BM_RivalSearchOver10000Schools(benchmark::State& state) {
+  engine::DataStore* store = Pick(state);
+  if (!store) return;
+  nlohmann::json params{{"schoolId", kOwnSchool}, {"uniformNos", {1, 2, 3}}, {"excludeIds", {"S1000001xxxxxxxxxxxx"}}};
+  for (auto _ : state) {
+    bool answered = false;
+    store->Call("findRival", params, [&](auto e, auto) { answered = !e; });
+    Await(*store, answered);
+  }
+}
+
+void BM_GeoNearestOver10000Schools(benchmark::State& state) {
+  engine::DataStore* store = Pick(state);
+  if (!store) return;
+  for (auto _ : state) {
+    engine::DataQuery query("WeeklyData");
+    query.EqualTo("noBattle", 0).EqualTo("ban", 0).EqualTo("oldData", 0).EqualTo("genderNo", 0)
+        .NotContainedIn("schoolId", {kOwnSchool}).ContainedIn("address", {22, 20, 23, 21})
+        .Near("geoPoint", {engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-180.0f, 180.0f)}).Limit(1);
+    bool answered = false;
+    store->Find(query, [&](auto e, auto found) { answered = !e && found.size() == 1; });
+    Await(*store, answered);
+  }
+}
+
+// Argument 0: the embedded store; 1: the shared server.
+BENCHMARK(BM_FunctionCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneRecordQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RivalSearchOver10000Schools)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeoNearestOver10000Schools)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

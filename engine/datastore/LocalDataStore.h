@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/datastore/ClassRules.h"
+#include "engine/datastore/DataStore.h"
+#include "engine/datastore/LocalBackend.h"
+#include "engine/datetime/TimeSpan.h"
+
+namespace engine {
+
+class LocalDataStore;
+
+// What a server function run in-process sees: the store with full rights, its parameters,
+// the caller's user when the request carried a valid session, and the store's time.
+struct FunctionCall {
+  LocalDataStore& store;
+  LocalBackend& db;
+  const nlohmann::json& params;
+  std::optional<std::string> userId;
+  std::string sessionToken;
+  bool master = false;
+  DateTime now;
+};
+
+struct FunctionAnswer {
+  std::optional<DataError> error;
+  nlohmann::json result;
+  static FunctionAnswer Fail(int code, std::string message) {
+    return {DataError{code, std::move(message)}, nullptr};
+  }
+};
+
+using LocalFunction = std::function<FunctionAnswer(FunctionCall&)>;
+
+// The in-process stores' common part: the same access rules as the shared server (per class
+// reads and writes, owner-only updates, protected fields hidden, declared field kinds, unique
+// indexes), users and sessions, server functions registered by name, and answers handed over
+// at the next Poll. Each request takes effect when it is made; only its answer waits.
+// Classes whose names start with '_' (users, sessions, server-only records) and fields whose
+// names start with '_' (the owner) are never shown to or written by a client.
+class LocalDataStore : public DataStore {
+ public:
+  explicit LocalDataStore(std::unique_ptr<LocalBackend> backend);
+  ~LocalDataStore() override;
+
+  void AddRules(ClassRules rules);
+  void AddFunction(std::string name, LocalFunction function);
+  // Every request as the master key would be; for tests and tools, never the game.
+  void SetMasterAccess(bool master) { master_ = master; }
+
+  void Find(const DataQuery& query, FindCallback done) override;
+  void Count(const DataQuery& query, CountCallback done) override;
+  void Save(std::shared_ptr<DataObject> object, SaveCallback done) override;
+  void Call(const std::string& function, nlohmann::json params, CallCallback done) override;
+  void Poll() override;
+  bool HasPending() const override { return !pending_.empty(); }
+
+  // The store's clock: what stamps update times and what the functions see as now.
+  DateTime Now() const;
+  void SetClockOffset(TimeSpan offset) { clockOffset_ = offset; }
+
+  // Users and sessions, for the functions.
+  std::string CreateUser();
+  std::string IssueSession(std::string_view userId);
+  std::optional<std::string> UserOfSession(std::string_view token);
+  void RevokeSessions(std::string_view userId);
+
+  LocalBackend& backend() { return *backend_; }
+  // A type or unique-index problem of a save, checked against the rules and the stored kinds.
+  std::optional<DataError> CheckTypes(const DataObject& object);
+
+ protected:
+  struct CallInfo {
+    std::string kind;    // "find", "count", "save" or "call"
+    std::string target;  // the class or the function
+  };
+  // One request's three possible courses; each gives the answer to hand over.
+  struct Outcome {
+    std::function<std::function<void()>()> run;
+    std::function<std::function<void()>()> empty;
+    std::function<std::function<void()>(DataError)> fail;
+  };
+  // Runs the request and queues its answer for the next Poll; the double decides otherwise.
+  virtual void Dispatch(const CallInfo& info, Outcome outcome);
+  virtual DateTime ClockNow() const;
+  void Enqueue(std::function<void()> answer, int frames, bool held);
+  void ReleaseHeld();
+
+ private:
+  struct Pending {
+    std::function<void()> answer;
+    int frames = 1;
+    bool held = false;
+  };
+
+  const ClassRules* RulesOf(std::string_view className) const;
+  std::optional<DataError> CheckRead(const std::string& className) const;
+  std::optional<DataError> CheckWrite(const DataObject& object, const std::optional<std::string>& user);
+  std::optional<std::string> CallerUser(std::optional<DataError>& error);
+  void HideFromClient(DataObject& object) const;
+  std::function<void()> RunSave(const std::shared_ptr<DataObject>& object,
+                                const DataObject::Changes& sent, const SaveCallback& done);
+  std::function<void()> RunCall(const std::string& function, const nlohmann::json& params,
+                                const CallCallback& done);
+
+  std::unique_ptr<LocalBackend> backend_;
+  std::map<std::string, ClassRules, std::less<>> rules_;
+  std::map<std::string, LocalFunction, std::less<>> functions_;
+  std::vector<Pending> pending_;
+  TimeSpan clockOffset_;
+  bool master_ = false;
+};
+
+}  // namespace engine

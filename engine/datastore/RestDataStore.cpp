@@ -1,0 +1,254 @@
+#include "engine/datastore/RestDataStore.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cctype>
+
+#include "engine/datastore/DataCodec.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+size_t Append(char* data, size_t size, size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+void GlobalInit() {
+  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+  (void)done;
+}
+
+DataError Malformed(std::string what) { return {DataErrorCode::kMalformedReply, "malformed reply: " + what}; }
+
+}  // namespace
+
+struct RestDataStore::Transfer {
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string response;
+  std::function<void(Reply)> done;
+  char error[CURL_ERROR_SIZE] = {};
+  ~Transfer() {
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+  }
+};
+
+RestDataStore::RestDataStore(Options options) : options_(std::move(options)) {
+  GlobalInit();
+  multi_ = curl_multi_init();
+  while (!options_.serverUrl.empty() && options_.serverUrl.back() == '/') options_.serverUrl.pop_back();
+}
+
+RestDataStore::~RestDataStore() {
+  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+  transfers_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::string RestDataStore::Escape(const std::string& text) const {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+RestDataStore::Reply RestDataStore::ReadReply(long status, const std::string& body, bool transportFailed,
+                                              const std::string& transportError) {
+  if (transportFailed) return {DataError{DataErrorCode::kConnectionFailed, transportError}, nullptr};
+  json parsed = json::parse(body, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    if (status >= 400) return {DataError{static_cast<int>(status), "HTTP " + std::to_string(status)}, nullptr};
+    return {Malformed("not a JSON object"), nullptr};
+  }
+  auto error = parsed.find("error");
+  if (status >= 400 || error != parsed.end()) {
+    auto code = parsed.find("code");
+    int number = code != parsed.end() && code->is_number_integer() ? code->get<int>() : static_cast<int>(status);
+    std::string message = error != parsed.end() && error->is_string() ? error->get<std::string>() : "HTTP error";
+    return {DataError{number, message}, nullptr};
+  }
+  return {std::nullopt, std::move(parsed)};
+}
+
+void RestDataStore::Start(const std::string& method, const std::string& path, const std::string& body,
+                          std::function<void(Reply)> done) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->done = std::move(done);
+  transfer->easy = curl_easy_init();
+  CURL* easy = transfer->easy;
+  std::string url = options_.serverUrl + path;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  auto header = [&](const std::string& line) { transfer->headers = curl_slist_append(transfer->headers, line.c_str()); };
+  header("X-Parse-Application-Id: " + options_.appId);
+  header("Content-Type: application/json");
+  if (!sessionToken().empty()) header("X-Parse-Session-Token: " + sessionToken());
+  if (!options_.masterKey.empty()) header("X-Parse-Master-Key: " + options_.masterKey);
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  if (method != "GET") {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+  }
+  curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+  transfers_.emplace(easy, std::move(transfer));
+}
+
+void RestDataStore::Find(const DataQuery& query, FindCallback done) {
+  if (auto problem = query.Problem()) {
+    ready_.push_back([done, e = DataError{DataErrorCode::kInvalidQuery, *problem}] { done(e, {}); });
+    return;
+  }
+  if (query.MatchesNothing()) {
+    ready_.push_back([done] { done(std::nullopt, {}); });
+    return;
+  }
+  std::string path = "/classes/" + query.className() + "?where=" + Escape(DataCodec::EncodeWhere(query).dump()) +
+                     "&limit=" + std::to_string(query.limit());
+  if (!query.near() && !query.sortKeys().empty()) path += "&order=" + Escape(DataCodec::EncodeOrder(query));
+  Start("GET", path, "", [done, className = query.className()](Reply reply) {
+    if (reply.error) return done(reply.error, {});
+    auto results = reply.body.find("results");
+    if (results == reply.body.end() || !results->is_array()) return done(Malformed("no results"), {});
+    std::vector<DataObject> found;
+    for (const json& item : *results) {
+      auto object = DataCodec::DecodeObject(className, item);
+      if (!object) return done(Malformed("an object without an id"), {});
+      found.push_back(std::move(*object));
+    }
+    done(std::nullopt, std::move(found));
+  });
+}
+
+void RestDataStore::Count(const DataQuery& query, CountCallback done) {
+  if (auto problem = query.Problem()) {
+    ready_.push_back([done, e = DataError{DataErrorCode::kInvalidQuery, *problem}] { done(e, 0); });
+    return;
+  }
+  if (query.MatchesNothing()) {
+    ready_.push_back([done] { done(std::nullopt, 0); });
+    return;
+  }
+  std::string path = "/classes/" + query.className() + "?where=" + Escape(DataCodec::EncodeWhere(query).dump()) +
+                     "&count=1&limit=0";
+  Start("GET", path, "", [done](Reply reply) {
+    if (reply.error) return done(reply.error, 0);
+    auto count = reply.body.find("count");
+    if (count == reply.body.end() || !count->is_number_integer()) return done(Malformed("no count"), 0);
+    done(std::nullopt, count->get<int64_t>());
+  });
+}
+
+void RestDataStore::Save(std::shared_ptr<DataObject> object, SaveCallback done) {
+  DataObject::Changes sent = object->changes();
+  object->ClearChanges();
+  bool isNew = object->IsNew();
+  if (!IsValidDataName(object->className())) {
+    ready_.push_back([object, sent, done] {
+      object->RestoreChanges(sent);
+      done(DataError{DataErrorCode::kInvalidClassName, "bad class name"});
+    });
+    return;
+  }
+  std::string path = "/classes/" + object->className() + (isNew ? "" : "/" + Escape(object->objectId()));
+  std::string body = DataCodec::EncodeChanges(sent).dump();
+  Start(isNew ? "POST" : "PUT", path, body, [object, sent, done, isNew](Reply reply) {
+    auto fail = [&](DataError e) {
+      object->RestoreChanges(sent);
+      done(e);
+    };
+    if (reply.error) return fail(*reply.error);
+    auto id = reply.body.find("objectId");
+    std::string objectId = object->objectId();
+    if (isNew) {
+      if (id == reply.body.end() || !id->is_string()) return fail(Malformed("no object id"));
+      objectId = id->get<std::string>();
+    }
+    auto time = [&](const char* key) -> std::optional<DateTime> {
+      auto it = reply.body.find(key);
+      return it != reply.body.end() && it->is_string() ? DataCodec::ParseIso(it->get<std::string>()) : std::nullopt;
+    };
+    auto created = isNew ? time("createdAt") : object->createdAt();
+    auto updated = isNew ? created : time("updatedAt");
+    if (!updated) return fail(Malformed("no update time"));
+    object->SetIdentity(objectId, created, updated);
+    // The server answers the results of increments with the fields' new values.
+    for (const auto& [field, value] : reply.body.items()) {
+      if (field == "objectId" || field == "createdAt" || field == "updatedAt") continue;
+      if (auto decoded = DataCodec::DecodeValue(value); decoded && !decoded->IsMissing()) object->SetStored(field, *decoded);
+    }
+    done(std::nullopt);
+  });
+}
+
+void RestDataStore::Call(const std::string& function, nlohmann::json params, CallCallback done) {
+  if (!IsValidDataName(function) || !params.is_object()) {
+    ready_.push_back([done] { done(DataError{DataErrorCode::kInvalidQuery, "bad function call"}, nullptr); });
+    return;
+  }
+  Start("POST", "/functions/" + function, params.dump(), [done](Reply reply) {
+    if (reply.error) return done(reply.error, nullptr);
+    auto result = reply.body.find("result");
+    if (result == reply.body.end()) return done(Malformed("no result"), nullptr);
+    done(std::nullopt, std::move(*result));
+  });
+}
+
+void RestDataStore::Poll() {
+  std::vector<std::function<void()>> ready = std::move(ready_);
+  ready_.clear();
+  int running = 0;
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  curl_multi_perform(multi, &running);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto it = transfers_.find(message->easy_handle);
+    if (it == transfers_.end()) continue;
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    transfers_.erase(it);
+    curl_multi_remove_handle(multi, transfer->easy);
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    bool failed = message->data.result != CURLE_OK;
+    std::string why = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(message->data.result);
+    Reply reply = ReadReply(status, transfer->response, failed, why);
+    ready.push_back([transfer = std::shared_ptr<Transfer>(std::move(transfer)), reply = std::move(reply)]() mutable {
+      transfer->done(std::move(reply));
+    });
+  }
+  for (auto& answer : ready) answer();
+}
+
+bool RestDataStore::HasPending() const { return !transfers_.empty() || !ready_.empty(); }
+
+bool RestDataStore::Drain(long timeoutMs) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (HasPending()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    int ignored = 0;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 5, &ignored);
+    Poll();
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/datastore/LocalBackend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Objects in one SQLite file (write-ahead log): a table per class ("c_<class>": id, created,
+// updated, then a column per field "f_<field>", and "g_<field>" for a point's longitude), and
+// the kind of every field in "_fields" (dates are kept as milliseconds, which only the kind
+// tells apart from integers). Names reach SQL only after IsValidDataName, values only bound.
+// A file that is not a database or fails its check is renamed aside ("<file>.damaged-<UTC
+// time>") with a log line and the store starts empty; a file that cannot be opened at all
+// leaves the store in memory (IsPersistent false).
+class SqliteBackend : public LocalBackend {
+ public:
+  explicit SqliteBackend(std::filesystem::path file);
+  ~SqliteBackend() override;
+  SqliteBackend(const SqliteBackend&) = delete;
+  SqliteBackend& operator=(const SqliteBackend&) = delete;
+
+  std::vector<DataObject> Find(const DataQuery& query) override;
+  int64_t Count(const DataQuery& query) override;
+  std::optional<DataObject> Get(std::string_view className, std::string_view objectId) override;
+  std::optional<DataError> Save(DataObject& object, DateTime now) override;
+  bool Delete(std::string_view className, std::string_view objectId) override;
+  void DeleteAll(std::string_view className) override;
+  void AddUniqueIndex(std::string_view className, const UniqueIndex& index) override;
+  void AddSortIndex(std::string_view className, std::string_view field) override;
+  std::optional<DataValue::Type> FieldType(std::string_view className, std::string_view field) override;
+  void Begin() override;
+  void Commit() override;
+  void Rollback() override;
+
+  bool IsPersistent() const { return persistent_; }
+  const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
+
+ private:
+  struct ClassInfo {
+    std::map<std::string, DataValue::Type, std::less<>> fields;  // field -> kind, when known
+    std::set<std::string, std::less<>> columns;                  // fields with a column
+  };
+  class Statement;
+
+  bool Open(const std::filesystem::path& file);
+  bool Check();
+  void MoveAside();
+  void LoadSchema();
+  bool Execute(const std::string& sql);
+  ClassInfo* InfoOf(std::string_view className);
+  bool EnsureClass(std::string_view className);
+  bool EnsureColumn(std::string_view className, std::string_view field, std::optional<DataValue::Type> type);
+  std::string BuildWhere(const DataQuery& query, const ClassInfo& info, std::vector<DataValue>& binds) const;
+  std::vector<DataObject> Select(const std::string& sql, const std::vector<DataValue>& binds,
+                                 std::string_view className, const ClassInfo& info);
+  DataError LastError() const;
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::optional<std::filesystem::path> movedAsideTo_;
+  bool persistent_ = false;
+};
+
+}  // namespace engine

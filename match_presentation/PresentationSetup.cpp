@@ -1,0 +1,13 @@
+#include "match_presentation/PresentationSetup.h"
+
+#include "engine/core/TemplateRegistry.h"
+#include "match/screen/Scene_MainGame.h"
+#include "match_presentation/banners/BannerTemplates.h"
+#include "match_presentation/pause/PauseTemplate.h"
+#include "match_presentation/result/ResultTemplate.h"
+
+void PresentationSetup::Register(engine::TemplateRegistry& templates) {
+  templates.Register(Scene_MainGame::PAUSE_MANAGER, PauseTemplate::Build);
+  templates.Register(Scene_MainGame::RESULT_MANAGER, ResultTemplate::Build);
+  BannerTemplates::Register(templates);
+}

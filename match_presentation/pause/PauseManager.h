@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/sprite/Sprite.h"
+#include "framework/core/SingletonCustom.h"
+#include "framework/screens/SceneManager.h"
+#include "match_presentation/display/ScoreTable.h"
+
+// The pause panel of a match: stops game time, shows the sets so far, and offers sound, help,
+// the on-screen pad switch, the own team's details and three confirmed ways out (title, court
+// selection, retry); leaving a tournament match for the title forfeits it.
+class PauseManager : public SingletonCustom<PauseManager> {
+ public:
+  static constexpr const char* PAD_ON = "pad_on";
+  static constexpr const char* PAD_OFF = "pad_off";
+  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = "PREF_IS_SHOW_VIRTUAL_STICK";
+  static constexpr float DIALOG_SIZE_H = 380.0f;
+  static constexpr float DIALOG_SIZE_W = 630.0f;
+
+  // Scene data.
+  engine::Ref<engine::GameObject> positionButton;
+  engine::Ref<engine::GameObject> underButton;
+  engine::Ref<engine::Sprite> showControlPadBtn;
+  engine::Ref<engine::GameObject> pauseObj;
+  engine::Ref<ScoreTable> scoreTable;
+
+  void Open();
+  bool IsShow() const { return pauseObj && pauseObj->activeSelf(); }
+  void ClosePause();
+  bool IsActive();
+  void LayerEnd(SceneManager::LayerCloseType _closeType);
+
+  void ClickSoundButton();
+  void ClickHelpButton();
+  void ClickChangeShowControlPad();
+  void ClickCloseButton();
+  void ClickPositionButton();
+  void ClickTitleButton();
+  void ClickReturnCoatSelect();
+  void ClickRetryButton();
+
+  // The on-screen stick setting as the touch controller stores it.
+  static bool IsShowVirtualStick();
+  static void SetShowVirtualStick(bool show);
+
+ private:
+  void ShowPadSprite();
+  void Confirm(const std::string& text, std::function<void()> action);
+  void ReturnTitle();
+  static void PlayButtonSound();
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+// Where the team slot screen reads and sets the watching mode (the CPU plays side 0 too). The
+// match's character manager owns the mode and installs both hooks when it registers; until
+// then the mode is kept here, so the screen still shows and keeps the player's choice.
+class GameWatchingMode {
+ public:
+  static bool Get() { return isGameWatchingModeHook ? isGameWatchingModeHook() : kept; }
+  static void Set(bool _flg) {
+    kept = _flg;
+    if (setGameWatchingModeHook) setGameWatchingModeHook(_flg);
+  }
+  static void Reset() {
+    kept = false;
+    isGameWatchingModeHook = nullptr;
+    setGameWatchingModeHook = nullptr;
+  }
+
+  static inline std::function<bool()> isGameWatchingModeHook;
+  static inline std::function<void(bool)> setGameWatchingModeHook;
+
+ private:
+  static inline bool kept = false;
+};

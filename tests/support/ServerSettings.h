@@ -1,0 +1,35 @@
+#pragma once
+// The settings file of the server the test command starts: its address, app id and master key.
+// Tests and benchmarks read it; the game never does.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvel_test {
+
+struct ServerSettings {
+  std::string serverUrl;
+  std::string appId;
+  std::string masterKey;
+  bool testMode = false;
+};
+
+inline std::filesystem::path ServerSettingsPath() {
+  if (const char* path = std::getenv("QUORVEL_SERVER_SETTINGS"); path && *path) return path;
+  return std::filesystem::path(QUORVEL_SOURCE_DIR) / "build" / "server-data" / "settings.json";
+}
+
+inline std::optional<ServerSettings> LoadServerSettings() {
+  std::ifstream in(ServerSettingsPath());
+  if (!in) return std::nullopt;
+  auto json = nlohmann::json::parse(in, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  return ServerSettings{json.value("serverUrl", ""), json.value("appId", ""), json.value("masterKey", ""),
+                        json.value("testMode", 0) == 1};
+}
+
+}  // namespace quorvel_test

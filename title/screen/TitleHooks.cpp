@@ -1,0 +1,8 @@
+#include "title/screen/TitleHooks.h"
+
+TitleHooks& TitleHooks::Get() {
+  static TitleHooks hooks;
+  return hooks;
+}
+
+void TitleHooks::Reset() { Get() = TitleHooks{}; }
