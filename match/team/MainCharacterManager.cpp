@@ -164,7 +164,8 @@ void MainCharacterManager::CheckCrossing(int halfTeam) {
   ballTouchCnt = 0;
   if (context->display) context->display->SetLimitPassCnt(ballControllTeam, BALL_TOUCH_LIMIT);
   if (checkOutOfBoundsCnt != 1 - halfTeam) return;
-  if (BallScript* body = ball->GetBall()) body->isPassingOutAntenna = !FM()->CheckAntennaInsideArea(ball->GetBallPos(true));
+  // The antenna area is tested at the ball's true height: the half is told from its ground point.
+  if (BallScript* body = ball->GetBall()) body->isPassingOutAntenna = !FM()->CheckAntennaInsideArea(ball->GetBallPos());
   checkOutOfBoundsCnt = halfTeam;
 }
 

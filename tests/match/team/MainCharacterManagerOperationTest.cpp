@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/save/GameSaveData.h"
+#include "engine/core/Log.h"
+#include "match/ball/BallManager.h"
+#include "match/character/CharacterScript.h"
+#include "match/team/MainCharacterManager.h"
+#include "support/MatchFixture.h"
+
+namespace {
+
+using match_testing::MatchFixture;
+using State = CharaActionState;
+using GameState = MainGameManager::GameState;
+using Decision = MainGameManager::Decision;
+
+// The match screen as the program builds it, team 0 played by a scripted human through the
+// engine's finger input (the right half's button only: the assisted control runs the player in
+// charge to the ball), team 1 a CPU side with no rally behaviours of its own: it serves and
+// otherwise stands.
+class MainCharacterManagerOperationTest : public MatchFixture {
+ protected:
+  struct Touch {
+    const CharacterScript* hitter;
+    State stateAfter;
+  };
+
+  MainCharacterManager& Team() { return *MainCharacterManager::Instance(); }
+  BallManager& Ball() { return *BallManager::Instance(); }
+
+  // A press on the button held for `holdSteps` match steps, then lifted.
+  void Tap(int holdSteps = 1) {
+    input_->FingerDown(0, {560.0f, 300.0f});
+    StepMatchFrames(holdSteps);
+    input_->FingerUp(0, {560.0f, 300.0f});
+  }
+
+  // The human's button: a pass or a toss as the ball comes down on the player in charge, a
+  // spike jump a little earlier on the third touch.
+  void PressWhenTheBallComes() {
+    CharacterScript* chara = Team().controlChara[0];
+    if (!Referee().CheckGameState(GameState::IN_PLAY) || Team().BallControllTeam() != 0 || !chara ||
+        !chara->CheckActionState(State::STANDARD) || Ball().GetVelocity().y >= 0.0f)
+      return;
+    engine::Vector3 b = Ball().GetBallPos(), p = chara->transform().position();
+    bool third = Team().BallTouchCnt() >= MainCharacterManager::BALL_TOUCH_LIMIT - 1;
+    if (std::hypot(b.x - p.x, b.z - p.z) < (third ? 1.2f : 1.0f) && b.y - p.y < (third ? 4.0f : 2.5f)) Tap();
+  }
+
+  // Steps until a rally decision, noting every player who played the ball and its state after
+  // (the server holds the ball, so its serve is not a change).
+  bool PlayRally(std::vector<Decision>& decisions, std::vector<Touch>& touches, int limit = 1500) {
+    const MatchChara* last = Ball().LastHitChara();
+    for (int f = 0; f < limit && decisions.empty(); ++f) {
+      PressWhenTheBallComes();
+      StepMatchFrames(1);
+      if (Ball().LastHitChara() != last && Ball().LastHitChara()) {
+        last = Ball().LastHitChara();
+        auto* hitter = dynamic_cast<const CharacterScript*>(last);
+        touches.push_back({hitter, hitter ? hitter->GetActionState() : State::STANDARD});
+      }
+    }
+    return !decisions.empty();
+  }
+};
+
+TEST_F(MainCharacterManagerOperationTest, AScriptedHumanReceivesTossesAndSpikesAPointThenServesAnAce) {
+  GameSaveData::SetFirstPlayerFirstAttack(false);
+  StartMatchToServe();
+  std::vector<Decision> decisions;
+  Referee().onDecision = [&](const Decision& d) { decisions.push_back(d); };
+  engine::Log::Capture log;
+
+  std::vector<Touch> touches;
+  ASSERT_TRUE(PlayRally(decisions, touches));
+  EXPECT_EQ(decisions[0].kind, Decision::Kind::IN_COURT);
+  EXPECT_EQ(decisions[0].winnerTeamNo, 0);
+  ASSERT_EQ(touches.size(), 3u) << "after the CPU's serve, three touches of team 0";
+  for (const Touch& t : touches) EXPECT_EQ(t.hitter->TeamNo(), 0);
+  EXPECT_TRUE(touches[0].hitter->IsLibero()) << "the libero at the back receives the serve";
+  EXPECT_EQ(touches[0].stateAfter, State::FREEZE) << "a pass freezes its passer";
+  EXPECT_EQ(touches[1].stateAfter, State::FREEZE);
+  EXPECT_EQ(touches[2].stateAfter, State::SPIKE_AFTER) << "the third touch is a spike";
+  EXPECT_FALSE(touches[2].hitter->IsBackZone()) << "set to the front zone";
+  EXPECT_TRUE(log.Contains("スパイク"));
+
+  // The side-out gives team 0 the serve: a short press is a standing serve over the net.
+  touches.clear();
+  decisions.clear();
+  ASSERT_GT(StepFramesUntil(
+                [&] {
+                  const CharacterScript* server = Team().controlChara[0];
+                  return Referee().CheckGameState(GameState::SERVE) && server && server->IsServeWait();
+                },
+                900),
+            0);
+  const CharacterScript* server = Team().controlChara[0];
+  Tap(5);
+  StepMatchFrames(2);
+  EXPECT_TRUE(server->CheckActionState(State::STAND_SERVE)) << "a press of a tenth of a second";
+  ASSERT_TRUE(PlayRally(decisions, touches));
+  EXPECT_TRUE(touches.empty()) << "nobody of the passive side played the serve";
+  EXPECT_EQ(decisions[0].kind, Decision::Kind::IN_COURT);
+  EXPECT_EQ(decisions[0].winnerTeamNo, 0);
+  EXPECT_EQ(Referee().GetScore(0, 0), 2);
+}
+
+}  // namespace
