@@ -246,6 +246,9 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void AiServeStandby();
   void ServeWait();
   void AiServeWait();
+  // The gauge a CPU server tosses with: a jump serve's starts just under the standing border, so
+  // a very weak one still comes out as a standing serve.
+  static float CpuServeGauge(bool jump, float power) { return jump ? 0.45f * power + 0.25f - 0.01f : 0.25f * power; }
   void StandServe(float _gaugeValue);
   void JumpServe(float _gaugeValue);
   void AiStandServe();

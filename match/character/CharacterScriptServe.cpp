@@ -54,14 +54,12 @@ void CharacterScript::ServeWait() {
   SetAction(&CharacterScript::AiServeWait, true, true);
 }
 
-// A jump serve's gauge starts just under the standing border, so a very weak one still comes out
-// as a standing serve.
 void CharacterScript::AiServeWait() {
   if (aiActionTime < kCpuServeDecisionTime || !Team()) return;
   MatchCpuAi* cpu = context ? context->cpu : nullptr;
   bool jump = cpu && cpu->CheckJumpServe(teamNo);
   float power = cpu ? cpu->GetServePower(teamNo) : 1.0f;
-  Team()->ServeToss(*this, jump ? 0.45f * power + 0.25f - 0.01f : 0.25f * power);
+  Team()->ServeToss(*this, CpuServeGauge(jump, power));
 }
 
 void CharacterScript::StandServe(float _gaugeValue) {
