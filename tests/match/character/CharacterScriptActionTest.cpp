@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
 #include "match/team/MainCharacterManager.h"
@@ -253,6 +255,40 @@ TEST_F(CharacterScriptActionTest, AFourthTouchIsAFaultForTheSideThatMadeIt) {
   EXPECT_EQ(decisions[0].winnerTeamNo, 0);
   EXPECT_EQ(Team().ballTouchCnt, 3);
   EXPECT_EQ(chara.GetActionState(), State::TOSS) << "no hit was made";
+}
+
+// The desk reached from a jump: a spiker or blocker lands and freezes; a spiker still in its
+// after-spike time stays in it but lets the ball touch it again.
+TEST_F(CharacterScriptActionTest, LandingOnTheDeskFreezesAJumperAndPutsASpikerBackInTheBallsWay) {
+  engine::Collider* desk = nullptr;
+  for (engine::Collider* c : Field().gameObject().GetComponentsInChildren<engine::Collider>(true))
+    if (c->gameObject().CompareTag("Field")) desk = c;
+  ASSERT_NE(desk, nullptr);
+  engine::Collision landing;
+  landing.collider = desk;
+  landing.contacts.push_back({});
+  struct Case {
+    const char* what;
+    State before, after;
+    float freeze;
+  };
+  const Case cases[] = {
+      {"a spiker", State::SPIKE, State::FREEZE, 0.5f},
+      {"a blocker", State::JUMP, State::FREEZE, 0.5f},
+      {"after the spike hit", State::SPIKE_AFTER, State::SPIKE_AFTER, 0.0f},
+      {"standing", State::STANDARD, State::STANDARD, 0.0f},
+  };
+  for (const Case& c : cases) {
+    CharacterScript& chara = Ready(0, 2, Anchor(0, 2));
+    chara.SetActionState(c.before);
+    chara.SettingLayer("CharaIgnoreBall");
+    chara.OnCollisionEnter(landing);
+    EXPECT_EQ(chara.GetActionState(), c.after) << c.what;
+    if (c.after == State::FREEZE) {
+      EXPECT_FLOAT_EQ(chara.action.freezeTime, c.freeze) << c.what;
+    }
+    EXPECT_EQ(chara.CheckLayer("Character"), c.before == State::SPIKE_AFTER) << c.what;
+  }
 }
 
 }  // namespace
