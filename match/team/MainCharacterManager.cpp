@@ -43,12 +43,16 @@ MainGameManager* MainCharacterManager::MGM() const { return context ? context->r
 void MainCharacterManager::Init() {
   isOptionalControl = !GameSaveData::GetCharaControlAssist();
   ApplyModeRules();
+  BuildTeams(CharacterScript::TEMPLATE_NAME);
+}
+
+void MainCharacterManager::BuildTeams(const char* templateName) {
   for (auto& team : charaList) team.clear();
   controlChara = {};
   haveBallChara = haveBallCharaPrev = nullptr;
   BuildCursors();
-  BuildTeam(0);
-  BuildTeam(1);
+  BuildTeam(0, templateName);
+  BuildTeam(1, templateName);
   ballTouchCnt = 0;
   checkOutOfBoundsCnt = -1;
 }
@@ -61,12 +65,12 @@ void MainCharacterManager::ApplyModeRules() {
   isPlayer[1] = IsMode(Mode::MULTI);
 }
 
-void MainCharacterManager::BuildTeam(int teamNo) {
+void MainCharacterManager::BuildTeam(int teamNo, const char* templateName) {
   FieldManager* field = FM();
   if (!field || !field->GetTeamAnchor(teamNo)) return;
   engine::TemplateRegistry& templates = gameObject().engine().templates();
   for (int slot = 0; slot < TEAM_CHARA_NUM; ++slot) {
-    engine::GameObject* o = templates.Instantiate(CharacterScript::TEMPLATE_NAME, transform().position(),
+    engine::GameObject* o = templates.Instantiate(templateName, transform().position(),
                                                   engine::Quaternion::identity(), field->GetTeamAnchor(teamNo));
     auto* chara = o ? o->GetComponent<CharacterScript>() : nullptr;
     if (!chara) return;

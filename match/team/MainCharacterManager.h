@@ -119,6 +119,20 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   CharacterCursor* GetCursor(int teamNo) const;
   void UpdateCursorDir(engine::Vector3 dirVec, int teamNo);
   int BallTouchCnt() const { return ballTouchCnt; }
+
+  // ---- The tutorial's variants ----
+  static constexpr const char* TUTORIAL_TEMPLATE_NAME = "TutorialCharacter";
+  // As Init, on the tutorial's template, with only team 0's slot-0 player shown and no ball.
+  void TutorialInit();
+  // Court players back at their kick-off places, standing, with no behaviour.
+  void TutorialCharaReset();
+  void TutorialUpdate() { UpdateMethod(); }
+  void TutorialServeInit(int teamNo);
+  void ShowChara(int teamNo, int charaNo);
+  // Every player of the team but its player in charge hidden, or all of them.
+  void HideChara(int teamNo, bool isAll = false);
+  // With -1 the court players of both teams, else all seven of that team.
+  void ChangeActionStateAllChara(CharaActionState state, int teamNo = -1);
   void SetBallTouchCnt(int cnt) { ballTouchCnt = cnt; }
 
  private:
@@ -126,7 +140,8 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   BallManager* BM() const;
   MainGameManager* MGM() const;
   void ApplyModeRules();
-  void BuildTeam(int teamNo);
+  void BuildTeam(int teamNo, const char* templateName);
+  void BuildTeams(const char* templateName);
   void UpdateDropPrediction();
   void UpdateBallControllTeam();
   void CheckNetCrossing();

@@ -163,3 +163,36 @@ TEST_F(MainCharacterManagerTest, ModeRulesDecideWhichSidesAreHuman) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the tutorial uses of the team control, on the match's own line-ups.
+TEST_F(MainCharacterManagerTest, TheTutorialHelpersShowHideResetAndSetStatesByTeam) {
+  StartMatchToServe();
+  Team().HideChara(0);
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(At(0, s).IsShow(), s == 0) << "only the player in charge stays, slot " << s;
+  Team().ShowChara(0, 5);
+  EXPECT_TRUE(At(0, 5).IsShow());
+  Team().HideChara(0, true);
+  for (int s = 0; s < 7; ++s) EXPECT_FALSE(At(0, s).IsShow()) << s;
+
+  Team().ChangeActionStateAllChara(CharaActionState::FREEZE);
+  for (int t = 0; t < 2; ++t)
+    for (int s = 0; s < 7; ++s)
+      EXPECT_EQ(At(t, s).CheckActionState(CharaActionState::FREEZE), s < 6) << "court players only: " << t << "," << s;
+  Team().ChangeActionStateAllChara(CharaActionState::JUMP, 1);
+  for (int s = 0; s < 7; ++s) EXPECT_TRUE(At(1, s).CheckActionState(CharaActionState::JUMP)) << "all of team 1, " << s;
+  EXPECT_TRUE(At(0, 1).CheckActionState(CharaActionState::FREEZE));
+
+  At(1, 2).rigid->SetPosition(At(1, 2).transform().position() + engine::Vector3{2.0f, 0.0f, 1.0f});
+  Team().TutorialCharaReset();
+  for (int t = 0; t < 2; ++t)
+    for (int s = 0; s < 6; ++s) {
+      EXPECT_TRUE(At(t, s).CheckActionState(CharaActionState::STANDARD)) << t << "," << s;
+      EXPECT_TRUE(At(t, s).CheckAiAction(nullptr)) << "no behaviour, " << t << "," << s;
+    }
+  EXPECT_LT(engine::Vector3::Distance(At(1, 2).transform().position(), Field().GetFormationAnchor(1, 2)->transform().position()),
+            1e-4f);
+}
+
+}  // namespace
