@@ -13,6 +13,7 @@
 #include "match/context/MatchDisplay.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
+#include "match_presentation/display/CharacterNameManager.h"
 
 using engine::Vector3;
 using Mode = GameSaveData::MainGameMode;
@@ -130,6 +131,8 @@ void MainCharacterManager::UpdateMethod() {
   }
   UpdateCursors();
   for (float& interval : controlChangeInterval) interval -= engine::Time::DeltaTime();
+  // The plates carry the human server's countdown, which runs only while they are shown.
+  if (auto names = CharacterNameManager::Instance()) names->UpdateNameObj();
 }
 
 // The prediction is made while a free ball is in play; the mark shows where it lands on the desk.

@@ -6,6 +6,7 @@
 
 #include "data/save/GameSaveData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
 #include "match/team/MainCharacterManager.h"
@@ -107,6 +108,37 @@ TEST_F(MainCharacterManagerOperationTest, AScriptedHumanReceivesTossesAndSpikesA
   EXPECT_EQ(decisions[0].kind, Decision::Kind::IN_COURT);
   EXPECT_EQ(decisions[0].winnerTeamNo, 0);
   EXPECT_EQ(Referee().GetScore(0, 0), 2);
+}
+
+// The hold time is the gauge: past a quarter the serve is a jump serve. While it flies, the
+// serving side's taps do nothing: a serve cannot be blocked.
+TEST_F(MainCharacterManagerOperationTest, ALongPressJumpServesAndTheServingSideCannotBlockItsOwnServe) {
+  StartMatchToServe();
+  CharacterScript* server = Team().controlChara[0];
+  ASSERT_TRUE(server && server->IsServeWait());
+  Tap(40);
+  StepMatchFrames(2);
+  EXPECT_TRUE(server->CheckActionState(State::JUMP_SERVE)) << "a press of 0.8 s";
+  ASSERT_GT(StepFramesUntil([&] { return Referee().CheckGameState(GameState::IN_PLAY); }, 300), 0);
+  CharacterScript* blocker = Team().controlChara[0];
+  ASSERT_NE(blocker, nullptr);
+  Tap();
+  StepMatchFrames(2);
+  EXPECT_TRUE(Ball().GetBall()->isServeBall);
+  EXPECT_FALSE(blocker->CheckActionState(State::JUMP)) << "no block jump against its own serve";
+}
+
+TEST_F(MainCharacterManagerOperationTest, AServerWhoNeverPressesServesStandingWhenItsEightSecondsRunOut) {
+  StartMatchToServe();
+  CharacterScript* server = Team().controlChara[0];
+  ASSERT_TRUE(server && server->IsServeWait());
+  int steps = 0;
+  while (server->IsServeWait() && steps < 600) {
+    StepMatchFrames(1);
+    ++steps;
+  }
+  EXPECT_TRUE(server->CheckActionState(State::STAND_SERVE));
+  EXPECT_NEAR(steps * engine::Time::FixedDeltaTime(), 8.0f, 0.1f);
 }
 
 }  // namespace
