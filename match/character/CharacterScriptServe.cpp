@@ -90,7 +90,7 @@ void CharacterScript::ServeCursorDir() {
 void CharacterScript::AiStandServe() {
   ServeCursorDir();
   BallManager* ball = BM();
-  if (!ball) return;
+  if (!ball || !ball->GetBall()) return;
   bool falling = ball->GetVelocity().y < 0.0f;
   if (falling && ball->GetBallPos().y - ball->GetBall()->BallSize() < transform().position().y + charaHeight) ServeHit(true);
 }
