@@ -42,11 +42,13 @@ MainGameManager* MainCharacterManager::MGM() const { return context ? context->r
 void MainCharacterManager::Init() {
   isOptionalControl = !GameSaveData::GetCharaControlAssist();
   ApplyModeRules();
+  cpuAi.Init();
   for (auto& team : charaList) team.clear();
   controlChara = {};
   haveBallChara = haveBallCharaPrev = nullptr;
   BuildTeam(0);
   BuildTeam(1);
+  metaAi.Init();
   ballTouchCnt = 0;
   checkOutOfBoundsCnt = -1;
 }
@@ -87,6 +89,7 @@ CharacterScript* MainCharacterManager::GetChara(int teamNo, int slot) const {
 
 void MainCharacterManager::UpdateMethod() {
   UpdateDropPrediction();
+  metaAi.UpdateMethod();
   UpdateBallControllTeam();
   CheckNetCrossing();
   for (int t = 0; t < 2; ++t) {
@@ -147,13 +150,22 @@ void MainCharacterManager::ChooseControlChara(int teamNo) {
 
 void MainCharacterManager::UpdatePlayers(int teamNo) {
   bool stop = MGM() && MGM()->IsStopChara();
-  for (auto& ref : charaList[teamNo == 1 ? 1 : 0]) {
-    CharacterScript* chara = ref.get();
+  auto& team = charaList[teamNo == 1 ? 1 : 0];
+  for (int slot = 0; slot < static_cast<int>(team.size()); ++slot) {
+    CharacterScript* chara = team[static_cast<std::size_t>(slot)].get();
     if (!chara) continue;
-    if (stop) chara->AddGravity(1.0f);
-    else chara->AiAction();
+    if (stop) {
+      chara->AddGravity(1.0f);
+    } else {
+      cpuAi.UpdateAutoAction(teamNo, slot);
+      if (!IsHumanOperated(teamNo, *chara)) chara->AiAction();
+    }
     chara->UpdateMethod();
   }
+}
+
+bool MainCharacterManager::IsHumanOperated(int teamNo, const CharacterScript& chara) const {
+  return !(MGM() && MGM()->IsAutoAction()) && IsPlayer(teamNo) && CheckControlChara(chara);
 }
 
 // ---- The player in charge ----

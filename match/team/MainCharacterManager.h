@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/SingletonCustom.h"
+#include "match/ai/CpuArtificialIntelligence.h"
+#include "match/ai/MetaArtificialIntelligence.h"
 #include "match/character/CharaEnums.h"
 #include "match/context/MatchTeamControl.h"
 
@@ -51,6 +53,11 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   int checkOutOfBoundsCnt = -1;
   // The match's managers; set by the match screen before Init.
   MatchContext* context = nullptr;
+  MetaArtificialIntelligence metaAi{this};
+  CpuArtificialIntelligence cpuAi{this};
+
+  MetaArtificialIntelligence& MetaAi() { return metaAi; }
+  CpuArtificialIntelligence& CpuAi() { return cpuAi; }
 
   // ---- MatchTeamControl ----
   void Init() override;
@@ -109,6 +116,8 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void CheckCrossing(int halfTeam);
   void ChooseControlChara(int teamNo);
   void UpdatePlayers(int teamNo);
+  // The human steers this player itself (the referee's automatic serve aside).
+  bool IsHumanOperated(int teamNo, const CharacterScript& chara) const;
   const std::array<CharacterScript*, 3>& ZoneChara(int teamNo, const CharacterScript* negrectChara,
                                                    PositionState zone, int* count);
   CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos,
