@@ -211,17 +211,17 @@ float CpuArtificialIntelligence::GetBallSearchInterval(int teamNo) const {
   return RandomValue(GetStrengthParams(teamNo).ballSearchInterval);
 }
 
-bool CpuArtificialIntelligence::CheckJumpServe(int teamNo) const {
+bool CpuArtificialIntelligence::CheckJumpServe(int teamNo) {
   return CalcManager::IsPerCheck(GetStrengthParams(teamNo).serveData.jumpPer);
 }
 
-Vector3 CpuArtificialIntelligence::GetServeVec(int teamNo) const {
+Vector3 CpuArtificialIntelligence::GetServeVec(int teamNo) {
   const ServeData& serve = GetStrengthParams(teamNo).serveData;
   float x = RandomValue(serve.targetRangeSide);
   return Vector3{x, 0.0f, RandomValue(serve.targetRangeDepth)}.Normalized();
 }
 
-float CpuArtificialIntelligence::GetServePower(int teamNo) const { return RandomValue(GetStrengthParams(teamNo).serveData.power); }
+float CpuArtificialIntelligence::GetServePower(int teamNo) { return RandomValue(GetStrengthParams(teamNo).serveData.power); }
 
 bool CpuArtificialIntelligence::CheckRecieveDelayPer(int teamNo, bool recieve, bool serve) const {
   return CalcManager::IsPerCheck(GetStrengthParams(teamNo).recieveData.delayPer[static_cast<std::size_t>(PerIndex(recieve, serve))]);
@@ -245,11 +245,11 @@ bool CpuArtificialIntelligence::CheckTwoAttackPer(int teamNo) const {
   return CalcManager::IsPerCheck(GetStrengthParams(teamNo).recieveData.twoAttackPer);
 }
 
-bool CpuArtificialIntelligence::CheckBackAttackPer(int teamNo) const {
+bool CpuArtificialIntelligence::CheckBackAttackPer(int teamNo) {
   return CalcManager::IsPerCheck(GetStrengthParams(teamNo).recieveData.backAttackPer);
 }
 
-Vector3 CpuArtificialIntelligence::GetSpikeVec(int teamNo) const {
+Vector3 CpuArtificialIntelligence::GetSpikeVec(int teamNo) {
   const AttackData& attack = GetStrengthParams(teamNo).attackData;
   float x = RandomValue(attack.spikeTargetRangeSide);
   return Vector3{x, 0.0f, RandomValue(attack.spikeTargetRangeDepth)}.Normalized();
@@ -291,7 +291,7 @@ float CpuArtificialIntelligence::GetBlockDelayMissTime(int teamNo) const {
   return GetStrengthParams(teamNo).blockData.delayTime.maxValue;
 }
 
-Vector3 CpuArtificialIntelligence::GetBlockVec(int teamNo) const { return SideVec(GetStrengthParams(teamNo).blockData.targetRange.x); }
+Vector3 CpuArtificialIntelligence::GetBlockVec(int teamNo) { return SideVec(GetStrengthParams(teamNo).blockData.targetRange.x); }
 
 float CpuArtificialIntelligence::GetBlockPower(int teamNo) const { return RandomValue(GetStrengthParams(teamNo).blockData.power); }
 

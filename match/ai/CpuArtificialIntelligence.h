@@ -4,6 +4,7 @@
 #include "data/tables/GameDataParams.h"
 #include "engine/math/Vector3.h"
 #include "match/ai/StrengthParams.h"
+#include "match/context/MatchCpuAi.h"
 
 class BallScript;
 class CharacterScript;
@@ -14,7 +15,7 @@ class MainCharacterManager;
 // shifted by the team's tactics; the queries draw every random decision of an automatic player
 // from the team's row. Owned by the team control, which asks it every frame which behaviour
 // each player runs.
-class CpuArtificialIntelligence {
+class CpuArtificialIntelligence : public MatchCpuAi {
  public:
   using AiStrength = GameDataParams::AiStrength;
   using AiTacticsType = GameDataParams::AiTacticsType;
@@ -44,17 +45,17 @@ class CpuArtificialIntelligence {
 
   // ---- Queries on the team's row in force ----
   float GetBallSearchInterval(int teamNo) const;
-  bool CheckJumpServe(int teamNo) const;
-  engine::Vector3 GetServeVec(int teamNo) const;
-  float GetServePower(int teamNo) const;
+  bool CheckJumpServe(int teamNo) override;
+  engine::Vector3 GetServeVec(int teamNo) override;
+  float GetServePower(int teamNo) override;
   bool CheckRecieveDelayPer(int teamNo, bool recieve, bool serve) const;
   bool CheckRecieveMissPer(int teamNo, bool recieve, bool serve) const;
   float GetRecieveDelayTime(int teamNo) const;
   float GetRecieveDelayMissTime(int teamNo) const;
   float GetTossPower(int teamNo) const;
   bool CheckTwoAttackPer(int teamNo) const;
-  bool CheckBackAttackPer(int teamNo) const;
-  engine::Vector3 GetSpikeVec(int teamNo) const;
+  bool CheckBackAttackPer(int teamNo) override;
+  engine::Vector3 GetSpikeVec(int teamNo) override;
   float GetSpikePower(int teamNo) const;
   bool CheckSpikeDelayPer(int teamNo) const;
   bool CheckSpikeMissPer(int teamNo) const;
@@ -65,7 +66,7 @@ class CpuArtificialIntelligence {
   bool CheckBlockMissPer(int teamNo) const;
   float GetBlockDelayTime(int teamNo) const;
   float GetBlockDelayMissTime(int teamNo) const;
-  engine::Vector3 GetBlockVec(int teamNo) const;
+  engine::Vector3 GetBlockVec(int teamNo) override;
   float GetBlockPower(int teamNo) const;
 
   // The wait of a player in charge before it plays the ball: when the delay draw succeeds, the

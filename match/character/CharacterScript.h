@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,11 +22,14 @@
 #include "match/character/CharaRunCycle.h"
 #include "match/character/CharaStatusData.h"
 #include "match/character/CharaWaypoints.h"
+#include "match/contact/ContactRules.h"
 #include "match/context/MatchHitter.h"
 
 class BallManager;
 class CpuArtificialIntelligence;
 class FieldManager;
+class ControllerManager;
+class MainCharacterManager;
 class MainGameManager;
 class MatchTeamControl;
 struct MatchContext;
@@ -42,7 +46,7 @@ struct MatchContext;
 //
 // The model's limbs are the chibi figure's; poses are written in the player's own frame (facing
 // +z) and carried onto the figure, which is built facing -z under a half turn.
-class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
+class CharacterScript : public MonoBehaviourExtension, public MatchHitter, public engine::CollisionListener {
  public:
   using ActionState = CharaActionState;
   using PositionState = CharaPositionState;
@@ -150,6 +154,9 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   bool isAttack = false;
   float joyJumpInterval = 0.0f;
   float gaugeValue = 0.0f;
+  // Overhand pass (else underhand); the CPU's chosen receiver of its next pass.
+  bool isOverToss = false;
+  engine::Ref<CharacterScript> targetChara;
   engine::Ref<CharacterScript> frontCharacter;
   bool isMoveOverNet = false;
   bool isBallAction = false;
@@ -243,10 +250,6 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   // The routine's name of a behaviour ("" for none).
   static std::string_view ActionName(AiActionMethod _action);
   void AiStandby() {}
-  void AiToss() {}
-  void AiAttack() {}
-  void AiSpike() {}
-  void AiJump() {}
   void AiDespair() {}
 
   // ---- The rally's automatic behaviours ----
@@ -263,6 +266,37 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   void ServeStandby();
   void AiServeStandby();
   void ServeWait();
+  void AiServeWait();
+  void StandServe(float _gaugeValue);
+  void JumpServe(float _gaugeValue);
+  void AiStandServe();
+  void AiJumpServeJump();
+  void AiJumpServeShot();
+
+  // ---- Rally commands (the human's operation and the automatic handling); each acts only
+  // from STANDARD ----
+  void TossAction(float _gaugeValue);
+  void AttackAction(float _gaugeValue, bool _canNotSpike = false);
+  bool CheckDivingAttack() const;
+  void DivingAttack(float _gaugeValue);
+  void JumpAction(float _gaugeValue);
+  void ChoiceTossTarget();
+  // Markers of a prepared touch: they do nothing when run.
+  void AiToss() {}
+  void AiAttack() {}
+  void AiSpike() {}
+  void AiJump() {}
+
+  // ---- Hits and contact (a derived character overrides these) ----
+  virtual void Toss(bool _isNice = false);
+  virtual void Spike();
+  virtual void Attack(bool _isNice = false);
+  virtual void Block(bool _isNice = false, bool _isMiss = false);
+  virtual void MissTouch();
+  virtual bool CheckKnockBackChara();
+  virtual void ContactBall(bool _isLate = false);
+  virtual void CharaKnockBack();
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
   // ---- Movement ----
   void Move(engine::Vector3 _moveDir, float _moveSpeed, float _speedMag = 1.0f, bool _moveRot = true);
@@ -330,6 +364,26 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter {
   MatchTeamControl* MCM() const;
   bool InPlay() const;
   bool IsControlChara() const;
+  MainCharacterManager* Team() const;
+  ControllerManager* Controller() const;
+  bool IsHumanTeam() const;
+  // The touch controller's stick times its deflection for a human side, else zero.
+  engine::Vector3 StickVec() const;
+  // The aim of each hit for a CPU side.
+  engine::Vector3 CpuServeVec() const;
+  engine::Vector3 CpuTossVec();
+  engine::Vector3 CpuSpikeVec() const;
+  engine::Vector3 CpuBlockVec() const;
+  engine::Vector3 HitVec(engine::Vector3 cpuVec) const { return IsHumanTeam() ? StickVec() : cpuVec; }
+  // The upward part of every jump: 1 + 0.05 per JUMP point.
+  float JumpFactor() const;
+  bool StandsInFrontZone() const;
+  void Dive(float upward);
+  void ServeCursorDir();
+  void ServeHit(bool isStand);
+  void AfterHit(float freezeTime);
+  void Land();
+  void ApplyContact(ContactRules::Hit hit);
   void ApplyPose(CharaPoseTable::Pose pose);
   void ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
   void RunStateMethod();

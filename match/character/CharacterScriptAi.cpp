@@ -27,7 +27,7 @@ float Dt() { return engine::Time::DeltaTime(); }
 
 std::string_view CharacterScript::ActionName(AiActionMethod _action) {
   using C = CharacterScript;
-  static const std::array<std::pair<AiActionMethod, std::string_view>, 16> names{{
+  static const std::array<std::pair<AiActionMethod, std::string_view>, 20> names{{
       {&C::AiStandby, "AiStandby"},
       {&C::AiToss, "AiToss"},
       {&C::AiAttack, "AiAttack"},
@@ -41,6 +41,10 @@ std::string_view CharacterScript::ActionName(AiActionMethod _action) {
       {&C::AiMoveBlockPosition, "AiMoveBlockPosition"},
       {&C::AiMoveFormationPosition, "AiMoveFormationPosition"},
       {&C::AiServeStandby, "AiServeStandby"},
+      {&C::AiServeWait, "AiServeWait"},
+      {&C::AiStandServe, "AiStandServe"},
+      {&C::AiJumpServeJump, "AiJumpServeJump"},
+      {&C::AiJumpServeShot, "AiJumpServeShot"},
       {&C::AiReturnBench, "AiReturnBench"},
       {&C::AiReturnFromBench, "AiReturnFromBench"},
       {&C::AiMovePos, "AiMovePos"},
@@ -138,20 +142,24 @@ void CharacterScript::TryAttack() {
   if (!falling || !low || !near || !CountDownAction()) return;
   CpuArtificialIntelligence& cpu = *CpuAi();
   if (IsLibero() && !MCM()->CheckLastTouch(teamNo)) {
+    ChoiceTossTarget();
     gaugeValue = 1.0f;
+    TossAction(1.0f);
     return;
   }
   float gauge = 1.0f;
   if (cpu.CheckSpikeOverPer(teamNo)) engine::Log::Write(LOG_TAG, "オーバー");
   else gauge = cpu.GetSpikePower(teamNo) * 0.7f;
-  gaugeValue = gauge;
+  AttackAction(gauge, false);
 }
 
 void CharacterScript::TryPass() {
   float height = BM()->GetBallPos(false, true).y;
   bool falling = BM()->GetVelocity().y < 0.0f;
   if (!falling || height >= charaHeight + BM()->GetBall()->BallSize() || !CountDownAction()) return;
+  ChoiceTossTarget();
   gaugeValue = CpuAi()->GetTossPower(teamNo);
+  TossAction(gaugeValue);
 }
 
 // ---- Waiting to block on the other side ----
@@ -163,7 +171,7 @@ void CharacterScript::AiBlockStandby() {
   MoveBlockingPos();
   auto* attacker = dynamic_cast<const CharacterScript*>(MCM()->GetControlChara(opponentTeamNo));
   if (!attacker || !attacker->CheckActionState(ActionState::SPIKE) || !CountDownAction()) return;
-  if (FM()->CheckInFrontZone(TeamLocal(transform().position()), teamNo)) gaugeValue = CpuAi()->GetBlockPower(teamNo);
+  if (FM()->CheckInFrontZone(TeamLocal(transform().position()), teamNo)) JumpAction(CpuAi()->GetBlockPower(teamNo));
 }
 
 // ---- Positioning runs ----

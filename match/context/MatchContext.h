@@ -5,6 +5,7 @@ class MainGameManager;
 class MatchBall;
 class MatchBanners;
 class MatchController;
+class MatchCpuAi;
 class MatchDisplay;
 class MatchTeamControl;
 class MatchTutorialReport;
@@ -19,6 +20,8 @@ struct MatchContext {
   MainGameManager* referee = nullptr;
   MatchDisplay* display = nullptr;
   MatchBanners* banners = nullptr;
+  // The CPU's choices for a CPU side's hits; none in a match that has no CPU AI.
+  MatchCpuAi* cpu = nullptr;
   // Only in the tutorial.
   MatchTutorialReport* tutorial = nullptr;
 };

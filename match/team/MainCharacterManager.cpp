@@ -7,6 +7,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/math/Quaternion.h"
 #include "match/ball/BallManager.h"
+#include "match/character/CharacterCursor.h"
 #include "match/character/CharacterScript.h"
 #include "match/context/MatchContext.h"
 #include "match/context/MatchDisplay.h"
@@ -43,9 +44,11 @@ void MainCharacterManager::Init() {
   isOptionalControl = !GameSaveData::GetCharaControlAssist();
   ApplyModeRules();
   cpuAi.Init();
+  if (context) context->cpu = &cpuAi;
   for (auto& team : charaList) team.clear();
   controlChara = {};
   haveBallChara = haveBallCharaPrev = nullptr;
+  BuildCursors();
   BuildTeam(0);
   BuildTeam(1);
   metaAi.Init();
@@ -79,6 +82,28 @@ void MainCharacterManager::BuildTeam(int teamNo) {
   }
 }
 
+// The cursors and pass circles ride under players on the court's layer, which the match camera draws.
+void MainCharacterManager::BuildCursors() {
+  const int layer = GameDataParams::ConvertLayerNo(GameDataParams::LAYER_FIELD);
+  auto build = [&](const char* name, int t) {
+    engine::GameObject* root = engine::GameObject::Create(name + std::to_string(t), &gameObject());
+    CharacterCursor* built = CharacterCursor::Build(*root);
+    std::vector<engine::GameObject*> open{root};
+    while (!open.empty()) {
+      engine::GameObject* o = open.back();
+      open.pop_back();
+      o->SetLayer(layer);
+      for (const auto& child : o->children()) open.push_back(child.get());
+    }
+    root->SetActive(false);
+    return built;
+  };
+  for (int t = 0; t < 2; ++t) {
+    cursor[static_cast<std::size_t>(t)] = build("Cursor", t);
+    passCircle[static_cast<std::size_t>(t)] = build("PassCircle", t);
+  }
+}
+
 CharacterScript* MainCharacterManager::GetChara(int teamNo, int slot) const {
   const auto& team = charaList[teamNo == 1 ? 1 : 0];
   if (slot < 0 || slot >= static_cast<int>(team.size())) return nullptr;
@@ -92,10 +117,18 @@ void MainCharacterManager::UpdateMethod() {
   metaAi.UpdateMethod();
   UpdateBallControllTeam();
   CheckNetCrossing();
+  for (auto& circle : passCircle)
+    if (circle) circle->gameObject().SetActive(false);
   for (int t = 0; t < 2; ++t) {
+    SetControllerBtnText(t);
     ChooseControlChara(t);
+    if (CharacterScript* chara = controlChara[static_cast<std::size_t>(t)]; chara && IsPlayer(t)) {
+      Vector3 f = chara->transform().forward();
+      UpdateCursorDir({f.x, 0.0f, f.z}, t);
+    }
     UpdatePlayers(t);
   }
+  UpdateCursors();
   for (float& interval : controlChangeInterval) interval -= engine::Time::DeltaTime();
 }
 
@@ -135,7 +168,9 @@ void MainCharacterManager::CheckCrossing(int halfTeam) {
   ballTouchCnt = 0;
   if (context->display) context->display->SetLimitPassCnt(ballControllTeam, BALL_TOUCH_LIMIT);
   if (checkOutOfBoundsCnt != 1 - halfTeam) return;
-  if (BallScript* body = ball->GetBall()) body->isPassingOutAntenna = !FM()->CheckAntennaInsideArea(ball->GetBallPos(true));
+  // The ball itself, at its height, is tested against the antennas: its ground point never
+  // lies above the net, which would mark every crossing as outside.
+  if (BallScript* body = ball->GetBall()) body->isPassingOutAntenna = !FM()->CheckAntennaInsideArea(ball->GetBallPos());
   checkOutOfBoundsCnt = halfTeam;
 }
 
@@ -148,8 +183,11 @@ void MainCharacterManager::ChooseControlChara(int teamNo) {
   ChangeControlChara(teamNo, chara);
 }
 
+// The human steers only its player in charge, and not while the referee hands it to its
+// behaviour (the serve being hit); everybody else runs their own behaviour.
 void MainCharacterManager::UpdatePlayers(int teamNo) {
   bool stop = MGM() && MGM()->IsStopChara();
+  bool human = IsPlayer(teamNo) && MGM() && !MGM()->IsAutoAction();
   auto& team = charaList[teamNo == 1 ? 1 : 0];
   for (int slot = 0; slot < static_cast<int>(team.size()); ++slot) {
     CharacterScript* chara = team[static_cast<std::size_t>(slot)].get();
@@ -158,14 +196,26 @@ void MainCharacterManager::UpdatePlayers(int teamNo) {
       chara->AddGravity(1.0f);
     } else {
       cpuAi.UpdateAutoAction(teamNo, slot);
-      if (!IsHumanOperated(teamNo, *chara)) chara->AiAction();
+      if (human && chara == controlChara[teamNo == 1 ? 1 : 0]) PlayerOperation(*chara, teamNo);
+      else chara->AiAction();
     }
     chara->UpdateMethod();
   }
 }
 
-bool MainCharacterManager::IsHumanOperated(int teamNo, const CharacterScript& chara) const {
-  return !(MGM() && MGM()->IsAutoAction()) && IsPlayer(teamNo) && CheckControlChara(chara);
+void MainCharacterManager::UpdateCursors() {
+  for (int t = 0; t < 2; ++t) {
+    CharacterCursor* c = GetCursor(t);
+    CharacterScript* chara = controlChara[static_cast<std::size_t>(t)];
+    if (!c || !chara) continue;
+    bool holding = CheckHaveBall(*chara);
+    c->SetArrowPos(holding);
+    c->ShowCircle(true);
+    c->ShowCircleAlpha(true);
+  }
+  for (auto* list : {&cursor, &passCircle})
+    for (auto& c : *list)
+      if (c && c->gameObject().activeSelf()) c->UpdateMethod();
 }
 
 // ---- The player in charge ----
@@ -220,6 +270,7 @@ void MainCharacterManager::ChangeControlChara(int teamNo, CharacterScript* chara
   if (!chara || controlChara[t] == chara) return;
   controlChara[t] = chara;
   controlChangeInterval[t] = 1.0f;
+  if (CharacterCursor* c = cursor[t].get()) c->SetCharacter(chara);
   BallManager* ball = BM();
   const MatchChara* lastHit = ball ? ball->LastHitChara() : nullptr;
   if (!lastHit) return;
@@ -352,7 +403,10 @@ MatchChara* MainCharacterManager::SettingServe(int teamNo) {
   return server;
 }
 
-void MainCharacterManager::ShowCursor(bool) {}
+void MainCharacterManager::ShowCursor(bool show) {
+  for (int t = 0; t < 2; ++t)
+    if (CharacterCursor* c = GetCursor(t)) c->Show(show && IsPlayer(t));
+}
 
 void MainCharacterManager::SetCharaLayer(bool invisible) {
   for (int t = 0; t < 2; ++t)
@@ -404,8 +458,13 @@ void MainCharacterManager::CatchBall(CharacterScript& chara) {
 
 void MainCharacterManager::HaveBallCharaBallRelease() {
   if (!haveBallChara) return;
+  if (CharacterCursor* c = GetCursor(haveBallChara->TeamNo())) c->ResetGauge();
   haveBallCharaPrev = haveBallChara;
   haveBallChara = nullptr;
 }
 
-void MainCharacterManager::ResetHaveBallChara() { haveBallChara = haveBallCharaPrev = nullptr; }
+void MainCharacterManager::ResetHaveBallChara() {
+  if (haveBallChara)
+    if (CharacterCursor* c = GetCursor(haveBallChara->TeamNo())) c->ResetGauge();
+  haveBallChara = haveBallCharaPrev = nullptr;
+}

@@ -12,7 +12,9 @@
 #include "match/context/MatchTeamControl.h"
 
 class BallManager;
+class CharacterCursor;
 class CharacterScript;
+class ControllerManager;
 class FieldManager;
 class MainGameManager;
 struct MatchContext;
@@ -47,6 +49,9 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   CharacterScript* haveBallChara = nullptr;
   std::array<CharacterScript*, 2> controlChara{};
   std::array<float, 2> controlChangeInterval{};
+  // Each team's cursor under its player in charge, and the ring on the receiver of its pass.
+  std::array<engine::Ref<CharacterCursor>, 2> cursor{};
+  std::array<engine::Ref<CharacterCursor>, 2> passCircle{};
   bool isOptionalControl = false;
   int ballControllTeam = 0;
   int ballTouchCnt = 0;
@@ -104,6 +109,25 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void SetHaveBallChara(CharacterScript* chara);
   void CatchBall(CharacterScript& chara);
 
+  // ---- The players' actions, relayed to the ball manager with their sounds ----
+  void ServeToss(CharacterScript& actionChara, float gaugeValue);
+  void ServeShot(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isStand);
+  void Toss(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isOver);
+  void Spike(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss);
+  void Attack(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss);
+  void Block(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool nice, bool miss);
+  void MissTouch(CharacterScript& actionChara, bool charaAir);
+
+  // ---- The human's side ----
+  // The stick moves, and the button serves, passes, attacks or blocks with the player in charge.
+  void PlayerOperation(CharacterScript& chara, int teamNo);
+  void CharaMove(int no);
+  void SetControllerBtnText(int teamNo);
+  CharacterCursor* GetCursor(int teamNo) const;
+  void UpdateCursorDir(engine::Vector3 dirVec, int teamNo);
+  int BallTouchCnt() const { return ballTouchCnt; }
+  void SetBallTouchCnt(int cnt) { ballTouchCnt = cnt; }
+
  private:
   FieldManager* FM() const;
   BallManager* BM() const;
@@ -116,8 +140,17 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void CheckCrossing(int halfTeam);
   void ChooseControlChara(int teamNo);
   void UpdatePlayers(int teamNo);
-  // The human steers this player itself (the referee's automatic serve aside).
-  bool IsHumanOperated(int teamNo, const CharacterScript& chara) const;
+  void BuildCursors();
+  void UpdateCursors();
+  ControllerManager* Controller() const;
+  // The pending tap, used up (with any other right-half finger) when taken.
+  bool UseTap(int teamNo) const;
+  void OperateStandard(CharacterScript& chara, int teamNo, engine::Vector3 stick, float gauge);
+  void OperateLandingSide(CharacterScript& chara, int teamNo, engine::Vector3 stick, float gauge);
+  void PointCursorAtSpike(CharacterScript& chara, int teamNo, engine::Vector3 stick, float gauge);
+  void PointCursorInAir(CharacterScript& chara, int teamNo, engine::Vector3 stick);
+  void MarkReceiver(int teamNo, CharacterScript* receiver);
+  void PlaySe(int seIndex) const;
   const std::array<CharacterScript*, 3>& ZoneChara(int teamNo, const CharacterScript* negrectChara,
                                                    PositionState zone, int* count);
   CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos,

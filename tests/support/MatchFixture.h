@@ -24,6 +24,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/screen/Scene_MainGame.h"
+#include "match/team/MainCharacterManager.h"
 
 namespace match_testing {
 
@@ -143,6 +144,7 @@ class MatchFixture : public ::testing::Test {
     GameSaveData::ResetMemory();
     SchoolData::ResetGeneratedTeams();
     SchoolData::ResetSelectSchoolNo();
+    MainCharacterManager::isPlayer = {true, false};
   }
 };
 

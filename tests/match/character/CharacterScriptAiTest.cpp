@@ -39,7 +39,7 @@ TEST_F(CharacterScriptAiTest, TheListKeepsARunningBehaviourAndLocksSlowChangesFo
 }
 
 // Outside the rally every court player in its standard state is sent to its formation place,
-// anew every frame; the waiting server has no behaviour and says so.
+// anew every frame.
 TEST_F(CharacterScriptAiTest, BeforeTheServeTheCpuSendsEveryStandingPlayerToItsFormationPlace) {
   StartMatchToServe();
   int server = Referee().GetSetPlayTeamNo();
@@ -53,9 +53,13 @@ TEST_F(CharacterScriptAiTest, BeforeTheServeTheCpuSendsEveryStandingPlayerToItsF
     }
     EXPECT_FALSE(At(t, 6).CheckAiAction(&C::AiMoveFormationPosition)) << "the bench slot is left alone";
   }
-  CharacterScript& s = At(server, 0);
-  EXPECT_EQ(s.debugActionState, "行動が設定されていません : チーム " + std::to_string(server) + " : No." + std::to_string(s.CharaNo()));
   EXPECT_EQ(At(1 - server, 1).debugActionState, "AiMoveFormationPosition");
+  // A frozen player is left without behaviour by the CPU, and says so.
+  CharacterScript& frozen = At(1 - server, 2);
+  frozen.ChangeFreezeState(1.0f);
+  StepMatchFrames(1);
+  EXPECT_EQ(frozen.debugActionState,
+            "行動が設定されていません : チーム " + std::to_string(1 - server) + " : No." + std::to_string(frozen.CharaNo()));
 }
 
 }  // namespace

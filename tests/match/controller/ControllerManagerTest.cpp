@@ -6,6 +6,7 @@
 
 #include "data/save/GameSaveData.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "match/team/MainCharacterManager.h"
 #include "support/MatchFixture.h"
 
 namespace {
@@ -72,6 +73,8 @@ TEST_F(ControllerManagerTest, ALeftDragBecomesTheStickFromTenUnitsWithDeflection
 }
 
 TEST_F(ControllerManagerTest, ARightReleaseTapsOnceWithItsHoldTimeAndIsGoneTheStepAfter) {
+  // Watching: no human server takes the tap to serve with it.
+  MainCharacterManager::SetGameWatchingMode(true);
   ControllerManager& controller = Start();
   for (double hold : {0.05, 3.0}) {
     Down(kRightX, kLowY);
