@@ -30,6 +30,8 @@ Vector3 FormationWorldPos(const CharacterScript& chara) {
   return anchor ? anchor->transform().position() : chara.transform().position();
 }
 
+constexpr float kReturnFromBenchIgnoreObstacleTime = 2.0f;
+
 bool IsHidden(const CharacterScript& chara) { return !chara.IsShow() || chara.CheckCharaHide(); }
 
 }  // namespace
@@ -427,11 +429,25 @@ void MainCharacterManager::ReturnCharaBench(int setNo) {
       if (CharacterScript* chara = GetChara(t, slot); chara && FM()) chara->SettingReturnBench(FM()->GetBenchPos(t, setNo));
 }
 
+// The players hidden on reaching their benches are shown again, or a hidden server could never
+// walk to its place and the match would stand still.
 void MainCharacterManager::ReturnCharaFromBench() {
   ShowCursor(true);
   for (int t = 0; t < 2; ++t)
-    for (int slot = 0; slot < COURT_SLOT_NUM; ++slot)
-      if (CharacterScript* chara = GetChara(t, slot)) chara->SetAction(&CharacterScript::AiReturnFromBench, true, true);
+    for (int slot = 0; slot < COURT_SLOT_NUM; ++slot) {
+      CharacterScript* chara = GetChara(t, slot);
+      if (!chara) continue;
+      Vector3 local = chara->transform().localPosition();
+      engine::Transform* parent = chara->transform().parent();
+      Vector3 mirrored{-local.x, local.y, local.z};
+      chara->GetRigid()->SetPosition(parent ? parent->TransformPoint(mirrored) : mirrored);
+      chara->ResetPosData();
+      chara->UpdateShadowPos();
+      chara->ShowCharacter(true);
+      chara->SetAction(&CharacterScript::AiReturnFromBench, true, true);
+      chara->SetIgnoreObstacleTime(kReturnFromBenchIgnoreObstacleTime);
+      chara->SetActionState(ActionState::MOVE_POS);
+    }
 }
 
 void MainCharacterManager::SetCourtCharaStandard() {
