@@ -295,4 +295,43 @@ TEST_F(CpuMatchTest, AHumanWhoOnlyServesPlaysTheCpuToTheResult) {
   EXPECT_EQ(r.setsWon1, 1);
 }
 
+// Pictures of a rally under the match camera, each taken a few frames into its action: the
+// serve, a pass, a spike and a block, with the ball near the player that plays it.
+TEST_F(CpuMatchTest, ARallyPicturedAtItsServePassSpikeAndBlock) {
+  using State = CharaActionState;
+  struct Shot {
+    const char* name;
+    std::vector<State> states;
+    bool ballNear;
+    bool taken = false;
+    int seen = 0;
+  } shots[] = {{"rally_1_serve.png", {State::STAND_SERVE, State::JUMP_SERVE}, true},
+               {"rally_2_pass.png", {State::TOSS, State::DIVING_TOSS}, true},
+               {"rally_3_spike.png", {State::SPIKE}, true},
+               {"rally_4_block.png", {State::JUMP}, false}};
+  MatchSettings settings;
+  settings.strength = AiStrength::VERY_STRONG;
+  settings.pointIndex = 2;
+  StartProgram(700, settings);
+  for (int frame = 0; frame < 60 * 600 && !Referee().CheckGameState(GameState::GAME_END); ++frame) {
+    Step(1);
+    if (!Referee().CheckInPlay()) continue;
+    for (Shot& shot : shots) {
+      if (shot.taken) continue;
+      CharacterScript* actor = nullptr;
+      for (int t = 0; t < 2 && !actor; ++t)
+        for (int s = 0; s < 6 && !actor; ++s)
+          for (State state : shot.states)
+            if (Team().GetChara(t, s)->CheckActionState(state)) actor = Team().GetChara(t, s);
+      shot.seen = actor ? shot.seen + 1 : 0;
+      if (shot.seen < 6) continue;
+      float distance = engine::Vector3::Distance(actor->GetPos(), BallManager::Instance()->GetBallPos());
+      if (shot.ballNear && distance > 4.0f) continue;
+      SaveScreenshot(shot.name);
+      shot.taken = true;
+    }
+  }
+  for (const Shot& shot : shots) EXPECT_TRUE(shot.taken) << shot.name;
+}
+
 }  // namespace
