@@ -23,6 +23,20 @@ using AiTacticsType = GameDataParams::AiTacticsType;
 using GameState = MainGameManager::GameState;
 using Decision = MainGameManager::Decision;
 
+// Under the sanitizers one match takes the better part of a minute: each test then plays its
+// first match only, and the series that check replays and odds are left to the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The watchdog's bounds, in game seconds. Rallies of the weakest rows, whose spikes have no
 // power, run past a minute; every other referee state is timed and lasts a few seconds.
 constexpr float kRallyLimit = 180.0f;
@@ -232,6 +246,7 @@ TEST_F(CpuMatchTest, EveryStrengthPlaysAMatchToItsResult) {
     ASSERT_TRUE(r.finished) << "strength " << static_cast<int>(strength);
     ExpectScoresWithinTheRules(r, 5);
     EXPECT_EQ(r.setsWon0 + r.setsWon1, 1);
+    if (kSanitized) break;
   }
 }
 
@@ -243,11 +258,13 @@ TEST_F(CpuMatchTest, EveryTacticPlaysAMatchToItsResult) {
     MatchRecord r = Play(200 + static_cast<uint64_t>(tactics), settings);
     ASSERT_TRUE(r.finished) << "tactics " << static_cast<int>(tactics);
     ExpectScoresWithinTheRules(r, 5);
+    if (kSanitized) break;
   }
 }
 
 // Three sets of five with the walks to the benches and the court change between sets.
 TEST_F(CpuMatchTest, AThreeSetMatchChangesCourtsAndEndsWhenASideHasTwoSets) {
+  if (kSanitized) GTEST_SKIP() << "three sets: too long under the sanitizers";
   MatchSettings settings;
   settings.setIndex = 1;
   MatchRecord r = Play(300, settings);
@@ -260,6 +277,7 @@ TEST_F(CpuMatchTest, AThreeSetMatchChangesCourtsAndEndsWhenASideHasTwoSets) {
 // Each match runs in a copy of this process as it stands before the match, so each starts from
 // the same state, as a program started afresh does.
 TEST_F(CpuMatchTest, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {
+  if (kSanitized) GTEST_SKIP() << "three whole matches: too long under the sanitizers";
   MatchSettings settings;
   settings.strength = AiStrength::STRONG;
   std::vector<Point> first = PlayInChild(42, settings);
@@ -272,6 +290,7 @@ TEST_F(CpuMatchTest, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {
 }
 
 TEST_F(CpuMatchTest, TheStrongestCpuBeatsTheWeakestInALargeMajority) {
+  if (kSanitized) GTEST_SKIP() << "a series of ten matches: too long under the sanitizers";
   const std::array<AiStrength, 2> rows{AiStrength::VERY_STRONG, AiStrength::NOOB};
   MatchSettings settings;
   settings.rows = &rows;
@@ -298,6 +317,7 @@ TEST_F(CpuMatchTest, AHumanWhoOnlyServesPlaysTheCpuToTheResult) {
 // Pictures of a rally under the match camera, each taken a few frames into its action: the
 // serve, a pass, a spike and a block, with the ball near the player that plays it.
 TEST_F(CpuMatchTest, ARallyPicturedAtItsServePassSpikeAndBlock) {
+  if (kSanitized) GTEST_SKIP() << "a long match for its pictures: too long under the sanitizers";
   using State = CharaActionState;
   struct Shot {
     const char* name;
