@@ -142,6 +142,8 @@ void CharacterScript::UpdateMethod() {
   const float dt = Dt();
   if (aiActionMethod.empty() || !aiActionMethod.back())
     debugActionState = "行動が設定されていません : チーム " + std::to_string(teamNo) + " : No." + std::to_string(charaNo);
+  else
+    debugActionState = ActionName(aiActionMethod.back());
   UpdateShadowPos();
   prevPos = nowPos;
   nowPos = transform().position();
@@ -380,7 +382,9 @@ bool CharacterScript::CheckAiAction(AiActionMethod _action, int _index) const {
 
 void CharacterScript::AiAction() {
   const float dt = Dt();
+  SightBall();
   if (!aiActionMethod.empty() && aiActionMethod.back()) {
+    AiState = ActionName(aiActionMethod.back());
     (this->*aiActionMethod.back())();
     isCallAiAction = true;
     aiActionTime += dt;

@@ -26,6 +26,7 @@
 #include "match/context/MatchHitter.h"
 
 class BallManager;
+class CpuArtificialIntelligence;
 class FieldManager;
 class ControllerManager;
 class MainCharacterManager;
@@ -147,6 +148,11 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   bool isInitAiAction = false;
   bool isCallAiAction = false;
   std::string debugActionState;
+  // The name of the behaviour that ran last.
+  std::string_view AiState;
+  float ballSearchInterval = 0.0f;
+  bool isAttack = false;
+  float joyJumpInterval = 0.0f;
   float gaugeValue = 0.0f;
   // Overhand pass (else underhand); the CPU's chosen receiver of its next pass.
   bool isOverToss = false;
@@ -236,10 +242,25 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
 
   // ---- Behaviours ----
   void SetAction(AiActionMethod _action, bool _immediate = true, bool _forcibly = false);
+  void SetNextAction(AiActionMethod _action, bool _immediate = true);
   bool CheckAiAction(AiActionMethod _action, int _index = 0) const;
+  bool FirstActionCall();
   // Runs the current behaviour for this frame.
   void AiAction();
+  // The routine's name of a behaviour ("" for none).
+  static std::string_view ActionName(AiActionMethod _action);
   void AiStandby() {}
+  void AiDespair() {}
+
+  // ---- The rally's automatic behaviours ----
+  void AiHandleBall();
+  void AiBlockStandby();
+  void AiAttackMovePosition();
+  void AiMoveBlockPosition();
+  void AiMoveFormationPosition();
+  // A celebration no screen starts: the scoring team's players jump for joy.
+  void SetGoalProduction(int _goalTeam);
+  void AiJoy();
 
   // ---- Serve (the team control's serve set-up) ----
   void ServeStandby();
@@ -334,6 +355,14 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
  private:
   FieldManager* FM() const;
   BallManager* BM() const;
+  CpuArtificialIntelligence* CpuAi() const;
+  void SightBall();
+  void InitHandleBall();
+  bool HandleBallHalted() const;
+  void TryAttack();
+  void TryPass();
+  bool CountDownAction();
+  void RunToPlace(engine::Vector3 place, float maxSpeed, float speedMag);
   MainGameManager* MGM() const;
   MatchTeamControl* MCM() const;
   bool InPlay() const;

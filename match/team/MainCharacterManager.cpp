@@ -31,6 +31,8 @@ Vector3 FormationWorldPos(const CharacterScript& chara) {
   return anchor ? anchor->transform().position() : chara.transform().position();
 }
 
+constexpr float kReturnFromBenchIgnoreObstacleTime = 2.0f;
+
 bool IsHidden(const CharacterScript& chara) { return !chara.IsShow() || chara.CheckCharaHide(); }
 
 }  // namespace
@@ -44,6 +46,8 @@ MainGameManager* MainCharacterManager::MGM() const { return context ? context->r
 void MainCharacterManager::Init() {
   isOptionalControl = !GameSaveData::GetCharaControlAssist();
   ApplyModeRules();
+  cpuAi.Init();
+  if (context) context->cpu = &cpuAi;
   BuildTeams(CharacterScript::TEMPLATE_NAME);
 }
 
@@ -54,6 +58,7 @@ void MainCharacterManager::BuildTeams(const char* templateName) {
   BuildCursors();
   BuildTeam(0, templateName);
   BuildTeam(1, templateName);
+  metaAi.Init();
   ballTouchCnt = 0;
   checkOutOfBoundsCnt = -1;
 }
@@ -116,6 +121,7 @@ CharacterScript* MainCharacterManager::GetChara(int teamNo, int slot) const {
 
 void MainCharacterManager::UpdateMethod() {
   UpdateDropPrediction();
+  metaAi.UpdateMethod();
   UpdateBallControllTeam();
   CheckNetCrossing();
   for (auto& circle : passCircle)
@@ -171,7 +177,8 @@ void MainCharacterManager::CheckCrossing(int halfTeam) {
   ballTouchCnt = 0;
   if (context->display) context->display->SetLimitPassCnt(ballControllTeam, BALL_TOUCH_LIMIT);
   if (checkOutOfBoundsCnt != 1 - halfTeam) return;
-  // The antenna area is tested at the ball's true height: the half is told from its ground point.
+  // The ball itself, at its height, is tested against the antennas: its ground point never
+  // lies above the net, which would mark every crossing as outside.
   if (BallScript* body = ball->GetBall()) body->isPassingOutAntenna = !FM()->CheckAntennaInsideArea(ball->GetBallPos());
   checkOutOfBoundsCnt = halfTeam;
 }
@@ -190,12 +197,17 @@ void MainCharacterManager::ChooseControlChara(int teamNo) {
 void MainCharacterManager::UpdatePlayers(int teamNo) {
   bool stop = MGM() && MGM()->IsStopChara();
   bool human = IsPlayer(teamNo) && MGM() && !MGM()->IsAutoAction();
-  for (auto& ref : charaList[teamNo == 1 ? 1 : 0]) {
-    CharacterScript* chara = ref.get();
+  auto& team = charaList[teamNo == 1 ? 1 : 0];
+  for (int slot = 0; slot < static_cast<int>(team.size()); ++slot) {
+    CharacterScript* chara = team[static_cast<std::size_t>(slot)].get();
     if (!chara) continue;
-    if (stop) chara->AddGravity(1.0f);
-    else if (human && chara == controlChara[teamNo == 1 ? 1 : 0]) PlayerOperation(*chara, teamNo);
-    else chara->AiAction();
+    if (stop) {
+      chara->AddGravity(1.0f);
+    } else {
+      cpuAi.UpdateAutoAction(teamNo, slot);
+      if (human && chara == controlChara[teamNo == 1 ? 1 : 0]) PlayerOperation(*chara, teamNo);
+      else chara->AiAction();
+    }
     chara->UpdateMethod();
   }
 }
@@ -424,11 +436,25 @@ void MainCharacterManager::ReturnCharaBench(int setNo) {
       if (CharacterScript* chara = GetChara(t, slot); chara && FM()) chara->SettingReturnBench(FM()->GetBenchPos(t, setNo));
 }
 
+// The players hidden on reaching their benches are shown again, or a hidden server could never
+// walk to its place and the match would stand still.
 void MainCharacterManager::ReturnCharaFromBench() {
   ShowCursor(true);
   for (int t = 0; t < 2; ++t)
-    for (int slot = 0; slot < COURT_SLOT_NUM; ++slot)
-      if (CharacterScript* chara = GetChara(t, slot)) chara->SetAction(&CharacterScript::AiReturnFromBench, true, true);
+    for (int slot = 0; slot < COURT_SLOT_NUM; ++slot) {
+      CharacterScript* chara = GetChara(t, slot);
+      if (!chara) continue;
+      Vector3 local = chara->transform().localPosition();
+      engine::Transform* parent = chara->transform().parent();
+      Vector3 mirrored{-local.x, local.y, local.z};
+      chara->GetRigid()->SetPosition(parent ? parent->TransformPoint(mirrored) : mirrored);
+      chara->ResetPosData();
+      chara->UpdateShadowPos();
+      chara->ShowCharacter(true);
+      chara->SetAction(&CharacterScript::AiReturnFromBench, true, true);
+      chara->SetIgnoreObstacleTime(kReturnFromBenchIgnoreObstacleTime);
+      chara->SetActionState(ActionState::MOVE_POS);
+    }
 }
 
 void MainCharacterManager::SetCourtCharaStandard() {

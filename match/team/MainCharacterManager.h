@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/SingletonCustom.h"
+#include "match/ai/CpuArtificialIntelligence.h"
+#include "match/ai/MetaArtificialIntelligence.h"
 #include "match/character/CharaEnums.h"
 #include "match/context/MatchTeamControl.h"
 
@@ -56,6 +58,11 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   int checkOutOfBoundsCnt = -1;
   // The match's managers; set by the match screen before Init.
   MatchContext* context = nullptr;
+  MetaArtificialIntelligence metaAi{this};
+  CpuArtificialIntelligence cpuAi{this};
+
+  MetaArtificialIntelligence& MetaAi() { return metaAi; }
+  CpuArtificialIntelligence& CpuAi() { return cpuAi; }
 
   // ---- MatchTeamControl ----
   void Init() override;

@@ -35,6 +35,7 @@ void MainCharacterManager::ServeToss(CharacterScript& actionChara, float gaugeVa
     ball->ServeToss(actionChara, actionChara.transform().forward(), gaugeValue, false);
   }
   HaveBallCharaBallRelease();
+  metaAi.UpdateData();
 }
 
 void MainCharacterManager::ServeShot(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool isStand) {
@@ -55,6 +56,7 @@ void MainCharacterManager::ServeShot(CharacterScript& actionChara, float gaugeVa
   ResetHaveBallChara();
   ball->SetBallState(BallManager::BallState::FREE);
   MGM()->ChangeStateInPlay();
+  metaAi.CalcDistanceFromBallDropPrediPos();
 }
 
 // A pass after the side's own touch is a toss (no spin); the first touch of a side is a receive.
@@ -64,28 +66,33 @@ void MainCharacterManager::Toss(CharacterScript& actionChara, float gaugeValue, 
   bool ownTouch = ball->CheckLastHitTeam(actionChara.TeamNo());
   PlaySe(static_cast<int>(ownTouch ? SE::TOSS : SE::RECEIVE));
   ball->Toss(actionChara, gaugeValue, dir, isOver || ownTouch);
+  metaAi.CalcDistanceFromBallDropPrediPos();
 }
 
 void MainCharacterManager::Spike(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool) {
   if (!BM()) return;
   PlaySe(static_cast<int>(SE::SPIKE));
   BM()->Spike(actionChara, gaugeValue, dir);
+  metaAi.CalcDistanceFromBallDropPrediPos();
 }
 
 void MainCharacterManager::Attack(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool) {
   if (!BM()) return;
   PlaySe(static_cast<int>(SE::TOSS));
   BM()->Attack(actionChara, gaugeValue, dir);
+  metaAi.CalcDistanceFromBallDropPrediPos();
 }
 
 void MainCharacterManager::Block(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool nice, bool miss) {
   if (!BM()) return;
   PlaySe(static_cast<int>(SE::CHARA_HIT));
   BM()->Block(actionChara, gaugeValue, dir, nice, miss);
+  metaAi.CalcDistanceFromBallDropPrediPos();
 }
 
 // In the air the ball is left alone; on the ground it is knocked off to a nearby point.
 void MainCharacterManager::MissTouch(CharacterScript& actionChara, bool charaAir) {
   if (BM() && !charaAir) BM()->MissTouch(actionChara);
+  metaAi.CalcDistanceFromBallDropPrediPos();
   if (ControllerManager* controller = Controller()) controller->ResetTapData(actionChara.TeamNo());
 }

@@ -33,8 +33,10 @@ class CharacterLookTest : public match_testing::MatchFixture {
     StepSeconds(4.0);
   }
   // The camera of a rally, following the player in charge.
-  void RallyCamera() {
-    Referee().TutorialGameActive(true, MainGameManager::GameState::IN_PLAY);
+  // The rally's camera; `playersMove` false holds the players where they stand, since in a rally
+  // the CPU sends them after the ball.
+  void RallyCamera(bool playersMove = true) {
+    Referee().TutorialGameActive(playersMove, MainGameManager::GameState::IN_PLAY);
     StepMatchFrames(90);
   }
   static constexpr int kYellowUniform = 5;
@@ -70,37 +72,37 @@ class CharacterLookTest : public match_testing::MatchFixture {
 
 TEST_F(CharacterLookTest, BothTeamsStandInFormationInTheirUniforms) {
   StartSingleMatch();
-  RallyCamera();
+  RallyCamera(false);
   Color team0 = ShirtColor(0), team1 = ShirtColor(1);
   ASSERT_NE(team0, team1) << "the two teams should wear different uniforms";
   std::string path = SaveScreenshot("players_formation.png");
   engine::Image shot = *engine::Image::LoadPng(path);
   // The serve set-up has sent team 0's server to its serve place and brings both liberos in from
-  // the benches; every player standing on its formation spot is checked.
-  int inFormation = 0;
+  // the benches; during the serve the others take their places, the far front row up at the net.
+  // Every player standing on its place is checked; the net's mesh may cover a front-row shirt.
+  int inFormation = 0, shirtsShown = 0;
   for (int t = 0; t < 2; ++t) {
     for (int s = 0; s < 6; ++s) {
-      Vector3 spot = Field().GetFormationPos(t, s), at = Chara(t, s).GetPos();
+      Vector3 spot = Chara(t, s).GetFormationPos(true), at = Chara(t, s).GetPos();
       if (std::hypot(at.x - spot.x, at.z - spot.z) > 0.5f) continue;
       ++inFormation;
-      // Each player shows a patch of its own team's shirt colour, none of the other's.
-      EXPECT_GT(ShirtPixels(shot, Chara(t, s), t == 0 ? team0 : team1, 6), 6) << t << "/" << s;
+      // A player shows a patch of its own team's shirt colour.
+      if (ShirtPixels(shot, Chara(t, s), t == 0 ? team0 : team1, 6) > 6) ++shirtsShown;
     }
   }
   EXPECT_GE(inFormation, 9);
+  EXPECT_GE(shirtsShown, inFormation - 3);
 }
 
 TEST_F(CharacterLookTest, PlayersRunningMidCycle) {
   StartSingleMatch();
   RallyCamera();
-  // Half of each team runs across its half, the others stand.
+  // Half of each team is put off its place and runs back to it in ordinary play, so the legs
+  // swing; the others stand.
   for (int t = 0; t < 2; ++t) {
     for (int s : {1, 3, 4}) {
       CharacterScript& c = Chara(t, s);
-      Vector3 to = c.GetPos() + Vector3{s == 3 ? 3.0f : -3.0f, 0.0f, t == 0 ? -2.0f : 2.0f};
-      c.StartMovePos(to, 0.0f, 0.5f, false);
-      // Running in ordinary play, so the legs swing.
-      c.SetActionState(CharacterScript::ActionState::STANDARD);
+      c.GetRigid()->SetPosition(c.GetPos() + Vector3{s == 3 ? 3.0f : -3.0f, 0.0f, t == 0 ? -2.0f : 2.0f});
     }
   }
   StepMatchFrames(9);

@@ -150,7 +150,9 @@ class CharacterMoveTest : public CharacterScriptTest {
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
   float Run(CharacterScript& c, Vector3 from, float speed, int frames = 25) {
     Place(c, from);
-    c.SetActionState(State::STANDARD);
+    // Out of the CPU's hands: no behaviour of its own adds to the test's steering.
+    c.SetActionState(State::MOVE_POS);
+    c.SetAction(nullptr, true, true);
     for (int i = 0; i < frames; ++i) {
       c.Move({0.0f, 0.0f, 1.0f}, speed);
       StepMatchFrames(1);
@@ -212,6 +214,9 @@ class CharacterDetourTest : public CharacterScriptTest {
     const Vector3 blockerAt = blockerInTheWay ? start + Vector3{0.0f, 0.0f, 3.5f} : start + Vector3{2.5f, 0.0f, 3.5f};
     Place(runner, start);
     Place(blocker, blockerAt);
+    // Both stand still, out of the CPU's formation runs, until the runner is sent off.
+    runner.ChangeFreezeState(60.0f);
+    blocker.ChangeFreezeState(60.0f);
     StepMatchFrames(2);
     runner.StartMovePos(goal, 0.0f, 1.0f, false);
     RunResult r;
