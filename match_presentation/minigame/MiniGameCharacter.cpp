@@ -56,25 +56,25 @@ void MiniGameCharacter::RotateModelByInput() {
   obj->transform().SetLocalEulerAngles({e.x, input.x * TURN_PER_INPUT, e.z});
 }
 
-// The run keeps its pace against the desk's friction until it is stopped.
+// The desk's friction would stop a single push short: the run holds its pace for `moveTime`,
+// so the spiker arrives where it was sent, and stands there until the run is over.
 void MiniGameCharacter::MoveToPos(Vector3 pos, float moveTime) {
   if (!rigid || moveTime <= 0.0f) return;
   Vector3 to = pos - transform().position();
   runVelocity_ = {to.x / moveTime, 0.0f, to.z / moveTime};
   runTime_ = STOP_RUN_TIME;
+  runLeft_ = moveTime;
   rigid->AddForce(runVelocity_, engine::ForceMode::VelocityChange);
 }
 
 void MiniGameCharacter::StepRun(float dt) {
   if (runTime_ <= 0.0f || !rigid) return;
   runTime_ -= dt;
+  runLeft_ -= dt;
   Vector3 v = rigid->velocity();
-  if (runTime_ > 0.0f) {
-    rigid->SetVelocity({runVelocity_.x, v.y, runVelocity_.z});
-    return;
-  }
-  rigid->SetVelocity({0.0f, v.y, 0.0f});
-  ResetMotion();
+  bool running = runLeft_ > 0.0f;
+  rigid->SetVelocity({running ? runVelocity_.x : 0.0f, v.y, running ? runVelocity_.z : 0.0f});
+  if (runTime_ <= 0.0f) ResetMotion();
 }
 
 void MiniGameCharacter::SpikeAttack(float gauge) {

@@ -45,6 +45,7 @@ class MiniGameCharacter : public CharacterScript, public engine::CollisionListen
   bool canAttack_ = false;
   engine::Vector3 runVelocity_;
   float runTime_ = 0.0f;
+  float runLeft_ = 0.0f;
   float groundY_ = 0.0f;
   bool leftGround_ = false;
 };

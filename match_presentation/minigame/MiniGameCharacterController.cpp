@@ -63,6 +63,7 @@ void MiniGameCharacterController::StopButtonEffect() {
 engine::Routine MiniGameCharacterController::MiniGameAction() {
   if (auto controller = ControllerManager::Instance()) {
     controller->isShowVirtualStick = true;
+    controller->ShowStickBases();
     controller->ResetTouchData(0, true);
   }
   if (buttonEffect) buttonEffect->Play();

@@ -192,10 +192,12 @@ void MiniGameTemplate::BuildBoard(GameObject& parent, Scene_MiniGame& scene) {
   GameObject* frame = GameObject::Create("Frame", holder);
   frame->SetLayer(holder->layer());
   frame->transform().SetLocalPosition({0.0f, 0.0f, kPanelSize.z});
-  frame->AddComponent<MiniGameFrame>();
-  Block("Top", *frame, {0.0f, top + kFrameThickness * 0.5f, 0.0f}, {width + kFrameThickness, kFrameThickness, kFrameThickness}, frameColor);
+  // Each bar hears its own contacts: a collider without a body reports to its own object.
+  Block("Top", *frame, {0.0f, top + kFrameThickness * 0.5f, 0.0f}, {width + kFrameThickness, kFrameThickness, kFrameThickness},
+        frameColor)->AddComponent<MiniGameFrame>();
   for (float side : {-1.0f, 1.0f})
-    Block(side < 0 ? "Left" : "Right", *frame, {side * width * 0.5f, top * 0.5f, 0.0f}, {kFrameThickness, top, kFrameThickness}, frameColor);
+    Block(side < 0 ? "Left" : "Right", *frame, {side * width * 0.5f, top * 0.5f, 0.0f}, {kFrameThickness, top, kFrameThickness},
+          frameColor)->AddComponent<MiniGameFrame>();
 
   // Behind the board: a ball that gets past it scores no more.
   GameObject* check = GameObject::Create("CheckCollider", holder);

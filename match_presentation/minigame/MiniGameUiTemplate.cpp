@@ -14,7 +14,8 @@ namespace {
 using Art = PresentationArt;
 using engine::Color;
 using engine::GameObject;
-constexpr int kOrder = Art::PANEL_ORDER;
+// Under the guide character, who stands in the dialogs and the result.
+constexpr int kOrder = Art::DISPLAY_ORDER;
 constexpr engine::Vector2 kButton{240, 84};
 const Color kGold = Color::FromBytes(255, 230, 72);
 
@@ -27,7 +28,7 @@ std::function<void()> Call(Target& target, void (Target::*handler)()) {
 }
 
 void BuildDescBoard(GameObject& ui, Scene_MiniGame& scene) {
-  GameObject* board = Art::Node("DescBack", &ui, {0, 470, 0});
+  GameObject* board = Art::Node("DescBack", &ui, {0, 565, 0});
   Art::Panel(*board, "Back", "result_panel", {}, {640, 170}, kOrder);
   Art::Label(*board, "Title", "スパイクチャレンジ", 44, {0, 40, 0}, kOrder + 1);
   Art::Label(*board, "Desc", "パネルをねらってスパイク！\n当てたパネルのポイントがもらえるよ", 26, {0, -30, 0}, kOrder + 1);
@@ -47,18 +48,18 @@ void BuildStartDialog(GameObject& ui, Scene_MiniGame& scene) {
 
   GameObject* lock = Art::Node("TimeCheckDialog", dialog);
   Art::Panel(*lock, "Back", "result_panel", {}, {660, 540}, kOrder + 10)->SetColor({0.92f, 0.92f, 0.95f, 1});
-  Art::Label(*lock, "Message", "またあとで遊んでね！", 36, {0, 120, 0}, kOrder + 11);
-  scene.timeText = Art::Label(*lock, "TimeText", "", 34, {0, 0, 0}, kOrder + 11);
+  Art::Label(*lock, "Message", "またあとで遊んでね！", 36, {80, 120, 0}, kOrder + 11);
+  scene.timeText = Art::Label(*lock, "TimeText", "", 30, {100, 0, 0}, kOrder + 11);
   scene.timeCheckDialog = lock;
 }
 
 void BuildButtons(GameObject& ui, Scene_MiniGame& scene) {
-  Art::Button(ui, "ReturnBtn", "result_button_base", "もどる", {-250, 600, 0}, {200, 76}, kOrder + 20,
+  Art::Button(ui, "ReturnBtn", "result_button_base", "もどる", {-255, 430, 0}, {190, 72}, kOrder + 20,
               Call(scene, &Scene_MiniGame::ClickReturnBtn));
   if (!DebugManager::IsDebugOn()) return;
-  Art::Button(ui, "DebugButton", "result_button_base", "DEBUG", {250, 600, 0}, {160, 64}, kOrder + 20,
+  Art::Button(ui, "DebugButton", "result_button_base", "DEBUG", {255, 430, 0}, {160, 64}, kOrder + 20,
               Call(scene, &Scene_MiniGame::ClickDebugButton));
-  Art::Button(ui, "DebugRetryButton", "result_button_base", "RETRY", {250, 520, 0}, {160, 64}, kOrder + 20,
+  Art::Button(ui, "DebugRetryButton", "result_button_base", "RETRY", {255, 350, 0}, {160, 64}, kOrder + 20,
               Call(scene, &Scene_MiniGame::ClickDebugRetryButton));
 }
 
@@ -95,18 +96,19 @@ void MiniGameTemplate::BuildResult(GameObject& ui, Scene_MiniGame& scene) {
   GameObject* holder = Art::Node("MiniGameResult", &ui);
   auto* result = holder->AddComponent<MiniGameResult>();
   GameObject* panel = Art::Node("ResultObj", holder, {0, -60, 0});
-  Art::Panel(*panel, "Back", "result_panel", {}, {660, 640}, kOrder);
-  Art::Label(*panel, "Title", "結果", 44, {0, 250, 0}, kOrder + 1);
+  Art::Panel(*panel, "Back", "result_panel", {}, {660, 700}, kOrder);
+  Art::Label(*panel, "Title", "結果", 44, {0, 280, 0}, kOrder + 1);
   // The score text sizes its "P" by a size tag in font pixels, so the label is drawn at a
   // large font size scaled down.
-  auto* score = Art::Label(*panel, "ScoreText", "", 1000, {90, 120, 0}, kOrder + 1, Color::white());
+  auto* score = Art::Label(*panel, "ScoreText", "", 1000, {0, 180, 0}, kOrder + 1);
   score->SetRichText(true);
   score->transform().SetLocalScale({0.085f, 0.085f, 1.0f});
-  Art::Label(*panel, "HaveTitle", "所持ポイント", 28, {90, 10, 0}, kOrder + 1);
-  result->pointText = Art::Label(*panel, "PointText", "", 40, {90, -45, 0}, kOrder + 1, kGold);
+  Art::Label(*panel, "HaveTitle", "所持ポイント", 28, {0, 85, 0}, kOrder + 1);
+  result->pointText = Art::Label(*panel, "PointText", "", 40, {0, 35, 0}, kOrder + 1, Color::FromBytes(230, 150, 20));
   result->scoreText = score;
-  result->charaAnchor = Art::Node("CharaAnchor", panel, {-190, -20, 0});
-  Art::Button(*panel, "TitleButton", "result_button_base", "タイトルへ", {90, -210, 0}, kButton, kOrder + 2,
+  // The guide's bubble opens to its left, over the lower half of the panel.
+  result->charaAnchor = Art::Node("CharaAnchor", panel, {200, -150, 0});
+  Art::Button(*panel, "TitleButton", "result_button_base", "タイトルへ", {-150, -110, 0}, kButton, kOrder + 2,
               Call(*result, &MiniGameResult::ClickTitleButton));
   result->resultObj = panel;
   result->confettiEffect = Confetti(*holder, "ConfettiEffect", {0, 500, 0}, 90.0f, 60);

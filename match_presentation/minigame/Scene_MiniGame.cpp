@@ -65,6 +65,7 @@ void Scene_MiniGame::ResetScene() {
     showStickDefault = controllerManager->IsShowVirtualStick();
     // Hidden for the screen's life only: the player's saved setting is never written here.
     controllerManager->isShowVirtualStick = false;
+    controllerManager->ShowStickBases();
   }
   if (ballManager) {
     ballManager->context = &context_;
@@ -77,7 +78,9 @@ void Scene_MiniGame::ResetScene() {
 }
 
 void Scene_MiniGame::OnDisable() {
-  if (controllerManager) controllerManager->isShowVirtualStick = showStickDefault;
+  if (!controllerManager) return;
+  controllerManager->isShowVirtualStick = showStickDefault;
+  controllerManager->ShowStickBases();
 }
 
 // ---- Layer and buttons ----
