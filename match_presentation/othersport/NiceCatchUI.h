@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/DrawableComponent.h"
 
 // The "nice catch" pop-up of another ball game: it rises into place with a bounce and goes
 // away by itself.
@@ -12,7 +11,8 @@ class NiceCatchUI : public engine::Component {
 
   float startLocalY = 0.0f;
   float endLocalY = 0.0f;
-  engine::Ref<engine::DrawableComponent> renderer;
+  // The picture shown: any drawing component.
+  engine::Ref<engine::Component> renderer;
 
   void Awake() override { Hide(); }
   void OnDisable() override { Hide(); }
