@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sprite/ArtLibrary.h"
+#include "match_presentation/ambience/AudienceArt.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioManager.h"
 
@@ -40,7 +40,7 @@ void AudienceManager::Start() {
       engine::GameObject* person = child.get();
       std::string name = PicturePrefix() + std::to_string(engine::Random::Range(0, PICTURE_NUM));
       if (auto* sprite = person->GetComponent<engine::SpriteRenderer>())
-        sprite->SetImage(engine::ArtLibrary::Default().Picture(name));
+        sprite->SetImage(AudienceArt::Picture(name));
       peopleObj.emplace_back(person);
       initPos.push_back(person->transform().localPosition());
       pictureName.push_back(name);

@@ -13,6 +13,7 @@
 #include "engine/sprite/ArtLibrary.h"
 #include "engine/sprite/SlicedSprite.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "match_presentation/ambience/AudienceArt.h"
 #include "match_presentation/ambience/AudienceManager.h"
 #include "match_presentation/ambience/DeskGraffiti.h"
 #include "match_presentation/ambience/EnvironmentalSound.h"
@@ -36,10 +37,10 @@ constexpr int kCrowdPerRow = 10;
 constexpr float kCrowdFirstZ = 15.5f;
 constexpr float kCrowdWidth = 20.0f;
 constexpr float kSpectatorSize = 1.6f;
-constexpr Vector3 kTrainRail{0.0f, 1.5f, 24.0f};
+constexpr Vector3 kTrainRail{0.0f, -0.6f, 16.5f};
 constexpr int kCarriages = 3;
 constexpr Vector3 kCarriageSize{1.6f, 1.6f, 4.0f};
-constexpr Vector3 kRefereeSpot{-6.2f, 0.0f, 0.0f};
+constexpr Vector3 kRefereeSpot{6.0f, 0.0f, 0.0f};
 constexpr int kGraffitiCollections = 2;
 constexpr int kGraffitiPerCollection = 4;
 constexpr std::array<Vector3, 6> kGraffitiSpots{{{-6.8f, 0.02f, -6.0f}, {6.9f, 0.02f, -3.0f}, {-7.2f, 0.02f, 4.0f},
@@ -79,10 +80,12 @@ GameObject* Shape(const std::string& name, GameObject& parent, Vector3 at, std::
   return o;
 }
 
-engine::SpriteRenderer* Picture(const std::string& name, GameObject& parent, Vector3 at, float size) {
+// A picture `size` units tall.
+engine::SpriteRenderer* Picture(const std::string& name, GameObject& parent, Vector3 at, float size,
+                                std::shared_ptr<const engine::Image> image) {
   GameObject* o = Node(name, parent, at);
-  auto* sprite = o->AddComponent<engine::SpriteRenderer>(engine::ArtLibrary::Default().Picture(name));
-  float pixels = sprite->image() ? static_cast<float>(sprite->image()->width) : 64.0f;
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>(image);
+  float pixels = image ? static_cast<float>(image->height) : 64.0f;
   sprite->SetPixelsPerUnit(pixels / size);
   return sprite;
 }
@@ -111,7 +114,7 @@ void StageAmbience::BuildCrowd(GameObject& stage, Crowd crowd) {
     GameObject* group = Node("AudienceGroup" + std::to_string(r), *root, {0.0f, 0.8f + 0.9f * static_cast<float>(r), z});
     for (int i = 0; i < kCrowdPerRow; ++i) {
       float x = -kCrowdWidth * 0.5f + kCrowdWidth * (static_cast<float>(i) + 0.5f * static_cast<float>(r % 2)) / kCrowdPerRow;
-      Picture("audience_0", *group, {x, 0.0f, 0.0f}, kSpectatorSize)->gameObject().SetName("People" + std::to_string(i));
+      Picture("People" + std::to_string(i), *group, {x, 0.0f, 0.0f}, kSpectatorSize, AudienceArt::Picture("audience_0"));
     }
     audience->AudienceObj.emplace_back(group);
   }
@@ -137,8 +140,8 @@ void StageAmbience::BuildTrain(GameObject& stage) {
 
 void StageAmbience::BuildReferee(GameObject& stage) {
   GameObject* root = Node("Referee", stage, kRefereeSpot);
-  // Facing across the court, towards the far side line.
-  root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  // Beside the net post, facing across the court.
+  root->transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
   auto* referee = root->AddComponent<RefereeScript>();
   Shape("Body", *root, {0.0f, 0.7f, 0.0f}, engine::MeshPrimitives::Cylinder(0.35f, 1.4f),
         std::make_shared<engine::Material>("RefereeBody", Color::FromBytes(30, 30, 40)));
@@ -158,8 +161,8 @@ void StageAmbience::BuildGraffiti(GameObject& stage) {
     graffiti->arrayCollectionData.push_back(std::move(names));
   }
   for (std::size_t i = 0; i < kGraffitiSpots.size(); ++i) {
-    auto* sprite = Picture("graffiti_0_0", *root, kGraffitiSpots[i], kGraffitiSize);
-    sprite->gameObject().SetName("Graffiti" + std::to_string(i));
+    auto* sprite = Picture("Graffiti" + std::to_string(i), *root, kGraffitiSpots[i], kGraffitiSize,
+                           engine::ArtLibrary::Default().Picture("graffiti_0_0"));
     sprite->SetColor({1.0f, 1.0f, 1.0f, 0.7f});
     graffiti->arraySprite.emplace_back(sprite);
   }
@@ -167,7 +170,7 @@ void StageAmbience::BuildGraffiti(GameObject& stage) {
 
 // The sea's edge swells in height while the whole shore sways from side to side.
 void StageAmbience::BuildSea(GameObject& stage) {
-  GameObject* shore = Node("SeaSwing", stage, {0.0f, -6.0f, 45.0f});
+  GameObject* shore = Node("SeaSwing", stage, {0.0f, -1.0f, 22.0f});
   shore->AddComponent<SeaWaveSwingAnim>();
   GameObject* sea = Node("Sea", *shore, {});
   sea->transform().SetLocalScale({0.08f, 0.08f, 1.0f});
