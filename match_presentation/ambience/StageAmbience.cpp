@@ -47,12 +47,12 @@ constexpr std::array<Vector3, 6> kGraffitiSpots{{{-6.8f, 0.02f, -6.0f}, {6.9f, 0
                                                  {7.0f, 0.02f, 7.5f}, {-3.0f, 0.02f, 11.2f}, {3.5f, 0.02f, -11.0f}}};
 constexpr float kGraffitiSize = 1.5f;
 
-// Courts by their catalogue number: the gym, the rooftop, the schoolyard, the pool and the
-// national final have their people; the evening and outdoor courts see the line; the sea lies
-// beyond the rooftop; every desk top has its scribbles.
+// Courts by their catalogue number: the gym, the schoolyard, the pool and the national final
+// have their people; the evening and outdoor courts see the line; the sea lies beyond the
+// rooftop; every desk top but the plain classroom one has its scribbles.
 Row TableRow(int areaNo) {
   Row row;
-  row.graffiti = areaNo != 13 && areaNo != 14;
+  row.graffiti = areaNo != 13 && areaNo != 14 && areaNo != 0;
   switch (areaNo) {
     case 7: case 8: row.train = true; break;
     case 9: row.crowd = Crowd::ZOMBIE; row.sound = SE::RAIN; break;
