@@ -99,46 +99,37 @@ void TutorialAnimation::Hide(Type _type) {
   }
 }
 
+// A mark's sequence ends only while it runs; then the mark is put out of sight.
+bool TutorialAnimation::StopMark(bool& isShow, engine::RoutineHandle& handle) {
+  if (!handle) return false;
+  isShow = false;
+  StopRoutine(handle);
+  handle = {};
+  return true;
+}
+
 void TutorialAnimation::HideArrow() {
-  if (!showArrow) return;
-  isShowArrow = false;
-  StopRoutine(showArrow);
-  SetAlpha(arrow.get(), 0.0f);
-  showArrow = {};
+  if (StopMark(isShowArrow, showArrow)) SetAlpha(arrow.get(), 0.0f);
 }
 
 void TutorialAnimation::HideFinger() {
-  if (!showFinger) return;
-  isShowFinger = false;
-  StopRoutine(showFinger);
-  SetAlpha(finger.get(), 0.0f);
-  showFinger = {};
+  if (StopMark(isShowFinger, showFinger)) SetAlpha(finger.get(), 0.0f);
 }
 
 void TutorialAnimation::HideGauge() {
-  if (!showGauge) return;
-  isShowGauge = false;
-  StopRoutine(showGauge);
+  if (!StopMark(isShowGauge, showGauge)) return;
   if (gauge) gauge->SetGauge(0.0f);
   SetGaugeObjects(false);
-  showGauge = {};
 }
 
 void TutorialAnimation::HideArea() {
-  if (!showArea) return;
-  isShowArea = false;
-  StopRoutine(showArea);
+  if (!StopMark(isShowArea, showArea)) return;
   for (auto& s : areaBaseTexs) SetAlpha(s.get(), 0.0f);
   for (auto& s : areaTexs) SetAlpha(s.get(), 0.0f);
-  showArea = {};
 }
 
 void TutorialAnimation::HideBall() {
-  if (!showBall) return;
-  isShowBall = false;
-  StopRoutine(showBall);
-  if (ball) ball->SetEnabled(false);
-  showBall = {};
+  if (StopMark(isShowBall, showBall) && ball) ball->SetEnabled(false);
 }
 
 // ---- Sequences ----
@@ -241,7 +232,6 @@ engine::Routine TutorialAnimation::GaugeSequence() {
     co_await engine::NextFrame();
   }
   SetGaugeObjects(false);
-  if (gauge) gauge->gameObject().SetActive(false);
 }
 
 engine::Routine TutorialAnimation::AreaSequence() {

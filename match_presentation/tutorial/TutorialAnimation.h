@@ -98,6 +98,7 @@ class TutorialAnimation : public engine::Component {
   engine::Routine AreaSequence();
   engine::Routine BallSequence();
   void Restart(engine::RoutineHandle& handle, engine::Routine routine);
+  bool StopMark(bool& isShow, engine::RoutineHandle& handle);
   void SetFingerY(float y);
   void ShowGaugeLabels(int variant);
   void SetGaugeObjects(bool active);
