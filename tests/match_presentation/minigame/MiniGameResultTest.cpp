@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MiniGameFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
 namespace {
 
 using Face = CharacterManager::FaceType;
@@ -40,6 +48,40 @@ TEST(MiniGameResultTest, ScoreBandsChooseCommentVoiceFaceAndConfetti) {
   }
   EXPECT_EQ(MiniGameResult::wordList_0[0], "パーフェクト！");
   EXPECT_EQ(MiniGameResult::ScoreText(50), "<color=#FFE648>50<size=750>P</color> 獲得!");
+}
+
+}  // namespace
+
+namespace {
+
+class MiniGameResultShowTest : public minigame_testing::MiniGameFixture {};
+
+// The guide's word comes from the band's range; good scores bring confetti and two crackers.
+TEST_F(MiniGameResultShowTest, TheGuideSpeaksByTheScoreBand) {
+  struct Case {
+    int points;
+    std::vector<std::string> words;
+    int crackers;
+  };
+  const Case cases[] = {
+      {99, {MiniGameResult::wordList_1.begin() + 1, MiniGameResult::wordList_1.end()}, 0},
+      {250, {MiniGameResult::FIXED_WORD}, 0},
+      {700, {"パーフェクト！", "絶好調！"}, 2},
+  };
+  auto* recording = engine_.GetSystem<engine::AudioSystem>()->recording();
+  ASSERT_NE(recording, nullptr);
+  for (const Case& c : cases) {
+    Scene_MiniGame& screen = Enter();
+    recording->Clear();
+    screen.miniGameResult->ShowResult(c.points);
+    StepSeconds(0.6);
+    std::string said = CharacterManager::Instance()->wordText->text();
+    EXPECT_NE(std::find(c.words.begin(), c.words.end(), said), c.words.end()) << c.points << ": " << said;
+    EXPECT_EQ(recording->CountOf(engine::RecordingAudioBackend::Kind::Play, "CRACKER"), c.crackers) << c.points;
+    EXPECT_EQ(screen.miniGameResult->confettiEffect->isPlaying(), c.crackers > 0) << c.points;
+    Manager().NextScene(SceneManager::SceneType::TITLE);
+    StepFramesUntil([this] { return Manager().CheckNowScene(SceneManager::SceneType::TITLE) && !Manager().GetFadeFlg(); }, 600);
+  }
 }
 
 }  // namespace
