@@ -20,7 +20,8 @@ constexpr float kTrailTime = 0.3f;
 int BallLayer() { return GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL); }
 }  // namespace
 
-BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager) {
+BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager,
+                                       AddScript addScript) {
   Parts parts;
   GameObject* ball = GameObject::Create("Ball", &objAnchor);
   ball->SetTag("Ball");
@@ -67,7 +68,7 @@ BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialDat
   parts.dropPrediPosRing = ring->AddComponent<engine::SpriteRenderer>(BallArt::DropMarkRingImage());
   parts.dropPrediPosRing->SetSortingOrder(3);
 
-  auto* script = ball->AddComponent<BallScript>();
+  BallScript* script = addScript ? addScript(*ball) : ball->AddComponent<BallScript>();
   script->obj = obj;
   script->ballShadow = parts.ballShadow;
   script->ballRenderer = renderer;

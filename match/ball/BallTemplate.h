@@ -44,8 +44,12 @@ class BallTemplate {
     engine::Ref<BallScript> script;
   };
 
+  // Puts the ball's behaviour on its body; the practice screens' balls add their own kind.
+  using AddScript = BallScript* (*)(engine::GameObject& ball);
+
   // Builds the ball at the anchor's origin, dressed in `look`, and hands it to `manager`.
-  static Parts Build(engine::GameObject& objAnchor, const MaterialData& look, BallManager* manager = nullptr);
+  static Parts Build(engine::GameObject& objAnchor, const MaterialData& look, BallManager* manager = nullptr,
+                     AddScript addScript = nullptr);
   // The effects the ball builds by name: the wave of its first landing.
   static void Register(engine::TemplateRegistry& templates);
 

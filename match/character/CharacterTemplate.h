@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class TemplateRegistry;
 }  // namespace engine
+class CharacterScript;
 
 // The player's stored template "Character": a root with the rigid body and the behaviour, the
 // model with the capsule collider, tagged "Character", holding the chibi figure (dressed at set-up
@@ -22,6 +23,10 @@ class CharacterTemplate {
   static constexpr float MASS = 10.0f;
   static constexpr float FRICTION = 1.0f;
 
+  // Puts a player behaviour on the root; the practice screens' players add their own kind.
+  using AddScript = CharacterScript* (*)(engine::GameObject& root);
+
   static void Build(engine::GameObject& root);
+  static void Build(engine::GameObject& root, AddScript addScript);
   static void Register(engine::TemplateRegistry& templates);
 };

@@ -61,6 +61,8 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
 
   bool IsShowVirtualStick() const { return isShowVirtualStick; }
   void SetIsShowVirtualStick(bool show);
+  // Shows each human side's stick as `isShowVirtualStick` says and its button.
+  void ShowStickBases();
 
   bool IsMove(int no) const { return Data(no).isMove != -1; }
   engine::Vector3 GetMoveDir(int no);
@@ -89,7 +91,6 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
   void Release(int finger);
   void UpdateKnobs();
   void RenumberOnUp();
-  void ShowStickBases();
   bool IsPlayerTeam(int teamNo) const;
   bool IsSoloMode() const;
   float NativeWidth() const;

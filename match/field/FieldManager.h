@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -52,6 +53,9 @@ class FieldManager : public SingletonCustom<FieldManager> {
 
   // The managers the camera follows; set by the match screen before Init.
   MatchContext* context = nullptr;
+  // Adds the living decorations of court `areaNo` to its stage object as it is built; filled by
+  // the presentation's registration.
+  static inline std::function<void(engine::GameObject& stage, int areaNo)> decorateStage;
 
   void Init();
   void TutorialInit() { Init(); }

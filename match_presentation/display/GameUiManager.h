@@ -59,11 +59,11 @@ class GameUiManager : public SingletonCustom<GameUiManager>, public MatchDisplay
   void UpdateScoreDisplay(int teamNo, int score) override;
   void SetSetNo(int setNo) override;
   float PlayAddScoreProduction(int teamNo, std::array<int, 2> score) override;
-  void SetLimitPassCnt(int teamNo, int num);
-  void HideLimitPassCnt(int teamNo);
-  void StartTimeLimit(int teamNo, float time);
+  void SetLimitPassCnt(int teamNo, int num) override;
+  void HideLimitPassCnt(int teamNo) override;
+  void StartTimeLimit(int teamNo, float time) override;
   void FinishTimeLimit(int teamNo) override;
-  bool IsTimeLimitFinish(int teamNo) const;
+  bool IsTimeLimitFinish(int teamNo) const override;
   void Fade(float time, float delay) override;
   int GetTotalScore(int, bool = false) const { return 0; }
   engine::GameObject* GetUiObject() const { return uiObject.get(); }
