@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/CollisionListener.h"
 #include "match/character/CharacterScript.h"
 
 // The mini-game's setter and spiker: the match's player body and motions, stepped by the
 // screen rather than by the team control. The spiker turns with the pad (sideways input × 45°)
 // and, once allowed, spikes the first ball it touches.
-class MiniGameCharacter : public CharacterScript, public engine::CollisionListener {
+class MiniGameCharacter : public CharacterScript {
  public:
   static constexpr float STOP_RUN_TIME = 0.6f;
   static constexpr float TURN_PER_INPUT = 45.0f;

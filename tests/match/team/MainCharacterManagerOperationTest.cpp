@@ -21,8 +21,7 @@ using Decision = MainGameManager::Decision;
 
 // The match screen as the program builds it, team 0 played by a scripted human through the
 // engine's finger input (the right half's button only: the assisted control runs the player in
-// charge to the ball), team 1 a CPU side with no rally behaviours of its own: it serves and
-// otherwise stands.
+// charge to the ball), team 1 a CPU side.
 class MainCharacterManagerOperationTest : public MatchFixture {
  protected:
   struct Touch {
@@ -100,11 +99,17 @@ TEST_F(MainCharacterManagerOperationTest, AScriptedHumanReceivesTossesAndSpikesA
                 900),
             0);
   const CharacterScript* server = Team().controlChara[0];
+  // The CPU side now plays its rallies: held where it stands, it stays passive for this serve.
+  for (int slot = 0; slot < 6; ++slot) Team().GetChara(1, slot)->ChangeFreezeState(30.0f);
   Tap(5);
   StepMatchFrames(2);
   EXPECT_TRUE(server->CheckActionState(State::STAND_SERVE)) << "a press of a tenth of a second";
   ASSERT_TRUE(PlayRally(decisions, touches));
-  EXPECT_TRUE(touches.empty()) << "nobody of the passive side played the serve";
+  // A held player may be struck where it stands, but nobody of the passive side plays the serve.
+  for (const Touch& t : touches) {
+    EXPECT_EQ(t.hitter->TeamNo(), 1);
+    EXPECT_EQ(t.stateAfter, State::FREEZE) << "nobody of the passive side played the serve";
+  }
   EXPECT_EQ(decisions[0].kind, Decision::Kind::IN_COURT);
   EXPECT_EQ(decisions[0].winnerTeamNo, 0);
   EXPECT_EQ(Referee().GetScore(0, 0), 2);

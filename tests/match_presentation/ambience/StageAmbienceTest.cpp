@@ -109,7 +109,9 @@ TEST_F(StageAmbienceTest, TheAmbienceMovesOnEveryCourtThatHasIt) {
     if (train) ExpectTrainRuns(*train);
     if (court == 9 || court == 11 || court == 12 || court == 13) SaveScreenshot("ambience-court-" + std::to_string(court) + ".png");
     LeaveCourt();
-    if (row.sound) EXPECT_FALSE(AudioManager::Instance()->IsSePlaying(*row.sound)) << "the sound ends with its court";
+    if (row.sound) {
+      EXPECT_FALSE(AudioManager::Instance()->IsSePlaying(*row.sound)) << "the sound ends with its court";
+    }
   }
   EXPECT_GE(withSomething, 8);
 }

@@ -55,7 +55,9 @@ TEST_F(TrainScriptTest, RunsAcrossBetweenWaitsAndIsNeverRareTwiceRunning) {
   int rareRuns = 0;
   for (std::size_t i = 0; i < rare.size(); ++i) {
     rareRuns += rare[i];
-    if (i > 0) EXPECT_FALSE(rare[i] && rare[i - 1]) << "run " << i;
+    if (i > 0) {
+      EXPECT_FALSE(rare[i] && rare[i - 1]) << "run " << i;
+    }
   }
   EXPECT_GT(rareRuns, 2);
   EXPECT_LT(rareRuns, 25);
