@@ -36,6 +36,7 @@
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
 #include "match/screen/MatchSetup.h"
+#include "online/OnlineScreenSetup.h"
 #include "setup/MatchSetupTemplates.h"
 #include "setup/SchoolEditScreens.h"
 #include "title/TitleSetup.h"
@@ -182,6 +183,7 @@ void Program::RegisterGame() {
   RegisterMatchSetupTemplates(engine);
   TitleScreenSetup::Register(engine);
   BackendSetup::Register(engine);
+  OnlineScreenSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
