@@ -20,7 +20,6 @@ using Failed = OnlineAccessFailedDialog::FAILED_TYPE;
 class AccessDialogWalkTest : public program_testing::ProgramFixture {
  protected:
   void Shot(const std::string& name) { EXPECT_TRUE(program->SaveScreenshot((dir / (name + ".png")).string())) << name; }
-  bool Idle() { return !CloudNetwork::Instance()->GetAccessFlg(); }
   // Slot 1 without a loaded house panel shows the network's rectangle at the top.
   int TopRectangles() {
     int shown = 0;
@@ -33,7 +32,6 @@ class AccessDialogWalkTest : public program_testing::ProgramFixture {
 
 TEST_F(AccessDialogWalkTest, EveryRequestingScreenShowsTheResidentDialogsForms) {
   Launch();
-  ASSERT_TRUE(StepUntil([this] { return Idle(); }, 1200));
   ChangeTo(Scene::MINI_GAME);
   auto network = CloudNetwork::Instance();
   auto* dialog = program->engine().FindObjectOfType<OnlineAccessDialog>();
@@ -71,6 +69,29 @@ TEST_F(AccessDialogWalkTest, EveryRequestingScreenShowsTheResidentDialogsForms) 
     EXPECT_FALSE(failed->IsOpen()) << name;
   }
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// On the embedded store, the first showing of the title asks for the server clock behind the
+// access dialog, and its login bonus goes on by the server's clock once it has started.
+TEST_F(AccessDialogWalkTest, ANewUserSeesTheTitleWaitForTheServerClock) {
+  program = std::make_unique<quorvel::Program>(CommandLine::Parse({"--headless", "--seed", "3", "--data-dir", dir.string()}));
+  program->Start();
+  OnlineAccessDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    dialog = program->engine().FindObjectOfType<OnlineAccessDialog>();
+    return dialog && dialog->IsShow();
+  }, 900));
+  auto network = CloudNetwork::Instance();
+  EXPECT_TRUE(network->GetAccessFlg());
+  EXPECT_FALSE(network->clock.startClockFlg);
+  Step(30);
+  Shot("title_access");
+  ASSERT_TRUE(StepUntil([&] { return !network->GetAccessFlg(); }, 600));
+  EXPECT_TRUE(network->clock.startClockFlg);
+  EXPECT_EQ(network->returnData.result, RESULT::SUCCESS);
+  EXPECT_FALSE(dialog->IsShow());
+  Step(120);
+  Shot("title_after_access");
 }
 
 }  // namespace
