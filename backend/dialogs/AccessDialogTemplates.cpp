@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kPose = "chara00_body";
+// The general form sits below the top, where native advert slot 1 shows.
+constexpr float kFrameY = -80.0f;
 
 engine::GameObject* Anchor(engine::GameObject& parent, const char* name, engine::Vector3 at) {
   auto* anchor = engine::GameObject::Create(name, &parent);
@@ -27,16 +29,18 @@ engine::GameObject* Anchor(engine::GameObject& parent, const char* name, engine:
 
 AccessAnimation* AddAnimation(PanelBuilder& build, engine::GameObject& form) {
   auto* root = engine::GameObject::Create("AccessAnimation", &form);
-  root->transform().SetLocalPosition({0, 10, 0});
+  root->transform().SetLocalPosition({0, kFrameY, 0});
   auto* animation = root->AddComponent<AccessAnimation>();
   const float ballX[] = {-130, 130, -130};
   const float charaX[] = {-170, -150, -170};
   for (std::size_t i = 0; i < 3; ++i) {
-    animation->ballMoveAnchor[i] = Anchor(*root, ("BallAnchor" + std::to_string(i)).c_str(), {ballX[i], 10, 0});
-    animation->charaMoveAnchor[i] = Anchor(*root, ("CharaAnchor" + std::to_string(i)).c_str(), {charaX[i], -30, 0});
+    animation->ballMoveAnchor[i] = Anchor(*root, ("BallAnchor" + std::to_string(i)).c_str(), {ballX[i], -40, 0});
+    animation->charaMoveAnchor[i] = Anchor(*root, ("CharaAnchor" + std::to_string(i)).c_str(), {charaX[i], -60, 0});
   }
-  auto* shadow = build.Picture(*root, "Shadow", "ball_shadow", {130, -70, 0}, 2);
+  auto* shadow = build.Picture(*root, "Shadow", "access_ball_shade", {130, -110, 0}, 2);
   animation->shadow = shadow->AddComponent<SpriteController>();
+  animation->shadow->SetColorA(0.25f);
+  shadow->GetComponent<engine::Sprite>()->SetScale({4.0f, 1.0f, 1.0f});
   auto* chara = engine::GameObject::Create("Chara", root);
   auto* sprite = chara->AddComponent<engine::Sprite>(GuideCharacterArt::Collection(), 0);
   sprite->SetSprite(std::string_view(kPose));
@@ -44,7 +48,7 @@ AccessAnimation* AddAnimation(PanelBuilder& build, engine::GameObject& form) {
   sprite->SetSortingOrder(AccessDialogTemplates::kAccessOrder + 3);
   animation->chara = sprite;
   animation->charaSpriteList = {kPose, kPose, kPose, kPose};
-  auto* ball = build.Picture(*root, "Ball", "access_ball", {-130, 10, 0}, 4);
+  auto* ball = build.Picture(*root, "Ball", "access_ball", {-130, -40, 0}, 4);
   ball->transform().SetLocalScale({0.5f, 0.5f, 1});
   animation->ball = ball->AddComponent<SpriteController>();
   return animation;
@@ -54,7 +58,7 @@ AccessAnimation* AddAnimation(PanelBuilder& build, engine::GameObject& form) {
 void AddErasers(PanelBuilder& build, engine::GameObject& form) {
   OnlineAccessEraser* pair[2];
   for (int i = 0; i < 2; ++i) {
-    auto* picture = build.Label(form, i == 0 ? "Eraser0" : "Eraser1", "通信中", 40, {0, -200, 0}, 2);
+    auto* picture = build.Label(form, i == 0 ? "Eraser0" : "Eraser1", "通信中", 34, {0, kFrameY - 140, 0}, 2);
     pair[i] = picture->gameObject().AddComponent<OnlineAccessEraser>();
     pair[i]->num = static_cast<float>(i);
   }
@@ -65,8 +69,7 @@ void AddErasers(PanelBuilder& build, engine::GameObject& form) {
 engine::GameObject* BuildGeneralForm(PanelBuilder& build, engine::GameObject& root, OnlineAccessDialog& dialog) {
   auto* form = engine::GameObject::Create("Dialog", &root);
   build.Dimmer(*form, 0.35f);
-  build.Panel(*form, "Frame", "access_dialog_frame", {0, 0, 0}, {560, 360}, 1);
-  build.Label(*form, "Text", "通信中です", 36, {0, 120, 0}, 2);
+  build.Panel(*form, "Frame", "access_dialog_frame", {0, kFrameY, 0}, {560, 380}, 1);
   dialog.accessAnimation = AddAnimation(build, *form);
   AddErasers(build, *form);
   return form;
@@ -78,11 +81,10 @@ engine::GameObject* BuildSearchForm(PanelBuilder& build, engine::GameObject& roo
   build.Panel(*form, "Frame", "access_find_frame", {0, 0, 0}, {620, 220}, 1);
   dialog.text2 = build.Label(*form, "Text2", OnlineAccessDialog::SEARCH_TEXT, 36, {0, 20, 0}, 2);
   for (std::size_t i = 0; i < dialog.loadingDot.size(); ++i) {
-    auto* dot = build.Picture(*form, ("LoadingDot" + std::to_string(i)).c_str(), "access_dot_mark",
-                              {-60.0f + 60.0f * static_cast<float>(i), -50, 0}, 2);
-    dot->transform().SetLocalScale({0.25f, 0.25f, 1});
-    dot->SetActive(false);
-    dialog.loadingDot[i] = dot;
+    auto* dot = build.Label(*form, ("LoadingDot" + std::to_string(i)).c_str(), "●", 28,
+                            {-50.0f + 50.0f * static_cast<float>(i), -50, 0}, 2);
+    dot->gameObject().SetActive(false);
+    dialog.loadingDot[i] = &dot->gameObject();
   }
   return form;
 }
