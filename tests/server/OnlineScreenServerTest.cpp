@@ -49,8 +49,11 @@ class OnlineScreenServerTest : public ServerTest {
     ASSERT_EQ(options.error, "");
     program_ = std::make_unique<quorvel::Program>(options);
     program_->Start();
-    ASSERT_TRUE(StepUntil([] { return SceneManager::Instance() && SceneManager::Instance()->GetSceneObject(Scene::TITLE) &&
-                                      !SceneManager::Instance()->GetFadeFlg(); }));
+    // The title's own clock request ends before anything else may ask the client.
+    ASSERT_TRUE(StepUntil([] {
+      return SceneManager::Instance() && SceneManager::Instance()->GetSceneObject(Scene::TITLE) &&
+             !SceneManager::Instance()->GetFadeFlg() && !Scene_Online::IsAccessing();
+    }));
   }
   void TearDown() override {
     program_.reset();
