@@ -190,7 +190,7 @@ void BuildHelpDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_O
 
 void BuildChrome(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   ui.Panel(screen, "Background", "online_back", {0, 0, 0}, {750, 1334}, kOrder);
-  auto* header = ui.Panel(screen, "Header", "online_header_bar", {0, 600, 0}, {750, 120}, kOrder + 1);
+  auto* header = ui.Panel(screen, "Header", "online_header_board", {0, 600, 0}, {750, 120}, kOrder + 1);
   ui.Picture(*header, "Title", "text_online_title", {-120, 0, 0}, kOrder + 2);
   ui.Button(screen, "HelpBtn", "btn_online_help", {250, 600, 0}, {190, 80}, kOrder + 3,
             WhileActive(online, Call(online, &Scene_Online::ClickHelp)));
