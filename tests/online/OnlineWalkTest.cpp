@@ -127,6 +127,7 @@ TEST_F(OnlineWalkTest, EachStartCaseHelpPagesAndServerDialogs) {
     }
     ASSERT_TRUE(LeftForTitle()) << c.shot;
   }
+  Seconds(2.0f);
   SaveShot("online-13-back-at-title.png");
 }
 
