@@ -10,6 +10,7 @@
 
 #include "app/AdvertTapRouter.h"
 #include "app/SdlEventPump.h"
+#include "backend/BackendSetup.h"
 #include "backend/CloudNetwork.h"
 #include "backend/cloud/CloudDataStore.h"
 #include "data/GameDataSetup.h"
@@ -35,6 +36,7 @@
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
 #include "match/screen/MatchSetup.h"
+#include "online/OnlineScreenSetup.h"
 #include "setup/MatchSetupTemplates.h"
 #include "setup/SchoolEditScreens.h"
 #include "title/TitleSetup.h"
@@ -180,6 +182,8 @@ void Program::RegisterGame() {
   MatchSetup::Register(engine);
   RegisterMatchSetupTemplates(engine);
   TitleScreenSetup::Register(engine);
+  BackendSetup::Register(engine);
+  OnlineScreenSetup::Register(engine);
   FrameworkScenes scenes;
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
@@ -187,6 +191,7 @@ void Program::RegisterGame() {
   scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds](engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
     TitleSetup::BuildResidents(main, *houseAds);
+    BackendSetup::BuildResidents(main);
   };
   RegisterSchoolEditScreens(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));

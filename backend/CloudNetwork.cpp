@@ -1,30 +1,435 @@
 #include "backend/CloudNetwork.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "backend/clock/ClockStep.h"
+#include "backend/dialogs/OnlineAccessDialog.h"
+#include "backend/state/PlayerPrefsUtility.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/datetime/DeviceClock.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace {
+
+constexpr const char* kTag = "CloudNetwork";
+constexpr std::string_view kIdCharacters = "123456789abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ";
+
+engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
+
+PLATFORM DevicePlatform() {
+  switch (engine::DeviceServices::Current().deviceInfo().platform()) {
+    case engine::Platform::Android: return PLATFORM::ANDROID;
+    case engine::Platform::IOS: return PLATFORM::iOS;
+    default: return PLATFORM::OTHER;
+  }
+}
+
+const std::vector<ACCESS_KIND>& StepsOf(NETWORK_KIND kind) {
+  using A = ACCESS_KIND;
+  static const std::vector<ACCESS_KIND> kNone;
+  static const std::vector<std::vector<ACCESS_KIND>> kSteps{
+      {},
+      {A::TIME},
+      {A::TIME, A::SIGN_UP},
+      {A::TIME, A::LOGIN},
+      {A::TIME, A::TAKE_OVER},
+      {A::TIME, A::UPDATE_USER_DATA},
+      {A::FIND_RIVAL},
+      {A::TIME, A::FIND_RIVAL_COMPETITION},
+      {A::BATTLE_MY_RESULT, A::BATTLE_RIVAL_RESULT},
+      {A::GET_PROFILE_RANKING},
+      {A::GET_WEEKLY_RANKING},
+      {A::REWARD_CHECK},
+      {A::NEW_USER_DATA}};
+  auto index = static_cast<std::size_t>(kind);
+  return index < kSteps.size() ? kSteps[index] : kNone;
+}
+
+}  // namespace
 
 // The client lives from the splash on and survives every scene load; a later copy removes itself.
 void CloudNetwork::Awake() {
   if (!CheckInstance()) return;
+  LoadStoredState();
+  myData = TeamData{};
+  rivalData = TeamData{};
+  rivalDataList.assign(RIVAL_DATA_NUM, TeamData{});
+  myObject.reset();
+  rivalObject.reset();
+  myData.platform = DevicePlatform();
+  argData.Init();
+  returnData.Init();
+  clock.Init();
+  myData.schoolId = schoolId;
+  myData.address = Prefs().GetInt(DEFINE_SCHOOL_ADDRESS, 0);
   gameObject().engine().DontDestroyOnLoad(&gameObject());
-  TakeDeviceTime();
 }
 
-void CloudNetwork::TakeDeviceTime() {
-  clockBase = engine::DeviceClock::Current().Now();
-  clockBaseRealtime = engine::Time::RealtimeExact();
-  isClockTaken = true;
+void CloudNetwork::LoadStoredState() {
+  if (Prefs().GetString(DEFINE_SCHOOL_ID, "").empty()) {
+    Prefs().SetString(DEFINE_SCHOOL_ID, GenerateId(SCHOOL_ID_LENGTH));
+    Prefs().SetString(DEFINE_TAKEOVER_ID, GenerateId(TAKEOVER_ID_LENGTH));
+    Prefs().Save();
+  }
+  schoolId = Prefs().GetString(DEFINE_SCHOOL_ID, "");
+  takeoverId = Prefs().GetString(DEFINE_TAKEOVER_ID, "");
+  battleIdList = PlayerPrefsUtility::LoadTextList(DEFINE_BATTLE_ID_LIST);
+  battleTimeList = PlayerPrefsUtility::LoadDateTimeList(DEFINE_BATTLE_TIME_LIST);
+  tournamentIdList = PlayerPrefsUtility::LoadTextList(DEFINE_TOURNAMENT_ID_LIST);
+  // The two lists go entry by entry; a pair that no longer lines up is dropped as a whole.
+  if (battleIdList.size() != battleTimeList.size()) {
+    battleIdList.clear();
+    battleTimeList.clear();
+    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_ID_LIST, battleIdList);
+    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_TIME_LIST, battleTimeList);
+  }
 }
+
+// ---- entry points
+
+bool CloudNetwork::AccessInit(CallBackData& callback) {
+  if (accessFlg) {
+    engine::Log::Write(kTag, "a request is running: the new one is refused");
+    StartRoutine(RefuseRoutine(std::move(callback)));
+    return false;
+  }
+  callbackData = std::move(callback);
+  accessFlg = true;
+  accessWaitTime = firstAccessFlg ? -1.0f : 0.0f;
+  firstAccessFlg = false;
+  return true;
+}
+
+void CloudNetwork::Request(bool _popNaiveAd, NETWORK_KIND kind) {
+  popNaiveAd = _popNaiveAd;
+  AccessEnqueue(kind);
+  AccessStart();
+}
+
+void CloudNetwork::CallTime(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(true, NETWORK_KIND::TIME);
+}
+
+void CloudNetwork::CallSignUp(std::string _name, int _address, int _foundationDay, std::string _team_data, int _tactics,
+                              int _uniformNo, int _formationNo, int _genderNo, int _achieve1, int _achieve2,
+                              int _achieveLink, int _noBattle, CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  ArgData::SignUp& signUp = argData.signUp;
+  signUp.Init();
+  signUp.schoolName = std::move(_name);
+  signUp.address = _address;
+  signUp.foundationDay = _foundationDay;
+  signUp.teamData = std::move(_team_data);
+  signUp.tactics = _tactics;
+  signUp.uniformNo = _uniformNo;
+  signUp.formationNo = _formationNo;
+  signUp.genderNo = _genderNo;
+  signUp.achieve1 = _achieve1;
+  signUp.achieve2 = _achieve2;
+  signUp.achieveLink = _achieveLink;
+  signUp.noBattle = _noBattle;
+  Request(true, NETWORK_KIND::SIGN_UP);
+}
+
+void CloudNetwork::CallLogin(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(true, NETWORK_KIND::LOGIN);
+}
+
+void CloudNetwork::CallTakeOver(std::string _take_over_id, CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  argData.takeOver.Init();
+  argData.takeOver.takeOverId = std::move(_take_over_id);
+  Request(true, NETWORK_KIND::TAKE_OVER);
+}
+
+void CloudNetwork::CallUpdateUserData(bool _editableTimeFlg, CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  argData.updateUser.Init();
+  argData.updateUser.editableTimeFlg = _editableTimeFlg;
+  Request(true, NETWORK_KIND::UPDATE_USER_DATA);
+}
+
+void CloudNetwork::CallFindRival(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(false, NETWORK_KIND::FIND_RIVAL);
+}
+
+void CloudNetwork::CallFindRivalCompetition(COMPETITION _compe, CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  argData.findRivalCompetition.Init();
+  argData.findRivalCompetition.compe = _compe;
+  Request(true, NETWORK_KIND::FIND_RIVAL_COMPETITION);
+}
+
+void CloudNetwork::CallBattleResult(BATTLE_RESULT _battle_result, int _myScore, int _rivalScore,
+                                    CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  argData.battleResult.Init();
+  argData.battleResult.result = _battle_result;
+  argData.battleResult.myScore = _myScore;
+  argData.battleResult.rivalScore = _rivalScore;
+  Request(true, NETWORK_KIND::BATTLE_RESULT);
+}
+
+void CloudNetwork::CallGetProfileRanking(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(true, NETWORK_KIND::GET_PROFILE_RANKING);
+}
+
+void CloudNetwork::CallGetWeeklyRanking(RANKING_KIND _kind, bool _nowData, CallBackData _callback) {
+  if (!AccessInit(_callback)) return;
+  argData.getWeeklyRanking.Init();
+  argData.getWeeklyRanking.nowData = _nowData;
+  argData.getWeeklyRanking.kind = _kind;
+  Request(true, NETWORK_KIND::GET_WEEKLY_RANKING);
+}
+
+void CloudNetwork::CallRewardCheck(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(true, NETWORK_KIND::REWARD_CHECK);
+}
+
+void CloudNetwork::CallNewUserData(CallBackData _callback) {
+  if (AccessInit(_callback)) Request(true, NETWORK_KIND::NEW_USER_DATA);
+}
+
+// ---- the queue
+
+void CloudNetwork::AccessEnqueue(NETWORK_KIND kind) {
+  NetworkKind = kind;
+  for (ACCESS_KIND step : StepsOf(kind)) AccessQueue.push_back(step);
+  std::ostringstream names;
+  for (ACCESS_KIND step : AccessQueue) names << ToString(step) << '\n';
+  engine::Log::Write(kTag, names.str());
+}
+
+void CloudNetwork::Retry() { AccessStart(); }
+
+void CloudNetwork::AccessStart() {
+  returnData.result = RESULT::ACCESS;
+  ++accessGeneration;
+  if (debugError) {
+    StartRoutine(DebugErrorRoutine(accessGeneration));
+    return;
+  }
+  if (ShowDialog()) {
+    StartAccess();
+  } else {
+    AccessEnd(RESULT::SUCCESS);
+  }
+}
+
+bool CloudNetwork::ShowDialog() {
+  if (NetworkKind == NETWORK_KIND::GET_WEEKLY_RANKING) {
+    const ArgData::GetWeeklyRanking& arg = argData.getWeeklyRanking;
+    if (ReturnData::DailyRanking* cached = returnData.CachedRanking(arg.kind, arg.nowData); cached && cached->enable) {
+      returnData.dailyRanking = *cached;
+      return false;
+    }
+  }
+  if (OnlineAccessDialog* dialog = FindAccessDialog(); dialog && !dialog->IsShow()) dialog->Show(!popNaiveAd);
+  return true;
+}
+
+OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
+  if (!accessDialog) accessDialog.Reset(gameObject().engine().FindObjectOfType<OnlineAccessDialog>());
+  return accessDialog.get();
+}
+
+// The steps of sign-up, login, take-over, the profile updates, the rival searches, battle
+// results and rankings are not built yet: those requests end FALSE at once, as do the heads
+// that have no step at all.
+void CloudNetwork::StartAccess() {
+  ACCESS_KIND head = AccessPeek();
+  if (StepRecordMissing(head)) {
+    engine::Log::Write(kTag, std::string("no record for the step ") + ToString(head));
+    AccessEnd(RESULT::FALSE);
+    return;
+  }
+  switch (head) {
+    case ACCESS_KIND::TIME:
+      ClockStep::Run(*this, accessGeneration);
+      break;
+    default:
+      engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
+      AccessEnd(RESULT::FALSE);
+      break;
+  }
+}
+
+bool CloudNetwork::StepRecordMissing(ACCESS_KIND kind) const {
+  switch (kind) {
+    case ACCESS_KIND::UPDATE_USER_DATA:
+    case ACCESS_KIND::NEW_USER_DATA:
+      return !myObject;
+    case ACCESS_KIND::BATTLE_MY_RESULT:
+    case ACCESS_KIND::BATTLE_RIVAL_RESULT:
+      return !myObject || !rivalObject;
+    default:
+      return false;
+  }
+}
+
+bool CloudNetwork::IsCurrentStep(uint64_t generation) const {
+  return generation == accessGeneration && returnData.result == RESULT::ACCESS;
+}
+
+void CloudNetwork::AccessEnd(RESULT _result) {
+  if (returnData.result == RESULT::FALSE) return;
+  returnData.result = _result;
+  switch (_result) {
+    case RESULT::SUCCESS:
+    case RESULT::SERVER_INFO:
+      if (!AccessQueue.empty()) AccessQueue.pop_front();
+      if (!AccessQueue.empty()) {
+        AccessStart();
+      } else {
+        CallbackData();
+      }
+      break;
+    case RESULT::FALSE:
+    case RESULT::NOT_FOUND:
+      AccessQueue.clear();
+      CallbackData();
+      break;
+    case RESULT::OLD_VERSION:
+    case RESULT::SERVER_STOP:
+      CallbackData();
+      break;
+    case RESULT::ACCESS:
+      break;
+  }
+}
+
+void CloudNetwork::CallbackData() { StartRoutine(_CallbackData()); }
+
+engine::Routine CloudNetwork::_CallbackData() {
+  if (float wait = ACCESS_MINIMUM_TIME - accessWaitTime; wait > 0.0f) co_await engine::Wait(wait);
+  if (OnlineAccessDialog* dialog = FindAccessDialog(); dialog && dialog->IsShow()) {
+    if (float shown = dialog->GetShowTime(); shown < DIALOG_MINIMUM_TIME) co_await engine::Wait(DIALOG_MINIMUM_TIME - shown);
+  }
+  accessFlg = false;
+  CallBackData callback = std::move(callbackData);
+  callbackData = nullptr;
+  if (callback) callback(returnData);
+  if (!accessFlg) {
+    if (OnlineAccessDialog* dialog = FindAccessDialog()) dialog->Hide();
+  }
+}
+
+engine::Routine CloudNetwork::DebugErrorRoutine(uint64_t generation) {
+  co_await engine::Wait(DEBUG_ERROR_TIME);
+  if (IsCurrentStep(generation)) AccessEnd(RESULT::FALSE);
+}
+
+engine::Routine CloudNetwork::RefuseRoutine(CallBackData callback) {
+  co_await engine::NextFrame();
+  ReturnData refused = returnData;
+  refused.result = RESULT::FALSE;
+  if (callback) callback(refused);
+}
+
+void CloudNetwork::FixedUpdate() {
+  clock.Advance(engine::Time::RealtimeExact());
+  if (accessFlg) accessWaitTime += engine::Time::FixedDeltaTime();
+  if (accessWaitTime > ACCESS_TIME_LIMIT && returnData.result == RESULT::ACCESS) AccessEnd(RESULT::FALSE);
+}
+
+// ---- the clock
 
 engine::DateTime CloudNetwork::GetClock() {
-  if (!isClockTaken) TakeDeviceTime();
-  return clockBase.AddSeconds(engine::Time::RealtimeExact() - clockBaseRealtime);
+  clock.Advance(engine::Time::RealtimeExact());
+  return clock.clockTime;
 }
 
-void CloudNetwork::SetServerUpdateTime(engine::DateTime _updateTime) {
-  clockBase = _updateTime.AddHours(SERVER_TIME_OFFSET_HOURS);
-  clockBaseRealtime = engine::Time::RealtimeExact();
-  isClockTaken = true;
-  isServerClock = true;
+void CloudNetwork::StartClock(engine::DateTime _updateTime) {
+  serverTime = engine::DateTime::SpecifyKind(_updateTime.AddHours(SERVER_TIME_OFFSET_HOURS + debugAddHour),
+                                             engine::DateTimeKind::Unspecified);
+  clock.Start(serverTime, engine::Time::RealtimeExact());
+  clock.staminaClock.StaminaDown(clock.clockTime);
+}
+
+int CloudNetwork::CheckWeeklyNum() {
+  double days = std::floor((GetClock() - weeklyDefaultDate).TotalDays());
+  weeklyNum = static_cast<int>(std::floor(days / 7.0));
+  Prefs().SetInt(DEFINE_WEEKLY_NUM, weeklyNum);
+  Prefs().Save();
+  return weeklyNum;
+}
+
+bool CloudNetwork::isShowReleaseDialog(int _index) const {
+  return _index >= 0 && _index < RELEASE_DIALOG_NUM && showReleaseDialog[static_cast<std::size_t>(_index)] == 1;
+}
+
+// ---- identity
+
+// Ids come from the system's entropy, not the game's seedable draw: a fixed seed must not give
+// two installations the same school, nor shift the game's own sequence of draws.
+std::string CloudNetwork::GenerateId(int length) {
+  std::random_device entropy;
+  std::uniform_int_distribution<std::size_t> pick(0, kIdCharacters.size() - 1);
+  std::string id;
+  for (int i = 0; i < length; ++i) id += kIdCharacters[pick(entropy)];
+  return id;
+}
+
+void CloudNetwork::ChangeId(const std::string& _id) {
+  schoolId = _id;
+  takeoverId = GenerateId(TAKEOVER_ID_LENGTH);
+  Prefs().SetString(DEFINE_SCHOOL_ID, schoolId);
+  Prefs().SetString(DEFINE_TAKEOVER_ID, takeoverId);
+  Prefs().SetInt(DEFINE_SIGN_UP, 1);
+  Prefs().Save();
+}
+
+// A fresh id has not signed up, so the sign-up flag stays 0.
+void CloudNetwork::DataReset() {
+  Prefs().SetInt(DEFINE_SIGN_UP, 0);
+  Prefs().SetString(DEFINE_START_HEAL_TIME, engine::DateTime{}.ToGeneralText());
+  schoolId = GenerateId(SCHOOL_ID_LENGTH);
+  Prefs().SetString(DEFINE_SCHOOL_ID, schoolId);
+  Prefs().Save();
+}
+
+// ---- texts
+
+std::string CloudNetwork::MonthToString(engine::DateTime dateTime, bool today) {
+  return (today ? dateTime : dateTime.AddDays(-1)).Format("yyyy/MM");
+}
+
+std::string CloudNetwork::DateToString(engine::DateTime dateTime, bool today) {
+  return (today ? dateTime : dateTime.AddDays(-1)).Format("yyyy/MM/dd");
+}
+
+int CloudNetwork::DayToString(engine::DateTime dateTime, bool today) {
+  return (today ? dateTime : dateTime.AddDays(-1)).Day();
+}
+
+std::vector<std::string> CloudNetwork::SplitString(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+    parts.push_back(text.substr(start, comma - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string CloudNetwork::JoinString(const std::vector<std::string>& array) {
+  std::string joined;
+  for (std::size_t i = 0; i < array.size(); ++i) joined += (i ? "," : "") + array[i];
+  return joined;
+}
+
+std::string CloudNetwork::AddString(const std::string& text, const std::string& id) {
+  return text.empty() ? id : text + "," + id;
+}
+
+std::string CloudNetwork::RemoveString(const std::string& text, const std::string& id) {
+  if (text.empty()) return {};
+  std::vector<std::string> parts = SplitString(text);
+  if (auto found = std::find(parts.begin(), parts.end(), id); found != parts.end()) parts.erase(found);
+  return JoinString(parts);
 }

@@ -36,7 +36,8 @@ function ownerAcl(user) {
 }
 
 async function seedServerData() {
-  if ((await new Parse.Query('ServerData').count(MASTER)) > 0) return;
+  // A count on an unfiltered class is the database's estimate, which can outlive a purge.
+  if (await new Parse.Query('ServerData').first(MASTER)) return;
   const data = new Parse.Object('ServerData', {
     android_version: 25, iOS_version: 25, android_message: '', iOS_message: '', android_status: 0, iOS_status: 0,
     appNum: 0, appTextNum: 0, nativeNum: 0, showAppData: '', showNativeData: '',

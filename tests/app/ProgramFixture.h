@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "backend/CloudNetwork.h"
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,9 @@ class ProgramFixture : public ::testing::Test {
     program->Start();
     ASSERT_TRUE(StepUntil([this] {
       auto* manager = program->engine().FindObjectOfType<SceneManager>();
-      return manager && manager->GetSceneObject(Scene::TITLE) && !manager->GetFadeFlg();
+      // The title's clock request has ended, as it has before its menu unlocks.
+      auto* network = program->engine().FindObjectOfType<CloudNetwork>();
+      return manager && manager->GetSceneObject(Scene::TITLE) && !manager->GetFadeFlg() && network && !network->GetAccessFlg();
     }, 900));
   }
   void Step(int frames = 1) {

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "backend/CloudNetwork.h"
 #include "data/catalogue/CatalogueQueries.h"
 #include "data/save/GameSaveData.h"
 #include "data/school/SchoolData.h"
@@ -50,7 +51,10 @@ class MatchFixture : public ::testing::Test {
     ASSERT_GT(StepFramesUntil(
                   [this] {
                     auto* manager = engine_.FindObjectOfType<SceneManager>();
-                    return manager && manager->GetSceneObject(SceneManager::SceneType::TITLE) && !manager->GetFadeFlg();
+                    // The title's clock request has ended, as it has before its menu unlocks.
+                    auto* network = engine_.FindObjectOfType<CloudNetwork>();
+                    return manager && manager->GetSceneObject(SceneManager::SceneType::TITLE) && !manager->GetFadeFlg() &&
+                           network && !network->GetAccessFlg();
                   },
                   900),
               0)

@@ -5,9 +5,8 @@
 #include "engine/datetime/DateTime.h"
 
 // What the title asks of the backend client: the server clock request, the server clock and
-// the server's release switches. The backend client's request queue takes this over; until
-// then the program's form answers every clock request at once with SUCCESS on the client's own
-// clock (the embedded backend's clock) and no release switch on.
+// the server's release switches. The program's form hands them to the backend client; tests
+// install their own.
 class TitleServer {
  public:
   enum class RESULT { ACCESS = 0, FALSE = 1, SUCCESS = 2, OLD_VERSION = 3, SERVER_INFO = 4, SERVER_STOP = 5, NOT_FOUND = 6 };

@@ -46,7 +46,7 @@ class GeneratorTest : public ::testing::Test {
   // The server clock reads `now`.
   CloudNetwork& ServerAt(DateTime now) {
     auto* network = engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
-    network->SetServerUpdateTime(now.AddHours(-CloudNetwork::SERVER_TIME_OFFSET_HOURS));
+    network->StartClock(now.AddHours(-CloudNetwork::SERVER_TIME_OFFSET_HOURS));
     return *network;
   }
 

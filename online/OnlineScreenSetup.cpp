@@ -1,0 +1,227 @@
+#include "online/OnlineScreenSetup.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "backend/dialogs/AccessDialogTemplates.h"
+#include "backend/dialogs/OnlineAccessFailedDialog.h"
+#include "data/catalogue/DataLoadError.h"
+#include "engine/core/GameObject.h"
+#include "engine/sprite/RichLabel.h"
+#include "framework/dialogs/HelpPageBook.h"
+#include "framework/widgets/ButtonController.h"
+#include "online/OnlineHelpDialog.h"
+#include "online/OnlineServerDialog.h"
+#include "online/Scene_Online.h"
+#include "online/lobby/OnlineBattleDialog.h"
+#include "online/lobby/OnlineMain.h"
+#include "online/profile/OnlineProfile.h"
+#include "online/profile/OnlineSelect.h"
+#include "online/profile/OnlineUserData.h"
+#include "online/ranking/OnlineRanking.h"
+#include "title/screen/TitleWidgets.h"
+
+namespace {
+
+constexpr int kOrder = 100;
+constexpr int kLayerOrder = 110;
+constexpr int kBattleOrder = 200;
+constexpr int kHelpOrder = 300;
+constexpr int kServerOrder = 400;
+constexpr engine::Vector2 kButtonSize{220, 84};
+constexpr engine::Vector2 kDialogSize{620, 560};
+constexpr engine::Vector2 kHelpSize{660, 980};
+const engine::Color kBackdrop{0, 0, 0, 0.6f};
+
+// The sets in the order of OnlineHelpDialog::DIALOG_TYPE.
+constexpr std::array<const char*, OnlineHelpDialog::DIALOG_NUM> kHelpTypes = {"HELP_PROFILE", "HELP_MAIN",
+                                                                               "HELP_RANKING"};
+
+std::vector<HelpPageBook::PageSet>& HelpSets() {
+  static std::vector<HelpPageBook::PageSet> sets;
+  return sets;
+}
+
+void LoadHelpPages() {
+  const std::string path = std::string(QUORVEL_ASSET_DIR) + "/help/" + OnlineScreenSetup::HELP_FILE;
+  auto sets = HelpPageBook::Load(path);
+  if (!sets) throw DataLoadError(OnlineScreenSetup::HELP_FILE, -1, "", "cannot be used (see the log)");
+  for (const char* type : kHelpTypes) {
+    bool found = false;
+    for (const auto& set : *sets) found = found || set.type == type;
+    if (!found) throw DataLoadError(OnlineScreenSetup::HELP_FILE, -1, type, "the help set is missing");
+  }
+  HelpPageBook::RegisterArt(*sets);
+  HelpSets() = std::move(*sets);
+}
+
+const HelpPageBook::PageSet* HelpSet(const char* type) {
+  for (const auto& set : HelpSets()) {
+    if (set.type == type) return &set;
+  }
+  return nullptr;
+}
+
+// A button that answers only while the screen holds the top of the layer stack.
+std::function<void()> WhileActive(Scene_Online& screen, std::function<void()> handler) {
+  engine::Ref<Scene_Online> owner(screen);
+  return [owner, handler = std::move(handler)] {
+    if (owner && owner->IsActive()) handler();
+  };
+}
+
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)()) {
+  engine::Ref<T> ref(target);
+  return [ref, method] {
+    if (ref) (ref.get()->*method)();
+  };
+}
+
+engine::GameObject* Inactive(engine::GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+template <class Layer>
+Layer* BuildLayer(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online, const char* name,
+                  const char* caption) {
+  auto* object = engine::GameObject::Create(name, &screen);
+  auto* layer = object->AddComponent<Layer>();
+  layer->sceneOnline = online;
+  auto* frame = Inactive(engine::GameObject::Create("Frame", object));
+  layer->Frame = frame;
+  auto* panel = ui.Panel(*frame, "Panel", "online_layer_panel", {0, -20, 0}, {690, 1060}, kLayerOrder);
+  ui.Picture(*panel, "Caption", caption, {0, 450, 0}, kLayerOrder + 1);
+  layer->AddSlidePanel(*panel);
+  return layer;
+}
+
+void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& layer, std::function<void()> handler) {
+  engine::GameObject* panel = layer.Frame->FindChild("Panel");
+  ui.Button(*panel, "ReturnBtn", "btn_online_return", {-210, -440, 0}, kButtonSize, kLayerOrder + 2,
+            WhileActive(online, std::move(handler)));
+}
+
+void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
+  auto* profile = BuildLayer<OnlineProfile>(ui, screen, online, "OnlineProfile", "text_online_profile");
+  AddReturnButton(ui, online, *profile, Call(*profile, &OnlineProfile::ClickReturn));
+  online.onlineProfile = profile;
+  online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
+  online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
+  auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
+  AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
+  online.onlineRanking = ranking;
+}
+
+void BuildBattleDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
+  auto* object = engine::GameObject::Create("OnlineBattleDialog", &screen);
+  auto* dialog = object->AddComponent<OnlineBattleDialog>();
+  dialog->Frame = Inactive(ui.Cover(*object, "Frame", kBackdrop, kBattleOrder));
+  for (int i = 0; i < OnlineBattleDialog::DIALOG_NUM; ++i) {
+    dialog->dialog[i] =
+        Inactive(ui.Panel(*object, "Dialog" + std::to_string(i), "online_dialog_panel", {0, 0, 0}, kDialogSize,
+                          kBattleOrder + 1));
+  }
+  online.battleDialog = dialog;
+}
+
+engine::GameObject* ServerPanel(const TitleWidgets& ui, engine::GameObject& parent, const std::string& name,
+                                const char* heading) {
+  auto* panel = Inactive(ui.Panel(parent, name, "online_dialog_panel", {0, 0, 0}, kDialogSize, kServerOrder + 1));
+  ui.Picture(*panel, "Heading", heading, {0, 200, 0}, kServerOrder + 2);
+  return panel;
+}
+
+void BuildServerDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
+  auto* object = engine::GameObject::Create("OnlineServerDialog", &screen);
+  auto* dialog = object->AddComponent<OnlineServerDialog>();
+  dialog->sceneOnline = online;
+  dialog->Frame = Inactive(ui.Cover(*object, "Frame", kBackdrop, kServerOrder));
+  using Server = OnlineServerDialog;
+  auto* version = ServerPanel(ui, *object, "Version", "text_online_version_head");
+  ui.Picture(*version, "Text", "text_online_version", {0, 40, 0}, kServerOrder + 2);
+  ui.Button(*version, "MarketBtn", "btn_online_market", {-130, -190, 0}, kButtonSize, kServerOrder + 2,
+            Call(*dialog, &Server::ToMarket));
+  ui.Button(*version, "TitleBtn", "btn_online_to_title", {130, -190, 0}, kButtonSize, kServerOrder + 2,
+            Call(*dialog, &Server::ToTitle));
+  auto* message = ServerPanel(ui, *object, "Message", "text_online_message_head");
+  dialog->message = TitleWidgets::Label(*message, "Text", "", 32, {0, 40, 0}, kServerOrder + 2);
+  ui.Button(*message, "StartBtn", "btn_online_start", {-130, -190, 0}, kButtonSize, kServerOrder + 2,
+            Call(*dialog, &Server::ToStart));
+  ui.Button(*message, "TitleBtn", "btn_online_to_title", {130, -190, 0}, kButtonSize, kServerOrder + 2,
+            Call(*dialog, &Server::ToTitle));
+  auto* error = ServerPanel(ui, *object, "Error", "text_online_error_head");
+  dialog->error = TitleWidgets::Label(*error, "Text", "", 32, {0, 40, 0}, kServerOrder + 2);
+  ui.Button(*error, "TitleBtn", "btn_online_to_title", {0, -190, 0}, kButtonSize, kServerOrder + 2,
+            Call(*dialog, &Server::ToTitle));
+  dialog->dialog = {version, message, error};
+  online.serverDialog = dialog;
+}
+
+std::vector<engine::Ref<engine::GameObject>> HelpPages(const TitleWidgets& ui, engine::GameObject& panel,
+                                                       const char* type) {
+  std::vector<engine::Ref<engine::GameObject>> pages;
+  const HelpPageBook::PageSet* set = HelpSet(type);
+  if (!set) return pages;
+  for (const auto& page : set->pages) {
+    pages.emplace_back(Inactive(ui.Picture(panel, page.name, page.name, {0, 30, 0}, kHelpOrder + 2)));
+  }
+  return pages;
+}
+
+void BuildHelpDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
+  auto* object = engine::GameObject::Create("OnlineHelpDialog", &screen);
+  auto* help = object->AddComponent<OnlineHelpDialog>();
+  help->onlineProfile = online.onlineProfile;
+  help->Frame = Inactive(ui.Cover(*object, "Frame", kBackdrop, kHelpOrder));
+  for (int i = 0; i < OnlineHelpDialog::DIALOG_NUM; ++i) {
+    // The whole panel is the tap area that turns the pages.
+    auto* button = ui.Button(*object, std::string("Dialog") + std::to_string(i), "online_help_panel", {0, 0, 0},
+                             kHelpSize, kHelpOrder + 1, Call(*help, &OnlineHelpDialog::ClickHide));
+    help->dialog[i] = Inactive(&button->gameObject());
+  }
+  help->profilePage = HelpPages(ui, *help->dialog[0], kHelpTypes[0]);
+  help->mainPage = HelpPages(ui, *help->dialog[1], kHelpTypes[1]);
+  help->rankingPage = HelpPages(ui, *help->dialog[2], kHelpTypes[2]);
+  online.helpDialog = help;
+}
+
+void BuildChrome(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
+  ui.Panel(screen, "Background", "online_back", {0, 0, 0}, {750, 1334}, kOrder);
+  auto* header = ui.Panel(screen, "Header", "online_header_board", {0, 600, 0}, {750, 120}, kOrder + 1);
+  ui.Picture(*header, "Title", "text_online_title", {-120, 0, 0}, kOrder + 2);
+  ui.Button(screen, "HelpBtn", "btn_online_help", {250, 600, 0}, {190, 80}, kOrder + 3,
+            WhileActive(online, Call(online, &Scene_Online::ClickHelp)));
+}
+
+// The backend client's failure notice; closing a TITLE one leads back to the title.
+void BuildAccessFailedDialog(engine::GameObject& screen, Scene_Online& online) {
+  engine::GameObject* object = screen.engine().templates().Instantiate(AccessDialogTemplates::kFailedDialogTemplate, &screen);
+  if (!object) return;
+  auto* dialog = object->GetComponent<OnlineAccessFailedDialog>();
+  if (!dialog) return;
+  dialog->sceneOnline = Call(online, &Scene_Online::ToTitle);
+  online.accessFailedDialog = dialog;
+}
+
+}  // namespace
+
+void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
+  TitleWidgets ui("online");
+  auto* online = screen.AddComponent<Scene_Online>();
+  online->myData = engine::GameObject::Create("MyData", &screen)->AddComponent<OnlineUserData>();
+  online->rivalData = engine::GameObject::Create("RivalData", &screen)->AddComponent<OnlineUserData>();
+  BuildChrome(ui, screen, *online);
+  BuildLayers(ui, screen, *online);
+  BuildBattleDialog(ui, screen, *online);
+  BuildHelpDialog(ui, screen, *online);
+  BuildServerDialog(ui, screen, *online);
+  BuildAccessFailedDialog(screen, *online);
+}
+
+void OnlineScreenSetup::Register(engine::Engine& engine) {
+  LoadHelpPages();
+  engine.templates().Register(TEMPLATE_NAME, BuildScreen);
+}

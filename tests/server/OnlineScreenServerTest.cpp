@@ -1,0 +1,116 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "backend/CloudNetwork.h"
+#include "data/save/GameSaveData.h"
+#include "engine/core/Log.h"
+#include "engine/input/TouchScreenKeyboard.h"
+#include "framework/core/CAC.h"
+#include "framework/core/FrameworkHooks.h"
+#include "framework/core/StateBaseClass.h"
+#include "framework/input/InputFieldCustom.h"
+#include "framework/screens/SceneManager.h"
+#include "online/OnlineServerDialog.h"
+#include "online/Scene_Online.h"
+#include "online/profile/OnlineUserData.h"
+#include "online/ranking/OnlineRanking.h"
+#include "support/ServerFixture.h"
+#include "tests/engine/datastore/DataStoreContract.h"
+
+namespace quorvel_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Scene = SceneManager::SceneType;
+
+// The program as main() builds it with its data folder's settings naming the shared server,
+// entering the online screen as the title's ranking button does. Each frame waits a little so
+// the server's answers come within the client's fixed-step watchdog.
+class OnlineScreenServerTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    auto settings = LoadServerSettings();
+    ASSERT_TRUE(settings);
+    dir_ = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "server" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    nlohmann::json store = {{"mode", "server"}, {"serverUrl", settings->serverUrl}, {"appId", settings->appId}};
+    std::ofstream(dir_ / "datastore.json") << store.dump();
+    unsetenv("QUORVEL_DATASTORE_MODE");
+    OnlineUserData::ResetStatics();
+    auto options = quorvel::CommandLine::Parse({"--headless", "--seed", "3", "--data-dir", dir_.string()});
+    ASSERT_EQ(options.error, "");
+    program_ = std::make_unique<quorvel::Program>(options);
+    program_->Start();
+    // The title's own clock request ends before anything else may ask the client.
+    ASSERT_TRUE(StepUntil([] {
+      return SceneManager::Instance() && SceneManager::Instance()->GetSceneObject(Scene::TITLE) &&
+             !SceneManager::Instance()->GetFadeFlg() && !Scene_Online::IsAccessing();
+    }));
+  }
+  void TearDown() override {
+    program_.reset();
+    FrameworkHooks::Reset();
+    CAC::ResetLookups();
+    StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
+    GameSaveData::selectMainGameMode = GameSaveData::MainGameMode::SINGLE;
+    engine::TouchScreenKeyboard::Reset();
+    InputFieldCustom::ResetStatics();
+    OnlineUserData::ResetStatics();
+    engine::Log::SetEnabled(true);
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int limit = 60 * 30) {
+    for (int frame = 0; frame < limit; ++frame) {
+      program_->Step();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  // As the title's ranking button leaves it: the ranking layer is the first stop.
+  Scene_Online* EnterForRanking() {
+    engine::PreferenceStore::Current().SetInt(Scene_Online::DEFINE_OPEN_RANKING, 1);
+    SceneManager::Instance()->NextScene(Scene::ONLINE_BATTLE);
+    if (!StepUntil([] { return SceneManager::Instance()->CheckNowScene(Scene::ONLINE_BATTLE); })) return nullptr;
+    auto* online = SceneManager::Instance()->GetSceneObject(Scene::ONLINE_BATTLE)->GetComponent<Scene_Online>();
+    EXPECT_TRUE(StepUntil([] { return !Scene_Online::IsAccessing(); }));
+    StepUntil([] { return false; }, 30);
+    return online;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<quorvel::Program> program_;
+};
+
+TEST_F(OnlineScreenServerTest, EnteringRunsTheClockStepOnTheServer) {
+  ASSERT_NE(dynamic_cast<engine::RestDataStore*>(&program_->dataStore()), nullptr) << "the program talks to the server";
+  Scene_Online* online = EnterForRanking();
+  ASSERT_NE(online, nullptr);
+  EXPECT_TRUE(CloudNetwork::Instance()->clock.startClockFlg) << "the clock now runs on the server's time";
+  EXPECT_TRUE(online->onlineRanking->IsActive());
+  EXPECT_FALSE(online->serverDialog->IsShow());
+}
+
+TEST_F(OnlineScreenServerTest, ASeededNewerVersionShowsTheUpdateDialog) {
+  auto server = FindAll(master(), engine::DataQuery("ServerData"));
+  ASSERT_EQ(server.size(), 1u);
+  auto record = std::make_shared<engine::DataObject>(server.front());
+  record->Set("android_version", 26);
+  ASSERT_TRUE(SaveNow(master(), record));
+  Scene_Online* online = EnterForRanking();
+  ASSERT_NE(online, nullptr);
+  EXPECT_TRUE(online->serverDialog->IsShow());
+  EXPECT_EQ(online->serverDialog->dialogType, OnlineServerDialog::DIALOG_TYPE::SERVER_VERSION);
+  EXPECT_EQ(online->StateType, Scene_Online::STATE_TYPE::NONE) << "nothing routes before the player answers";
+}
+
+}  // namespace
+}  // namespace quorvel_test
