@@ -112,6 +112,10 @@ bool ClockStep::EndsOnStatus(CloudNetwork& network) {
 
 void ClockStep::AskServerTime(CloudNetwork& network, uint64_t generation) {
   engine::DataStore* store = engine::DataStore::Current();
+  if (!store) {
+    network.AccessEnd(RESULT::FALSE);
+    return;
+  }
   store->Call(CloudNetwork::SERVER_TIME_FUNCTION, nlohmann::json::object(),
               ForStep(network, generation,
                       [](CloudNetwork& n, const std::optional<engine::DataError>& error, const nlohmann::json& answer) {

@@ -41,10 +41,7 @@ void AccessAnimation::EndAnimation() {
 }
 
 // The cycle's routines stop with the form; the next fixed step after it shows again starts anew.
-void AccessAnimation::OnDisable() {
-  playFlg = false;
-  CancelInvoke();
-}
+void AccessAnimation::OnDisable() { playFlg = false; }
 
 void AccessAnimation::FixedUpdate() {
   if (!startFlg) return;
