@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -18,6 +19,41 @@ constexpr float kSubpixel = 1 << kSubpixelBits;
 // stay small while few triangles need cutting at the screen edges.
 constexpr float kGuardBand = 3.0f;
 constexpr float kFarDepth = -std::numeric_limits<float>::infinity();
+
+// Rows per band when segments are filled on several threads: small enough that the bands outnumber
+// the threads and even out, large enough that a triangle seldom spans many.
+constexpr int kBandRows = 32;
+
+// std::lround (halves away from zero) without the library call; the fraction is exact.
+inline int64_t RoundToInt64(float v) {
+  float whole = std::trunc(v);
+  float fraction = v - whole;
+  auto rounded = static_cast<int64_t>(whole);
+  if (fraction >= 0.5f) return rounded + 1;
+  if (fraction <= -0.5f) return rounded - 1;
+  return rounded;
+}
+
+// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8.
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+inline int FirstCentreAtOrAbove(int64_t fixed) {
+  return static_cast<int>(-FloorDiv(-(fixed - static_cast<int64_t>(kSubpixel) / 2), static_cast<int64_t>(kSubpixel)));
+}
+inline int LastCentreAtOrBelow(int64_t fixed) {
+  return static_cast<int>(FloorDiv(fixed - static_cast<int64_t>(kSubpixel) / 2, static_cast<int64_t>(kSubpixel)));
+}
+
+// Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
+inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
+  if (s > 0) {
+    if (w <= 0) lo = std::max(lo, -w / s + 1);
+  } else if (s < 0) {
+    if (w <= 0) hi = -1;
+    else hi = std::min(hi, (w - 1) / -s);
+  } else if (w <= 0) {
+    hi = -1;
+  }
+}
 
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -79,6 +115,16 @@ std::array<ClipPlane, 6> ViewPlanes(const CameraView& v) {
            {{-1, 0, tw}, 0},
            {{0, 1, th}, 0},
            {{0, -1, th}, 0}}};
+}
+
+// Back or front faces dropped before clipping and projection: which side of the triangle's plane
+// the eye lies on decides the winding it shows on screen. Faces seen edge-on are left to the
+// exact screen-space test.
+bool CulledInView(Vector3 a, Vector3 b, Vector3 c, CullMode cull, bool orthographic) {
+  if (cull == CullMode::None) return false;
+  Vector3 n = Vector3::Cross(b - a, c - a);
+  float side = orthographic ? n.z : Vector3::Dot(a, n);
+  return cull == CullMode::Back ? side > 0.0f : side < 0.0f;
 }
 
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
@@ -203,11 +249,21 @@ RasterVertex Rasterizer::Project(const ViewVertex& v) const {
   return r;
 }
 
-void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
-                                  const RasterState& state) {
+template <class Emit>
+void Rasterizer::ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull,
+                                Emit&& emit) const {
+  if (CulledInView(a.position, b.position, c.position, cull, view_.orthographic)) return;
+  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
+  auto inside = [&](const ViewVertex& v) {
+    return std::all_of(planes.begin(), planes.end(), [&](const ClipPlane& p) { return p.Distance(v.position) >= 0.0f; });
+  };
+  if (inside(a) && inside(b) && inside(c)) {
+    emit(Project(a), Project(b), Project(c));
+    return;
+  }
   thread_local std::vector<ViewVertex> poly, scratch;
   poly.assign({a, b, c});
-  for (const ClipPlane& plane : ViewPlanes(view_)) {
+  for (const ClipPlane& plane : planes) {
     bool allInside = std::all_of(poly.begin(), poly.end(),
                                  [&](const ViewVertex& v) { return plane.Distance(v.position) >= 0.0f; });
     if (allInside) continue;
@@ -219,9 +275,32 @@ void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, cons
   RasterVertex prev = Project(poly[1]);
   for (std::size_t i = 2; i < poly.size(); ++i) {
     RasterVertex cur = Project(poly[i]);
-    DrawTriangle(first, prev, cur, state);
+    emit(first, prev, cur);
     prev = cur;
   }
+}
+
+void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+                                  const RasterState& state) {
+  ClipAndProject(a, b, c, state.cull, [&](const RasterVertex& p, const RasterVertex& q, const RasterVertex& r) {
+    DrawTriangle(p, q, r, state);
+  });
+}
+
+void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+                                    const RasterState& state, RasterSegment& out) const {
+  ClipAndProject(a, b, c, state.cull, [&](const RasterVertex& p, const RasterVertex& q, const RasterVertex& r) {
+    RasterTriangle& t = out.triangles.emplace_back();
+    // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
+    if (!SetUp(p, q, r, state, state.depthTest, t)) {
+      out.triangles.pop_back();
+      return;
+    }
+    int index = static_cast<int>(out.triangles.size()) - 1;
+    for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
+      out.bands[static_cast<std::size_t>(band)].push_back(index);
+    }
+  });
 }
 
 void Rasterizer::DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state) {
@@ -300,24 +379,61 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
 }
 
 void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state) {
-  auto fixed = [](float v) { return static_cast<int64_t>(std::lround(v * kSubpixel)); };
+  RasterTriangle t;
+  if (SetUp(a, b, c, state, state.depthTest && depthDirty_, t)) Draw(t);
+}
+
+void Rasterizer::Draw(const RasterTriangle& t) {
+  if (t.depthWrite) depthDirty_ = true;
+  Fill(t, t.minY, t.maxY + 1);
+}
+
+void Rasterizer::BeginSegment(RasterSegment& segment) const {
+  segment.triangles.clear();
+  segment.bands.resize(static_cast<std::size_t>((color_.height + kBandRows - 1) / kBandRows));
+  for (auto& band : segment.bands) band.clear();
+}
+
+void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::size_t count, ThreadPool& pool) {
+  count = std::min(count, segments.size());
+  if (count == 0) return;
+  pool.Run(static_cast<int>(segments[0].bands.size()), [&](int band) {
+    int y0 = band * kBandRows, y1 = y0 + kBandRows;
+    for (std::size_t s = 0; s < count; ++s) {
+      const RasterSegment& segment = segments[s];
+      for (int i : segment.bands[static_cast<std::size_t>(band)]) Fill(segment.triangles[static_cast<std::size_t>(i)], y0, y1);
+    }
+  });
+  for (std::size_t s = 0; s < count && !depthDirty_; ++s) {
+    for (const RasterTriangle& t : segments[s].triangles) depthDirty_ = depthDirty_ || t.depthWrite;
+  }
+}
+
+bool Rasterizer::SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state, bool depthTest,
+                       RasterTriangle& t) const {
+  auto fixed = [](float v) { return RoundToInt64(v * kSubpixel); };
   int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y), cx = fixed(c.x), cy = fixed(c.y);
+  constexpr int64_t kLimit = int64_t{1} << 30;
+  for (int64_t v : {ax, ay, bx, by, cx, cy}) {
+    if (v < -kLimit || v > kLimit) return false;  // only a triangle past the guard band gets here
+  }
   int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-  if (area == 0) return;
-  if (state.cull == CullMode::Back && area < 0) return;
-  if (state.cull == CullMode::Front && area > 0) return;
+  if (area == 0) return false;
+  if (state.cull == CullMode::Back && area < 0) return false;
+  if (state.cull == CullMode::Front && area > 0) return false;
   if (area < 0) {
     std::swap(b, c);
     std::swap(bx, cx);
     std::swap(by, cy);
     area = -area;
   }
-
-  int minX = std::max(sx0_, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  int maxX = std::min(sx1_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-  int minY = std::max(sy0_, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-  int maxY = std::min(sy1_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-  if (minX > maxX || minY > maxY) return;
+  // The pixels whose centres lie within the snapped corners' box: a sliver between two rows
+  // of centres is dropped here rather than walked.
+  t.minX = std::max(sx0_, FirstCentreAtOrAbove(std::min({ax, bx, cx})));
+  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(std::max({ax, bx, cx})));
+  t.minY = std::max(sy0_, FirstCentreAtOrAbove(std::min({ay, by, cy})));
+  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(std::max({ay, by, cy})));
+  if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge (p → q) owns the pixels exactly on it when it runs down, or flat and leftwards, so a
   // pixel on an edge two triangles share is drawn once.
@@ -325,43 +441,72 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
     int64_t dy = qy - py, dx = qx - px;
     return dy > 0 || (dy == 0 && dx < 0) ? 1 : 0;
   };
-  int64_t biasA = owns(bx, by, cx, cy), biasB = owns(cx, cy, ax, ay), biasC = owns(ax, ay, bx, by);
-  auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
-    return (qx - px) * (y - py) - (qy - py) * (x - px);
-  };
-  const int64_t step = static_cast<int64_t>(kSubpixel);
-  const int64_t half = step / 2;
-  const float invArea = 1.0f / static_cast<float>(area);
-  const Image* tex = state.texture && !state.texture->empty() ? state.texture : nullptr;
-  const bool depthTest = state.depthTest && depthDirty_;
-  if (state.depthWrite) depthDirty_ = true;
+  t.biasA = owns(bx, by, cx, cy);
+  t.biasB = owns(cx, cy, ax, ay);
+  t.biasC = owns(ax, ay, bx, by);
+  auto narrow = [](int64_t v) { return static_cast<int32_t>(v); };
+  t.ax = narrow(ax), t.ay = narrow(ay), t.bx = narrow(bx), t.by = narrow(by), t.cx = narrow(cx), t.cy = narrow(cy);
+  t.invArea = 1.0f / static_cast<float>(area);
+  t.texture = state.texture && !state.texture->empty() ? state.texture : nullptr;
+  t.depthTest = depthTest;
+  t.depthWrite = state.depthWrite;
+  t.blend = state.blend;
 
   // Colours clamped once per vertex so the per-pixel mix needs no clamping. Without a texture
   // colours mix in screen space: the shading error is invisible, the division saved is not.
-  auto clamped = [](Color c) {
-    return Color(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)) * 255.0f;
+  auto clamped = [](Color col) {
+    return Color(Mathf::Clamp01(col.r), Mathf::Clamp01(col.g), Mathf::Clamp01(col.b), Mathf::Clamp01(col.a)) * 255.0f;
   };
-  const Color ca = clamped(a.color), cb = clamped(b.color), cc = clamped(c.color);
-  const bool flat = !tex && ca == cb && cb == cc;
-  const float cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
+  a.color = clamped(a.color);
+  b.color = clamped(b.color);
+  c.color = clamped(c.color);
+  t.a = a, t.b = b, t.c = c;
+  t.flat = !t.texture && a.color == b.color && b.color == c.color;
+  t.cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
+  return true;
+}
 
-  for (int y = minY; y <= maxY; ++y) {
-    int64_t py = y * step + half, px = minX * step + half;
+void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+  const RasterVertex &a = t.a, &b = t.b, &c = t.c;
+  const Color &ca = a.color, &cb = b.color, &cc = c.color;
+  auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
+    return (qx - px) * (y - py) - (qy - py) * (x - px);
+  };
+  constexpr int64_t step = static_cast<int64_t>(kSubpixel);
+  constexpr int64_t half = step / 2;
+  const int64_t ax = t.ax, ay = t.ay, bx = t.bx, by = t.by, cx = t.cx, cy = t.cy;
+  const int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
+  const Image* tex = t.texture;
+  const float cutoff = t.cutoff;
+  // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
+  const bool solid = t.flat && !t.blend && !(ca.a < cutoff);
+  const uint8_t solidPixel[4] = {static_cast<uint8_t>(ca.r + 0.5f), static_cast<uint8_t>(ca.g + 0.5f),
+                                 static_cast<uint8_t>(ca.b + 0.5f), 255};
+
+  for (int y = std::max(t.minY, y0), yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y) {
+    int64_t py = y * step + half, px = t.minX * step + half;
     int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
-    int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
+    // The row's run inside all three edges, as offsets from the box's first column.
+    int64_t lo = 0, hi = t.maxX - t.minX;
+    NarrowSpan(wA + t.biasA, stepA, lo, hi);
+    NarrowSpan(wB + t.biasB, stepB, lo, hi);
+    NarrowSpan(wC + t.biasC, stepC, lo, hi);
+    if (lo > hi) continue;
+    wA += stepA * lo;
+    wB += stepB * lo;
     float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width];
     uint8_t* row = color_.Pixel(0, y);
-    bool entered = false;
-    for (int x = minX; x <= maxX; ++x, wA += stepA, wB += stepB, wC += stepC) {
-      if (wA + biasA <= 0 || wB + biasB <= 0 || wC + biasC <= 0) {
-        if (entered) break;  // a triangle's row is one run: once out, done
-        continue;
-      }
-      entered = true;
-      float la = static_cast<float>(wA) * invArea, lb = static_cast<float>(wB) * invArea;
+    const int xEnd = t.minX + static_cast<int>(hi);
+    for (int x = t.minX + static_cast<int>(lo); x <= xEnd; ++x, wA += stepA, wB += stepB) {
+      float la = static_cast<float>(wA) * t.invArea, lb = static_cast<float>(wB) * t.invArea;
       float lc = 1.0f - la - lb;
       float depth = la * a.depth + lb * b.depth + lc * c.depth;
-      if (depthTest && depth < zrow[x]) continue;
+      if (t.depthTest && depth < zrow[x]) continue;
+      if (solid) {
+        std::memcpy(row + x * 4, solidPixel, 4);
+        if (t.depthWrite) zrow[x] = depth;
+        continue;
+      }
       Color col = ca;
       if (tex) {
         float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
@@ -373,18 +518,18 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
         float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
         int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
         int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
-        const uint8_t* t = tex->Pixel(tx, ty);
+        const uint8_t* texel = tex->Pixel(tx, ty);
         constexpr float k = 1.0f / 255.0f;
-        col = {col.r * t[0] * k, col.g * t[1] * k, col.b * t[2] * k, col.a * t[3] * k};
-      } else if (!flat) {
+        col = {col.r * texel[0] * k, col.g * texel[1] * k, col.b * texel[2] * k, col.a * texel[3] * k};
+      } else if (!t.flat) {
         col = ca * la + cb * lb + cc * lc;
       }
       if (col.a < cutoff) continue;
-      uint32_t alpha = state.blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
+      uint32_t alpha = t.blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
       if (alpha == 0) continue;
       BlendPixel(row + x * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
                  static_cast<uint32_t>(col.b + 0.5f), alpha);
-      if (state.depthWrite) zrow[x] = depth;
+      if (t.depthWrite) zrow[x] = depth;
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 struct Image;
+class ThreadPool;
 
 // A vertex after projection: image pixels (y down), 1/w for perspective-correct attributes,
 // a depth key where larger is nearer, texel coordinates and a colour.
@@ -20,6 +22,28 @@ struct RasterVertex {
   float u = 0.0f;
   float v = 0.0f;
   Color color;
+};
+
+// A triangle set up once (fixed-point corners, wound front, clipped box, colours scaled to
+// bytes) and then filled row range by row range. Corners are in sixteenths of a pixel inside
+// the guard band, so they fit 32 bits; the edge sums are taken in 64.
+struct RasterTriangle {
+  RasterVertex a, b, c;
+  int32_t ax, ay, bx, by, cx, cy;
+  int32_t biasA, biasB, biasC;
+  int minX, maxX, minY, maxY;
+  float invArea;
+  float cutoff;
+  const Image* texture;
+  bool flat, depthTest, depthWrite, blend;
+};
+
+// The triangles one piece of work (a mesh's sub-mesh) recorded, kept between frames so a frame
+// of many thousands of them reuses the memory of the last.
+struct RasterSegment {
+  std::vector<RasterTriangle> triangles;
+  // Per band of rows, the triangles that reach into it, in order.
+  std::vector<std::vector<int>> bands;
 };
 
 // A vertex in camera space, before clipping.
@@ -42,8 +66,11 @@ struct RasterState {
   CullMode cull = CullMode::None;
 };
 
-// Draws into a colour image and a depth buffer of the same size. Single-threaded, scalar.
-// Front faces wind clockwise on screen; shared triangle edges are filled exactly once.
+// Draws into a colour image and a depth buffer of the same size. Front faces wind clockwise on
+// screen; shared triangle edges are filled exactly once. Triangles can also be recorded into
+// segments (from several threads at once: recording reads the rasterizer and changes nothing)
+// and then filled in bands of rows on several threads; each band takes the segments in order
+// and their triangles in the order they came, so the picture does not depend on the threads.
 class Rasterizer {
  public:
   Rasterizer(Image& color, std::vector<float>& depth);
@@ -65,7 +92,26 @@ class Rasterizer {
 
   RasterVertex Project(const ViewVertex& v) const;
 
+  // Clips, projects and sets up a camera-space triangle into `out`, as DrawViewTriangle would
+  // draw it.
+  void RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const RasterState& state,
+                          RasterSegment& out) const;
+  // Empties a segment for recording into this target.
+  void BeginSegment(RasterSegment& segment) const;
+  // Fills the first `count` segments, in order.
+  void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count, ThreadPool& pool);
+
  private:
+  // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
+  template <class Emit>
+  void ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull, Emit&& emit) const;
+  bool SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state, bool depthTest,
+             RasterTriangle& t) const;
+  // Fills the triangle's rows in [y0, y1).
+  void Fill(const RasterTriangle& t, int y0, int y1);
+  // Draws a triangle as SetUp left it and notes whether depth was written.
+  void Draw(const RasterTriangle& t);
+
   bool TryDrawScreenRect(const std::array<ViewVertex, 4>& q, const RasterState& state);
   void DrawScreenRect(float x0, float y0, float x1, float y1, float depth, const std::array<ViewVertex, 4>& q,
                       const RasterState& state);
