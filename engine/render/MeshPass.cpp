@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
@@ -51,7 +54,9 @@ struct MeshPass::Item {
   Affine toView;
 };
 
+static double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
+  double t0 = Now();
   const CameraView& view = rasterizer_.view();
   static const Material fallback;
   std::vector<Item> items;
@@ -80,13 +85,17 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     item.mesh->UsedVertices(item.subMesh);
     if (Outline(*item.material) > 0.0f) item.mesh->OutlineNormals();
   }
+  double t1 = Now();
   if (segments_.size() < items.size()) segments_.resize(items.size());
   pool_.Run(static_cast<int>(items.size()), [&](int i) {
     RasterSegment& segment = segments_[static_cast<std::size_t>(i)];
     rasterizer_.BeginSegment(segment);
     Record(items[static_cast<std::size_t>(i)], segment);
   });
+  double t2 = Now();
   rasterizer_.FillSegments(segments_, items.size(), pool_);
+  double t3 = Now();
+  if (std::getenv("RDUMP")) std::fprintf(stderr, "items %.2f record %.2f fill %.2f\n", t1 - t0, t2 - t1, t3 - t2);
 }
 
 void MeshPass::Record(const Item& item, RasterSegment& out) const {
@@ -137,13 +146,25 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   state.blend = mat.transparent();
   state.depthWrite = !mat.transparent();
   state.alphaCutoff = mat.HasProperty("_Cutoff") ? mat.GetFloat("_Cutoff") : -1.0f;
+  // Each corner is projected once; triangles with every corner in view skip the clipper.
+  thread_local std::vector<RasterVertex> projected;
+  thread_local std::vector<char> inView;
+  projected.resize(n);
+  inView.resize(n);
   auto drawAll = [&](const std::vector<ViewVertex>& verts, const RasterState& s) {
+    for (int index : mesh.UsedVertices(item.subMesh)) {
+      auto i = static_cast<std::size_t>(index);
+      if (i >= n) break;
+      inView[i] = rasterizer_.InsideView(verts[i].position);
+      if (inView[i]) projected[i] = rasterizer_.Project(verts[i]);
+    }
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
       std::size_t a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
                   c = static_cast<std::size_t>(tris[t + 2]);
       if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0 || a >= n || b >= n || c >= n) continue;
       if (mirrored) std::swap(b, c);
-      rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
+      if (inView[a] && inView[b] && inView[c]) rasterizer_.RecordProjected(projected[a], projected[b], projected[c], s, out);
+      else rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
     }
   };
   if (outline > 0.0f) {

@@ -24,14 +24,17 @@ constexpr float kFarDepth = -std::numeric_limits<float>::infinity();
 // the threads and even out, large enough that a triangle seldom spans many.
 constexpr int kBandRows = 32;
 
-// std::lround (halves away from zero) without the library call; the fraction is exact.
-inline int64_t RoundToInt64(float v) {
-  float whole = std::trunc(v);
-  float fraction = v - whole;
-  auto rounded = static_cast<int64_t>(whole);
-  if (fraction >= 0.5f) return rounded + 1;
-  if (fraction <= -0.5f) return rounded - 1;
-  return rounded;
+// A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
+// without the library call. The clipper keeps coordinates inside the guard band; the clamp
+// only keeps the conversion defined (and 32 bits enough) whatever arrives.
+inline int32_t ToFixed(float pixels) {
+  constexpr float kLimit = 1 << 30;
+  float v = std::min(kLimit, std::max(-kLimit, pixels * kSubpixel));
+  auto whole = static_cast<int32_t>(v);
+  float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
+  if (fraction >= 0.5f) return whole + 1;
+  if (fraction <= -0.5f) return whole - 1;
+  return whole;
 }
 
 // Pixel centres sit at half a pixel: in sixteenths, 16·x + 8.
@@ -240,6 +243,8 @@ RasterVertex Rasterizer::Project(const ViewVertex& v) const {
   RasterVertex r;
   r.x = screen.x;
   r.y = static_cast<float>(color_.height) - screen.y;
+  r.fx = ToFixed(r.x);
+  r.fy = ToFixed(r.y);
   float z = v.position.z;
   r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
   r.depth = view_.orthographic ? -z : r.invW;
@@ -253,14 +258,11 @@ template <class Emit>
 void Rasterizer::ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull,
                                 Emit&& emit) const {
   if (CulledInView(a.position, b.position, c.position, cull, view_.orthographic)) return;
-  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
-  auto inside = [&](const ViewVertex& v) {
-    return std::all_of(planes.begin(), planes.end(), [&](const ClipPlane& p) { return p.Distance(v.position) >= 0.0f; });
-  };
-  if (inside(a) && inside(b) && inside(c)) {
+  if (InsideView(a.position) && InsideView(b.position) && InsideView(c.position)) {
     emit(Project(a), Project(b), Project(c));
     return;
   }
+  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
   thread_local std::vector<ViewVertex> poly, scratch;
   poly.assign({a, b, c});
   for (const ClipPlane& plane : planes) {
@@ -290,17 +292,27 @@ void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, cons
 void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
                                     const RasterState& state, RasterSegment& out) const {
   ClipAndProject(a, b, c, state.cull, [&](const RasterVertex& p, const RasterVertex& q, const RasterVertex& r) {
-    RasterTriangle& t = out.triangles.emplace_back();
-    // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
-    if (!SetUp(p, q, r, state, state.depthTest, t)) {
-      out.triangles.pop_back();
-      return;
-    }
-    int index = static_cast<int>(out.triangles.size()) - 1;
-    for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
-      out.bands[static_cast<std::size_t>(band)].push_back(index);
-    }
+    RecordProjected(p, q, r, state, out);
   });
+}
+
+void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                                 const RasterState& state, RasterSegment& out) const {
+  RasterTriangle& t = out.triangles.emplace_back();
+  // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
+  if (!SetUp(a, b, c, state, state.depthTest, t)) {
+    out.triangles.pop_back();
+    return;
+  }
+  int index = static_cast<int>(out.triangles.size()) - 1;
+  for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
+    out.bands[static_cast<std::size_t>(band)].push_back(index);
+  }
+}
+
+bool Rasterizer::InsideView(Vector3 position) const {
+  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
+  return std::all_of(planes.begin(), planes.end(), [&](const ClipPlane& p) { return p.Distance(position) >= 0.0f; });
 }
 
 void Rasterizer::DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state) {
@@ -379,6 +391,10 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
 }
 
 void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state) {
+  for (RasterVertex* v : {&a, &b, &c}) {
+    v->fx = ToFixed(v->x);
+    v->fy = ToFixed(v->y);
+  }
   RasterTriangle t;
   if (SetUp(a, b, c, state, state.depthTest && depthDirty_, t)) Draw(t);
 }
@@ -409,18 +425,15 @@ void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::s
   }
 }
 
-bool Rasterizer::SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state, bool depthTest,
-                       RasterTriangle& t) const {
-  auto fixed = [](float v) { return RoundToInt64(v * kSubpixel); };
-  int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y), cx = fixed(c.x), cy = fixed(c.y);
-  constexpr int64_t kLimit = int64_t{1} << 30;
-  for (int64_t v : {ax, ay, bx, by, cx, cy}) {
-    if (v < -kLimit || v > kLimit) return false;  // only a triangle past the guard band gets here
-  }
+bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, const RasterState& state,
+                       bool depthTest, RasterTriangle& t) const {
+  int64_t ax = a.fx, ay = a.fy, bx = b0.fx, by = b0.fy, cx = c0.fx, cy = c0.fy;
   int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   if (area == 0) return false;
   if (state.cull == CullMode::Back && area < 0) return false;
   if (state.cull == CullMode::Front && area > 0) return false;
+  const RasterVertex* b = &b0;
+  const RasterVertex* c = &c0;
   if (area < 0) {
     std::swap(b, c);
     std::swap(bx, cx);
@@ -444,8 +457,6 @@ bool Rasterizer::SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const Ras
   t.biasA = owns(bx, by, cx, cy);
   t.biasB = owns(cx, cy, ax, ay);
   t.biasC = owns(ax, ay, bx, by);
-  auto narrow = [](int64_t v) { return static_cast<int32_t>(v); };
-  t.ax = narrow(ax), t.ay = narrow(ay), t.bx = narrow(bx), t.by = narrow(by), t.cx = narrow(cx), t.cy = narrow(cy);
   t.invArea = 1.0f / static_cast<float>(area);
   t.texture = state.texture && !state.texture->empty() ? state.texture : nullptr;
   t.depthTest = depthTest;
@@ -457,31 +468,30 @@ bool Rasterizer::SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const Ras
   auto clamped = [](Color col) {
     return Color(Mathf::Clamp01(col.r), Mathf::Clamp01(col.g), Mathf::Clamp01(col.b), Mathf::Clamp01(col.a)) * 255.0f;
   };
-  a.color = clamped(a.color);
-  b.color = clamped(b.color);
-  c.color = clamped(c.color);
-  t.a = a, t.b = b, t.c = c;
-  t.flat = !t.texture && a.color == b.color && b.color == c.color;
+  t.a = a;
+  t.b = *b;
+  t.c = *c;
+  t.a.color = clamped(a.color);
+  t.b.color = clamped(b->color);
+  t.c.color = clamped(c->color);
+  t.flat = !t.texture && t.a.color == t.b.color && t.b.color == t.c.color;
   t.cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
   return true;
 }
 
 void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
-  const RasterVertex &a = t.a, &b = t.b, &c = t.c;
-  const Color &ca = a.color, &cb = b.color, &cc = c.color;
   auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
     return (qx - px) * (y - py) - (qy - py) * (x - px);
   };
   constexpr int64_t step = static_cast<int64_t>(kSubpixel);
   constexpr int64_t half = step / 2;
-  const int64_t ax = t.ax, ay = t.ay, bx = t.bx, by = t.by, cx = t.cx, cy = t.cy;
+  const int64_t ax = t.a.fx, ay = t.a.fy, bx = t.b.fx, by = t.b.fy, cx = t.c.fx, cy = t.c.fy;
   const int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
-  const Image* tex = t.texture;
-  const float cutoff = t.cutoff;
+  // Barycentric weights and depth change by fixed amounts from one pixel to the next.
+  const float dLa = static_cast<float>(stepA) * t.invArea, dLb = static_cast<float>(stepB) * t.invArea;
+  const float dDepth = dLa * (t.a.depth - t.c.depth) + dLb * (t.b.depth - t.c.depth);
   // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
-  const bool solid = t.flat && !t.blend && !(ca.a < cutoff);
-  const uint8_t solidPixel[4] = {static_cast<uint8_t>(ca.r + 0.5f), static_cast<uint8_t>(ca.g + 0.5f),
-                                 static_cast<uint8_t>(ca.b + 0.5f), 255};
+  const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
 
   for (int y = std::max(t.minY, y0), yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y) {
     int64_t py = y * step + half, px = t.minX * step + half;
@@ -492,45 +502,89 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     NarrowSpan(wB + t.biasB, stepB, lo, hi);
     NarrowSpan(wC + t.biasC, stepC, lo, hi);
     if (lo > hi) continue;
-    wA += stepA * lo;
-    wB += stepB * lo;
-    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width];
-    uint8_t* row = color_.Pixel(0, y);
-    const int xEnd = t.minX + static_cast<int>(hi);
-    for (int x = t.minX + static_cast<int>(lo); x <= xEnd; ++x, wA += stepA, wB += stepB) {
-      float la = static_cast<float>(wA) * t.invArea, lb = static_cast<float>(wB) * t.invArea;
-      float lc = 1.0f - la - lb;
-      float depth = la * a.depth + lb * b.depth + lc * c.depth;
-      if (t.depthTest && depth < zrow[x]) continue;
-      if (solid) {
-        std::memcpy(row + x * 4, solidPixel, 4);
-        if (t.depthWrite) zrow[x] = depth;
-        continue;
-      }
-      Color col = ca;
-      if (tex) {
-        float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
-        float norm = 1.0f / (pa + pb + pc);
-        pa *= norm;
-        pb *= norm;
-        pc *= norm;
-        col = ca * pa + cb * pb + cc * pc;
-        float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
-        int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
-        int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
-        const uint8_t* texel = tex->Pixel(tx, ty);
-        constexpr float k = 1.0f / 255.0f;
-        col = {col.r * texel[0] * k, col.g * texel[1] * k, col.b * texel[2] * k, col.a * texel[3] * k};
-      } else if (!t.flat) {
-        col = ca * la + cb * lb + cc * lc;
-      }
-      if (col.a < cutoff) continue;
-      uint32_t alpha = t.blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
-      if (alpha == 0) continue;
-      BlendPixel(row + x * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
-                 static_cast<uint32_t>(col.b + 0.5f), alpha);
-      if (t.depthWrite) zrow[x] = depth;
+    RowStart start;
+    start.x = t.minX + static_cast<int>(lo);
+    start.count = static_cast<int>(hi - lo) + 1;
+    start.la = static_cast<float>(wA + stepA * lo) * t.invArea;
+    start.lb = static_cast<float>(wB + stepB * lo) * t.invArea;
+    start.depth = start.la * t.a.depth + start.lb * t.b.depth + (1.0f - start.la - start.lb) * t.c.depth;
+    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
+    uint8_t* row = color_.Pixel(start.x, y);
+    if (solid) SolidRow(t, start, dDepth, row, zrow);
+    else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
+  }
+}
+
+void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow) {
+  const Color& c = t.a.color;
+  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
+                            static_cast<uint8_t>(c.b + 0.5f), 255};
+  uint32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  const bool test = t.depthTest, write = t.depthWrite;
+  // Four pixels at a time, each computed exactly as the one-at-a-time loop below would.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
+  const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
+  const Ints fill = Ints{} + static_cast<int32_t>(pixel);
+  int k = 0;
+  for (; k + 4 <= s.count; k += 4) {
+    Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
+    Floats z;
+    std::memcpy(&z, zrow + k, sizeof z);
+    Ints keep = test ? ~(depth < z) : Ints{} - 1;
+    Ints px;
+    std::memcpy(&px, row + k * 4, sizeof px);
+    px = (px & ~keep) | (fill & keep);
+    std::memcpy(row + k * 4, &px, sizeof px);
+    if (write) {
+      Ints zBits = (std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep);
+      std::memcpy(zrow + k, &zBits, sizeof zBits);
     }
+  }
+  for (; k < s.count; ++k) {
+    float depth = s.depth + static_cast<float>(k) * dDepth;
+    if (test && depth < zrow[k]) continue;
+    std::memcpy(row + k * 4, &pixel, 4);
+    if (write) zrow[k] = depth;
+  }
+}
+
+void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth,
+                           uint8_t* row, float* zrow) {
+  const RasterVertex &a = t.a, &b = t.b, &c = t.c;
+  const Color &ca = a.color, &cb = b.color, &cc = c.color;
+  const Image* tex = t.texture;
+  const float cutoff = t.cutoff;
+  const bool test = t.depthTest, write = t.depthWrite, blend = t.blend, flat = t.flat;
+  for (int k = 0; k < s.count; ++k) {
+    float depth = s.depth + static_cast<float>(k) * dDepth;
+    if (test && depth < zrow[k]) continue;
+    float la = s.la + static_cast<float>(k) * dLa, lb = s.lb + static_cast<float>(k) * dLb;
+    float lc = 1.0f - la - lb;
+    Color col = ca;
+    if (tex) {
+      float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
+      float norm = 1.0f / (pa + pb + pc);
+      pa *= norm;
+      pb *= norm;
+      pc *= norm;
+      col = ca * pa + cb * pb + cc * pc;
+      float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
+      int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
+      int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
+      const uint8_t* texel = tex->Pixel(tx, ty);
+      constexpr float kByte = 1.0f / 255.0f;
+      col = {col.r * texel[0] * kByte, col.g * texel[1] * kByte, col.b * texel[2] * kByte, col.a * texel[3] * kByte};
+    } else if (!flat) {
+      col = ca * la + cb * lb + cc * lc;
+    }
+    if (col.a < cutoff) continue;
+    uint32_t alpha = blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
+    if (alpha == 0) continue;
+    BlendPixel(row + k * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
+               static_cast<uint32_t>(col.b + 0.5f), alpha);
+    if (write) zrow[k] = depth;
   }
 }
 

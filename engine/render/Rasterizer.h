@@ -12,11 +12,15 @@ namespace engine {
 struct Image;
 class ThreadPool;
 
-// A vertex after projection: image pixels (y down), 1/w for perspective-correct attributes,
-// a depth key where larger is nearer, texel coordinates and a colour.
+// A vertex after projection: image pixels (y down), the same snapped to sixteenths of a pixel
+// (as Project leaves them, once per vertex however many triangles share it), 1/w for
+// perspective-correct attributes, a depth key where larger is nearer, texel coordinates and a
+// colour.
 struct RasterVertex {
   float x = 0.0f;
   float y = 0.0f;
+  int32_t fx = 0;
+  int32_t fy = 0;
   float invW = 1.0f;
   float depth = 0.0f;
   float u = 0.0f;
@@ -24,12 +28,11 @@ struct RasterVertex {
   Color color;
 };
 
-// A triangle set up once (fixed-point corners, wound front, clipped box, colours scaled to
-// bytes) and then filled row range by row range. Corners are in sixteenths of a pixel inside
-// the guard band, so they fit 32 bits; the edge sums are taken in 64.
+// A triangle set up once (wound front, clipped box, colours scaled to bytes) and then filled
+// row range by row range. Snapped corners stay inside the guard band, so they fit 32 bits; the
+// edge sums are taken in 64.
 struct RasterTriangle {
   RasterVertex a, b, c;
-  int32_t ax, ay, bx, by, cx, cy;
   int32_t biasA, biasB, biasC;
   int minX, maxX, minY, maxY;
   float invArea;
@@ -96,6 +99,12 @@ class Rasterizer {
   // draw it.
   void RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const RasterState& state,
                           RasterSegment& out) const;
+  // As RecordViewTriangle for a triangle whose corners are all inside the view (InsideView),
+  // projected once each by the caller and shared by the triangles that meet there.
+  void RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                       RasterSegment& out) const;
+  // Whether a camera-space point needs no clipping.
+  bool InsideView(Vector3 position) const;
   // Empties a segment for recording into this target.
   void BeginSegment(RasterSegment& segment) const;
   // Fills the first `count` segments, in order.
@@ -105,10 +114,18 @@ class Rasterizer {
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
   template <class Emit>
   void ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull, Emit&& emit) const;
-  bool SetUp(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state, bool depthTest,
-             RasterTriangle& t) const;
+  bool SetUp(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+             bool depthTest, RasterTriangle& t) const;
+  // Where a triangle's run along one row starts, and how long it is.
+  struct RowStart {
+    int x, count;
+    float la, lb, depth;
+  };
   // Fills the triangle's rows in [y0, y1).
   void Fill(const RasterTriangle& t, int y0, int y1);
+  static void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow);
+  static void ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
+                        float* zrow);
   // Draws a triangle as SetUp left it and notes whether depth was written.
   void Draw(const RasterTriangle& t);
 
