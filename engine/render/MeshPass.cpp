@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
@@ -54,9 +51,7 @@ struct MeshPass::Item {
   Affine toView;
 };
 
-static double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
-  double t0 = Now();
   const CameraView& view = rasterizer_.view();
   static const Material fallback;
   std::vector<Item> items;
@@ -85,17 +80,13 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     item.mesh->UsedVertices(item.subMesh);
     if (Outline(*item.material) > 0.0f) item.mesh->OutlineNormals();
   }
-  double t1 = Now();
   if (segments_.size() < items.size()) segments_.resize(items.size());
   pool_.Run(static_cast<int>(items.size()), [&](int i) {
     RasterSegment& segment = segments_[static_cast<std::size_t>(i)];
     rasterizer_.BeginSegment(segment);
     Record(items[static_cast<std::size_t>(i)], segment);
   });
-  double t2 = Now();
   rasterizer_.FillSegments(segments_, items.size(), pool_);
-  double t3 = Now();
-  if (std::getenv("RDUMP")) std::fprintf(stderr, "items %.2f record %.2f fill %.2f\n", t1 - t0, t2 - t1, t3 - t2);
 }
 
 void MeshPass::Record(const Item& item, RasterSegment& out) const {

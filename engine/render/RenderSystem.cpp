@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -93,9 +90,7 @@ Image RenderSystem::CaptureFrame() {
 
 bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame().SavePng(path); }
 
-static double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 void RenderSystem::RenderInto(Image& target) {
-  double t0 = Now();
   if (target.width != Screen::width() || target.height != Screen::height()) {
     target = Image(Screen::width(), Screen::height());
   }
@@ -110,16 +105,13 @@ void RenderSystem::RenderInto(Image& target) {
     rasterizer.ClearColor(Color::black());
     rasterizer.ClearDepth();
   }
-  double t1 = Now();
   for (Camera* camera : cameras) DrawCamera(rasterizer, *camera);
-  if (std::getenv("RDUMP")) std::fprintf(stderr, "alloc %.2f total %.2f\n", t1 - t0, Now() - t0);
 }
 
 void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
   PixelBox box = ImageBox(camera, Screen::height());
   rasterizer.SetScissor(box.x0, box.y0, box.x1, box.y1);
   rasterizer.SetView(camera.view());
-  double tc = Now();
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor:
@@ -132,11 +124,8 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
     case CameraClearFlags::Nothing:
       break;
   }
-  double t0 = Now();
   DrawMeshes(rasterizer, camera);
-  double t1 = Now();
   DrawDrawables(rasterizer, camera);
-  if (std::getenv("RDUMP")) std::fprintf(stderr, "clear %.2f drawables %.2f\n", t0 - tc, Now() - t1);
 }
 
 void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
