@@ -86,7 +86,7 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     rasterizer_.BeginSegment(segment);
     Record(items[static_cast<std::size_t>(i)], segment);
   });
-  rasterizer_.FillSegments(segments_, items.size(), pool_);
+  rasterizer_.FillSegments(segments_, items.size());
 }
 
 void MeshPass::Record(const Item& item, RasterSegment& out) const {

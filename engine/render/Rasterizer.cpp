@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "engine/core/ThreadPool.h"
@@ -207,7 +208,8 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 
 }  // namespace
 
-Rasterizer::Rasterizer(Image& color, std::vector<float>& depth) : color_(color), depth_(depth) {
+Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool)
+    : color_(color), depth_(depth), pool_(pool) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   SetScissor(0, 0, color_.width, color_.height);
 }
@@ -228,14 +230,28 @@ void Rasterizer::ClearColor(Color c) {
   uint8_t* first = color_.Pixel(sx0_, sy0_);
   for (int x = sx0_; x < sx1_; ++x) std::memcpy(first + (x - sx0_) * 4, px, 4);
   const std::size_t bytes = static_cast<std::size_t>(sx1_ - sx0_) * 4;
-  for (int y = sy0_ + 1; y < sy1_; ++y) std::memcpy(color_.Pixel(sx0_, y), first, bytes);
+  ForEachBand(sy0_ + 1, sy1_, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) std::memcpy(color_.Pixel(sx0_, y), first, bytes);
+  });
 }
 
 void Rasterizer::ClearDepth() {
   depthDirty_ = false;
-  for (int y = sy0_; y < sy1_; ++y) {
-    std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
+  ForEachBand(sy0_, sy1_, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
+    }
+  });
+}
+
+void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows) {
+  if (y0 >= y1) return;
+  if (!pool_) {
+    rows(y0, y1);
+    return;
   }
+  int bands = (y1 - y0 + kBandRows - 1) / kBandRows;
+  pool_->Run(bands, [&](int band) { rows(y0 + band * kBandRows, std::min(y1, y0 + (band + 1) * kBandRows)); });
 }
 
 RasterVertex Rasterizer::Project(const ViewVertex& v) const {
@@ -410,14 +426,15 @@ void Rasterizer::BeginSegment(RasterSegment& segment) const {
   for (auto& band : segment.bands) band.clear();
 }
 
-void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::size_t count, ThreadPool& pool) {
+void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::size_t count) {
   count = std::min(count, segments.size());
   if (count == 0) return;
-  pool.Run(static_cast<int>(segments[0].bands.size()), [&](int band) {
-    int y0 = band * kBandRows, y1 = y0 + kBandRows;
+  // Bands of rows start at the image's top, as the segments' bands do.
+  ForEachBand(0, color_.height, [&](int y0, int y1) {
+    const auto band = static_cast<std::size_t>(y0 / kBandRows);
     for (std::size_t s = 0; s < count; ++s) {
       const RasterSegment& segment = segments[s];
-      for (int i : segment.bands[static_cast<std::size_t>(band)]) Fill(segment.triangles[static_cast<std::size_t>(i)], y0, y1);
+      for (int i : segment.bands[band]) Fill(segment.triangles[static_cast<std::size_t>(i)], y0, y1);
     }
   });
   for (std::size_t s = 0; s < count && !depthDirty_; ++s) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -76,7 +77,8 @@ struct RasterState {
 // and their triangles in the order they came, so the picture does not depend on the threads.
 class Rasterizer {
  public:
-  Rasterizer(Image& color, std::vector<float>& depth);
+  // With a pool, clearing and filling recorded segments share its threads.
+  Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr);
 
   // The rectangle drawing is confined to, in image pixels (y down), end exclusive.
   void SetScissor(int x0, int y0, int x1, int y1);
@@ -108,9 +110,11 @@ class Rasterizer {
   // Empties a segment for recording into this target.
   void BeginSegment(RasterSegment& segment) const;
   // Fills the first `count` segments, in order.
-  void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count, ThreadPool& pool);
+  void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count);
 
  private:
+  // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
+  void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
   template <class Emit>
   void ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull, Emit&& emit) const;
@@ -135,6 +139,7 @@ class Rasterizer {
 
   Image& color_;
   std::vector<float>& depth_;
+  ThreadPool* pool_;
   CameraView view_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;

@@ -95,7 +95,8 @@ void RenderSystem::RenderInto(Image& target) {
     target = Image(Screen::width(), Screen::height());
   }
   depth_.resize(static_cast<std::size_t>(target.width) * target.height);
-  Rasterizer rasterizer(target, depth_);
+  if (!pool_) pool_ = std::make_unique<ThreadPool>(threads_);
+  Rasterizer rasterizer(target, depth_, pool_.get());
   std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
   // What no camera covers is black; skipped when the first camera clears the whole screen.
   bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&
@@ -134,7 +135,6 @@ void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
     GameObject& object = r->gameObject();
     if (&object.engine() == &engine_ && camera.SeesLayer(object.layer())) seen.push_back(r);
   }
-  if (!pool_) pool_ = std::make_unique<ThreadPool>(threads_);
   MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(seen);
 }
 
