@@ -60,13 +60,14 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     if (!mesh || mesh->vertices.empty()) continue;
     const auto& materials = r->sharedMaterials();
     float depth = view.ToCameraSpace(r->bounds().center).z;
+    const Affine toView(r->transform(), view);
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       const Material* m = &fallback;
       if (!materials.empty()) {
         const auto& chosen = materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)];
         if (chosen) m = chosen.get();
       }
-      items.push_back({r, mesh, s, m, depth, Affine(r->transform(), view)});
+      items.push_back({r, mesh, s, m, depth, toView});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -314,12 +314,12 @@ void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, co
 
 void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                                  const RasterState& state, RasterSegment& out) const {
-  RasterTriangle& t = out.triangles.emplace_back();
+  // Most triangles of a detailed model face away or miss every pixel centre: they are turned
+  // down in a scratch triangle before anything is stored.
+  thread_local RasterTriangle t;
   // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
-  if (!SetUp(a, b, c, state, state.depthTest, t)) {
-    out.triangles.pop_back();
-    return;
-  }
+  if (!SetUp(a, b, c, state, state.depthTest, t)) return;
+  out.triangles.push_back(t);
   int index = static_cast<int>(out.triangles.size()) - 1;
   for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
     out.bands[static_cast<std::size_t>(band)].push_back(index);
