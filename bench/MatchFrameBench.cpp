@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
@@ -57,15 +58,31 @@ struct MatchScreen {
   }
 };
 
-// One whole match frame drawn at 750 x 1334: court, players, ball and interface.
-void BM_MatchFrameWithInterface(benchmark::State& state) {
+// One screen for every case: a second program beside the first would share its singletons.
+MatchScreen& Screen() {
   static MatchScreen screen;
+  return screen;
+}
+
+void DrawMatchFrames(benchmark::State& state, int renderThreads) {
+  MatchScreen& screen = Screen();
   engine::RenderSystem* render = screen.program->engine().GetSystem<engine::RenderSystem>();
+  render->SetRenderThreads(renderThreads);
   for (auto _ : state) {
     screen.program->engine().StepFrames(1, kFrame);
     benchmark::DoNotOptimize(render->CaptureFrame());
   }
 }
+
+// One whole match frame drawn at 750 x 1334: court, players, ball and interface, with the
+// render threads the program starts.
+void BM_MatchFrameWithInterface(benchmark::State& state) {
+  DrawMatchFrames(state, engine::ThreadPool::DefaultThreadCount());
+}
 BENCHMARK(BM_MatchFrameWithInterface)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame on one render thread: the work itself, whatever else the machine is doing.
+void BM_MatchFrameOneRenderThread(benchmark::State& state) { DrawMatchFrames(state, 1); }
+BENCHMARK(BM_MatchFrameOneRenderThread)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-void Mesh::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<std::size_t>(std::max(1, count))); }
+void Mesh::SetSubMeshCount(int count) {
+  subMeshes_.resize(static_cast<std::size_t>(std::max(1, count)));
+  usedVertices_.clear();
+}
 
 void Mesh::SetTriangles(std::vector<int> tris, int subMesh) {
   if (subMesh < 0) return;
@@ -15,12 +18,29 @@ void Mesh::SetTriangles(std::vector<int> tris, int subMesh) {
   tris.resize(tris.size() / 3 * 3);  // a trailing partial triangle is not a triangle
   subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(tris);
   outlineNormals_.clear();
+  usedVertices_.clear();
   RecalculateBounds();
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
   static const std::vector<int> none;
   return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[static_cast<std::size_t>(subMesh)] : none;
+}
+
+const std::vector<int>& Mesh::UsedVertices(int subMesh) const {
+  static const std::vector<int> none;
+  if (subMesh < 0 || subMesh >= subMeshCount()) return none;
+  if (usedVertices_.size() != subMeshes_.size()) usedVertices_.assign(subMeshes_.size(), {});
+  std::vector<int>& used = usedVertices_[static_cast<std::size_t>(subMesh)];
+  const std::vector<int>& tris = subMeshes_[static_cast<std::size_t>(subMesh)];
+  if (used.empty() && !tris.empty()) {
+    for (int i : tris) {
+      if (i >= 0) used.push_back(i);
+    }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+  }
+  return used;
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -83,6 +103,7 @@ void Mesh::Clear() {
   subMeshes_.assign(1, {});
   bounds_ = Bounds();
   outlineNormals_.clear();
+  usedVertices_.clear();
 }
 
 }  // namespace engine

@@ -41,12 +41,16 @@ class Mesh {
   // outline pushes the surface out along, so hard edges do not open gaps in it. Cached until
   // the triangles or normals are next set or recalculated.
   const std::vector<Vector3>& OutlineNormals() const;
+  // The distinct vertex indices a sub-mesh's triangles name, ascending, so a sub-mesh of a large
+  // shared mesh transforms only its own vertices. Cached until the triangles are next set.
+  const std::vector<int>& UsedVertices(int subMesh = 0) const;
 
  private:
   std::string name_;
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;
   mutable std::vector<Vector3> outlineNormals_;
+  mutable std::vector<std::vector<int>> usedVertices_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,23 +14,31 @@
 namespace engine {
 namespace {
 
-// Object space to world space as an affine map: world = origin + x·ax + y·ay + z·az.
+// Object space straight to camera space as an affine map: p' = origin + x·ax + y·ay + z·az,
+// so each vertex costs a few multiply-adds instead of a matrix walk and a quaternion turn.
 struct Affine {
   Vector3 origin, ax, ay, az;
+  // Normals transform by the inverse transpose, which is the cofactor matrix up to scale.
+  Vector3 nx, ny, nz;
 
-  explicit Affine(const Transform& t) {
-    origin = t.TransformPoint(Vector3::zero());
-    ax = t.TransformPoint(Vector3::right()) - origin;
-    ay = t.TransformPoint(Vector3::up()) - origin;
-    az = t.TransformPoint(Vector3::forward()) - origin;
+  Affine(const Transform& t, const CameraView& view) {
+    Vector3 worldOrigin = t.TransformPoint(Vector3::zero());
+    origin = view.ToCameraSpace(worldOrigin);
+    ax = view.ToCameraSpace(t.TransformPoint(Vector3::right())) - origin;
+    ay = view.ToCameraSpace(t.TransformPoint(Vector3::up())) - origin;
+    az = view.ToCameraSpace(t.TransformPoint(Vector3::forward())) - origin;
+    nx = Vector3::Cross(ay, az);
+    ny = Vector3::Cross(az, ax);
+    nz = Vector3::Cross(ax, ay);
   }
   Vector3 Point(Vector3 p) const { return origin + ax * p.x + ay * p.y + az * p.z; }
-  // Normals transform by the inverse transpose, which is the cofactor matrix up to scale.
-  Vector3 Normal(Vector3 n) const {
-    return (Vector3::Cross(ay, az) * n.x + Vector3::Cross(az, ax) * n.y + Vector3::Cross(ax, ay) * n.z).Normalized();
-  }
-  bool Mirrors() const { return Vector3::Dot(ax, Vector3::Cross(ay, az)) < 0.0f; }
+  Vector3 Normal(Vector3 n) const { return (nx * n.x + ny * n.y + nz * n.z).Normalized(); }
+  bool Mirrors() const { return Vector3::Dot(ax, nx) < 0.0f; }
 };
+
+float Outline(const Material& material) {
+  return material.HasProperty("_Outline") ? material.GetFloat("_Outline") : 0.0f;
+}
 
 }  // namespace
 
@@ -39,6 +48,7 @@ struct MeshPass::Item {
   int subMesh;
   const Material* material;
   float depth;
+  Affine toView;
 };
 
 void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
@@ -50,13 +60,14 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     if (!mesh || mesh->vertices.empty()) continue;
     const auto& materials = r->sharedMaterials();
     float depth = view.ToCameraSpace(r->bounds().center).z;
+    const Affine toView(r->transform(), view);
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       const Material* m = &fallback;
       if (!materials.empty()) {
         const auto& chosen = materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)];
         if (chosen) m = chosen.get();
       }
-      items.push_back({r, mesh, s, m, depth});
+      items.push_back({r, mesh, s, m, depth, toView});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -64,16 +75,28 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     // Opaque near to far saves shading hidden pixels; transparent far to near blends right.
     return a.material->transparent() ? a.depth > b.depth : a.depth < b.depth;
   });
-  for (const Item& item : items) DrawItem(item);
+  // What the items share (meshes' cached lists) is filled in now, so the recording threads only
+  // read it.
+  for (const Item& item : items) {
+    item.mesh->UsedVertices(item.subMesh);
+    if (Outline(*item.material) > 0.0f) item.mesh->OutlineNormals();
+  }
+  if (segments_.size() < items.size()) segments_.resize(items.size());
+  pool_.Run(static_cast<int>(items.size()), [&](int i) {
+    RasterSegment& segment = segments_[static_cast<std::size_t>(i)];
+    rasterizer_.BeginSegment(segment);
+    Record(items[static_cast<std::size_t>(i)], segment);
+  });
+  rasterizer_.FillSegments(segments_, items.size());
 }
 
-void MeshPass::DrawItem(const Item& item) {
+void MeshPass::Record(const Item& item, RasterSegment& out) const {
   const Mesh& mesh = *item.mesh;
   const Material& mat = *item.material;
   const CameraView& view = rasterizer_.view();
   const std::vector<int>& tris = mesh.GetTriangles(item.subMesh);
   if (tris.empty()) return;
-  Affine toWorld(item.renderer->transform());
+  const Affine& toView = item.toView;
   const std::size_t n = mesh.vertices.size();
   bool hasNormals = mesh.normals.size() == n, hasUv = mesh.uv.size() == n, hasColors = mesh.colors.size() == n;
 
@@ -81,42 +104,59 @@ void MeshPass::DrawItem(const Item& item) {
   float texW = texture ? static_cast<float>(texture->width) : 1.0f;
   float texH = texture ? static_cast<float>(texture->height) : 1.0f;
   Color tint = mat.color();
-  float outline = mat.HasProperty("_Outline") ? mat.GetFloat("_Outline") : 0.0f;
+  float outline = Outline(mat);
+  Color outlineColor = outline > 0.0f ? mat.GetColor("_OutlineColor") : Color::black();
+  // The light turned into camera space, where the normals are.
+  Vector3 light = view.rotation.Inverse() * lightDirection_;
+  bool shade = mat.lit() && hasNormals;
 
   const std::vector<Vector3>* hullNormals = outline > 0.0f && hasNormals ? &mesh.OutlineNormals() : nullptr;
   thread_local std::vector<ViewVertex> surface, hull;
   surface.resize(n);
   hull.resize(outline > 0.0f ? n : 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    Vector3 world = toWorld.Point(mesh.vertices[i]);
-    Vector3 normal = hasNormals ? toWorld.Normal(mesh.normals[i]) : Vector3::zero();
+  for (int index : mesh.UsedVertices(item.subMesh)) {
+    auto i = static_cast<std::size_t>(index);
+    if (i >= n) break;
+    Vector3 position = toView.Point(mesh.vertices[i]);
+    Vector3 normal = hasNormals ? toView.Normal(mesh.normals[i]) : Vector3::zero();
     Color c = hasColors ? tint * mesh.colors[i] : tint;
-    if (mat.lit() && hasNormals) {
-      float light = std::max(0.0f, -Vector3::Dot(normal, lightDirection_));
-      float k = ambient_ + (1.0f - ambient_) * light;
+    if (shade) {
+      float k = ambient_ + (1.0f - ambient_) * std::max(0.0f, -Vector3::Dot(normal, light));
       c = {c.r * k, c.g * k, c.b * k, c.a};
     }
     Vector2 uv = hasUv ? mesh.uv[i] : Vector2::zero();
-    surface[i] = {view.ToCameraSpace(world), uv.x * texW, (1.0f - uv.y) * texH, c};
+    surface[i] = {position, uv.x * texW, (1.0f - uv.y) * texH, c};
     if (outline > 0.0f) {
-      Vector3 push = hullNormals ? toWorld.Normal((*hullNormals)[i]) : normal;
-      hull[i] = {view.ToCameraSpace(world + push * outline), 0, 0, mat.GetColor("_OutlineColor")};
+      Vector3 push = hullNormals ? toView.Normal((*hullNormals)[i]) : normal;
+      hull[i] = {position + push * outline, 0, 0, outlineColor};
     }
   }
 
-  bool mirrored = toWorld.Mirrors();
+  bool mirrored = toView.Mirrors();
   RasterState state;
   state.texture = texture;
   state.blend = mat.transparent();
   state.depthWrite = !mat.transparent();
   state.alphaCutoff = mat.HasProperty("_Cutoff") ? mat.GetFloat("_Cutoff") : -1.0f;
+  // Each corner is projected once; triangles with every corner in view skip the clipper.
+  thread_local std::vector<RasterVertex> projected;
+  thread_local std::vector<char> inView;
+  projected.resize(n);
+  inView.resize(n);
   auto drawAll = [&](const std::vector<ViewVertex>& verts, const RasterState& s) {
+    for (int index : mesh.UsedVertices(item.subMesh)) {
+      auto i = static_cast<std::size_t>(index);
+      if (i >= n) break;
+      inView[i] = rasterizer_.InsideView(verts[i].position);
+      if (inView[i]) projected[i] = rasterizer_.Project(verts[i]);
+    }
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
       std::size_t a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
                   c = static_cast<std::size_t>(tris[t + 2]);
       if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0 || a >= n || b >= n || c >= n) continue;
       if (mirrored) std::swap(b, c);
-      rasterizer_.DrawViewTriangle(verts[a], verts[b], verts[c], s);
+      if (inView[a] && inView[b] && inView[c]) rasterizer_.RecordProjected(projected[a], projected[b], projected[c], s, out);
+      else rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
     }
   };
   if (outline > 0.0f) {

@@ -8,24 +8,31 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class Rasterizer;
+class ThreadPool;
+struct RasterSegment;
 
 // Draws mesh renderers through one camera into a z-buffered target: opaque queues first (in
 // queue order), then the transparent ones blended far to near. Lit materials take lambert
 // shading from one directional light; "_Outline" draws an inverted hull behind the surface.
+// Each sub-mesh is transformed, clipped and set up on the pool's threads into its own segment,
+// then the segments are filled in order, band by band, on the same threads.
 class MeshPass {
  public:
-  MeshPass(Rasterizer& rasterizer, Vector3 lightDirection, float ambient)
-      : rasterizer_(rasterizer), lightDirection_(lightDirection), ambient_(ambient) {}
+  MeshPass(Rasterizer& rasterizer, Vector3 lightDirection, float ambient, ThreadPool& pool,
+           std::vector<RasterSegment>& segments)
+      : rasterizer_(rasterizer), lightDirection_(lightDirection), ambient_(ambient), pool_(pool), segments_(segments) {}
 
   void Draw(const std::vector<MeshRenderer*>& renderers);
 
  private:
   struct Item;
-  void DrawItem(const Item& item);
+  void Record(const Item& item, RasterSegment& out) const;
 
   Rasterizer& rasterizer_;
   Vector3 lightDirection_;
   float ambient_;
+  ThreadPool& pool_;
+  std::vector<RasterSegment>& segments_;
 };
 
 }  // namespace engine

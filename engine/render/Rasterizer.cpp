@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -18,6 +20,44 @@ constexpr float kSubpixel = 1 << kSubpixelBits;
 // stay small while few triangles need cutting at the screen edges.
 constexpr float kGuardBand = 3.0f;
 constexpr float kFarDepth = -std::numeric_limits<float>::infinity();
+
+// Rows per band when segments are filled on several threads: small enough that the bands outnumber
+// the threads and even out, large enough that a triangle seldom spans many.
+constexpr int kBandRows = 32;
+
+// A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
+// without the library call. The clipper keeps coordinates inside the guard band; the clamp
+// only keeps the conversion defined (and 32 bits enough) whatever arrives.
+inline int32_t ToFixed(float pixels) {
+  constexpr float kLimit = 1 << 30;
+  float v = std::min(kLimit, std::max(-kLimit, pixels * kSubpixel));
+  auto whole = static_cast<int32_t>(v);
+  float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
+  if (fraction >= 0.5f) return whole + 1;
+  if (fraction <= -0.5f) return whole - 1;
+  return whole;
+}
+
+// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8.
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+inline int FirstCentreAtOrAbove(int64_t fixed) {
+  return static_cast<int>(-FloorDiv(-(fixed - static_cast<int64_t>(kSubpixel) / 2), static_cast<int64_t>(kSubpixel)));
+}
+inline int LastCentreAtOrBelow(int64_t fixed) {
+  return static_cast<int>(FloorDiv(fixed - static_cast<int64_t>(kSubpixel) / 2, static_cast<int64_t>(kSubpixel)));
+}
+
+// Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
+inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
+  if (s > 0) {
+    if (w <= 0) lo = std::max(lo, -w / s + 1);
+  } else if (s < 0) {
+    if (w <= 0) hi = -1;
+    else hi = std::min(hi, (w - 1) / -s);
+  } else if (w <= 0) {
+    hi = -1;
+  }
+}
 
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -79,6 +119,16 @@ std::array<ClipPlane, 6> ViewPlanes(const CameraView& v) {
            {{-1, 0, tw}, 0},
            {{0, 1, th}, 0},
            {{0, -1, th}, 0}}};
+}
+
+// Back or front faces dropped before clipping and projection: which side of the triangle's plane
+// the eye lies on decides the winding it shows on screen. Faces seen edge-on are left to the
+// exact screen-space test.
+bool CulledInView(Vector3 a, Vector3 b, Vector3 c, CullMode cull, bool orthographic) {
+  if (cull == CullMode::None) return false;
+  Vector3 n = Vector3::Cross(b - a, c - a);
+  float side = orthographic ? n.z : Vector3::Dot(a, n);
+  return cull == CullMode::Back ? side > 0.0f : side < 0.0f;
 }
 
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
@@ -158,7 +208,8 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 
 }  // namespace
 
-Rasterizer::Rasterizer(Image& color, std::vector<float>& depth) : color_(color), depth_(depth) {
+Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool)
+    : color_(color), depth_(depth), pool_(pool) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   SetScissor(0, 0, color_.width, color_.height);
 }
@@ -179,14 +230,28 @@ void Rasterizer::ClearColor(Color c) {
   uint8_t* first = color_.Pixel(sx0_, sy0_);
   for (int x = sx0_; x < sx1_; ++x) std::memcpy(first + (x - sx0_) * 4, px, 4);
   const std::size_t bytes = static_cast<std::size_t>(sx1_ - sx0_) * 4;
-  for (int y = sy0_ + 1; y < sy1_; ++y) std::memcpy(color_.Pixel(sx0_, y), first, bytes);
+  ForEachBand(sy0_ + 1, sy1_, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) std::memcpy(color_.Pixel(sx0_, y), first, bytes);
+  });
 }
 
 void Rasterizer::ClearDepth() {
   depthDirty_ = false;
-  for (int y = sy0_; y < sy1_; ++y) {
-    std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
+  ForEachBand(sy0_, sy1_, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
+    }
+  });
+}
+
+void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows) {
+  if (y0 >= y1) return;
+  if (!pool_) {
+    rows(y0, y1);
+    return;
   }
+  int bands = (y1 - y0 + kBandRows - 1) / kBandRows;
+  pool_->Run(bands, [&](int band) { rows(y0 + band * kBandRows, std::min(y1, y0 + (band + 1) * kBandRows)); });
 }
 
 RasterVertex Rasterizer::Project(const ViewVertex& v) const {
@@ -194,6 +259,8 @@ RasterVertex Rasterizer::Project(const ViewVertex& v) const {
   RasterVertex r;
   r.x = screen.x;
   r.y = static_cast<float>(color_.height) - screen.y;
+  r.fx = ToFixed(r.x);
+  r.fy = ToFixed(r.y);
   float z = v.position.z;
   r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
   r.depth = view_.orthographic ? -z : r.invW;
@@ -203,11 +270,18 @@ RasterVertex Rasterizer::Project(const ViewVertex& v) const {
   return r;
 }
 
-void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
-                                  const RasterState& state) {
+template <class Emit>
+void Rasterizer::ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull,
+                                Emit&& emit) const {
+  if (CulledInView(a.position, b.position, c.position, cull, view_.orthographic)) return;
+  if (InsideView(a.position) && InsideView(b.position) && InsideView(c.position)) {
+    emit(Project(a), Project(b), Project(c));
+    return;
+  }
+  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
   thread_local std::vector<ViewVertex> poly, scratch;
   poly.assign({a, b, c});
-  for (const ClipPlane& plane : ViewPlanes(view_)) {
+  for (const ClipPlane& plane : planes) {
     bool allInside = std::all_of(poly.begin(), poly.end(),
                                  [&](const ViewVertex& v) { return plane.Distance(v.position) >= 0.0f; });
     if (allInside) continue;
@@ -219,9 +293,42 @@ void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, cons
   RasterVertex prev = Project(poly[1]);
   for (std::size_t i = 2; i < poly.size(); ++i) {
     RasterVertex cur = Project(poly[i]);
-    DrawTriangle(first, prev, cur, state);
+    emit(first, prev, cur);
     prev = cur;
   }
+}
+
+void Rasterizer::DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+                                  const RasterState& state) {
+  ClipAndProject(a, b, c, state.cull, [&](const RasterVertex& p, const RasterVertex& q, const RasterVertex& r) {
+    DrawTriangle(p, q, r, state);
+  });
+}
+
+void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+                                    const RasterState& state, RasterSegment& out) const {
+  ClipAndProject(a, b, c, state.cull, [&](const RasterVertex& p, const RasterVertex& q, const RasterVertex& r) {
+    RecordProjected(p, q, r, state, out);
+  });
+}
+
+void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                                 const RasterState& state, RasterSegment& out) const {
+  // Most triangles of a detailed model face away or miss every pixel centre: they are turned
+  // down in a scratch triangle before anything is stored.
+  thread_local RasterTriangle t;
+  // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
+  if (!SetUp(a, b, c, state, state.depthTest, t)) return;
+  out.triangles.push_back(t);
+  int index = static_cast<int>(out.triangles.size()) - 1;
+  for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
+    out.bands[static_cast<std::size_t>(band)].push_back(index);
+  }
+}
+
+bool Rasterizer::InsideView(Vector3 position) const {
+  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
+  return std::all_of(planes.begin(), planes.end(), [&](const ClipPlane& p) { return p.Distance(position) >= 0.0f; });
 }
 
 void Rasterizer::DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state) {
@@ -300,24 +407,63 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
 }
 
 void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state) {
-  auto fixed = [](float v) { return static_cast<int64_t>(std::lround(v * kSubpixel)); };
-  int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y), cx = fixed(c.x), cy = fixed(c.y);
+  for (RasterVertex* v : {&a, &b, &c}) {
+    v->fx = ToFixed(v->x);
+    v->fy = ToFixed(v->y);
+  }
+  RasterTriangle t;
+  if (SetUp(a, b, c, state, state.depthTest && depthDirty_, t)) Draw(t);
+}
+
+void Rasterizer::Draw(const RasterTriangle& t) {
+  if (t.depthWrite) depthDirty_ = true;
+  Fill(t, t.minY, t.maxY + 1);
+}
+
+void Rasterizer::BeginSegment(RasterSegment& segment) const {
+  segment.triangles.clear();
+  segment.bands.resize(static_cast<std::size_t>((color_.height + kBandRows - 1) / kBandRows));
+  for (auto& band : segment.bands) band.clear();
+}
+
+void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::size_t count) {
+  count = std::min(count, segments.size());
+  if (count == 0) return;
+  // Bands of rows start at the image's top, as the segments' bands do.
+  ForEachBand(0, color_.height, [&](int y0, int y1) {
+    const auto band = static_cast<std::size_t>(y0 / kBandRows);
+    for (std::size_t s = 0; s < count; ++s) {
+      const RasterSegment& segment = segments[s];
+      for (int i : segment.bands[band]) Fill(segment.triangles[static_cast<std::size_t>(i)], y0, y1);
+    }
+  });
+  for (std::size_t s = 0; s < count && !depthDirty_; ++s) {
+    for (const RasterTriangle& t : segments[s].triangles) depthDirty_ = depthDirty_ || t.depthWrite;
+  }
+}
+
+bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, const RasterState& state,
+                       bool depthTest, RasterTriangle& t) const {
+  int64_t ax = a.fx, ay = a.fy, bx = b0.fx, by = b0.fy, cx = c0.fx, cy = c0.fy;
   int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-  if (area == 0) return;
-  if (state.cull == CullMode::Back && area < 0) return;
-  if (state.cull == CullMode::Front && area > 0) return;
+  if (area == 0) return false;
+  if (state.cull == CullMode::Back && area < 0) return false;
+  if (state.cull == CullMode::Front && area > 0) return false;
+  const RasterVertex* b = &b0;
+  const RasterVertex* c = &c0;
   if (area < 0) {
     std::swap(b, c);
     std::swap(bx, cx);
     std::swap(by, cy);
     area = -area;
   }
-
-  int minX = std::max(sx0_, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  int maxX = std::min(sx1_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-  int minY = std::max(sy0_, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-  int maxY = std::min(sy1_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-  if (minX > maxX || minY > maxY) return;
+  // The pixels whose centres lie within the snapped corners' box: a sliver between two rows
+  // of centres is dropped here rather than walked.
+  t.minX = std::max(sx0_, FirstCentreAtOrAbove(std::min({ax, bx, cx})));
+  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(std::max({ax, bx, cx})));
+  t.minY = std::max(sy0_, FirstCentreAtOrAbove(std::min({ay, by, cy})));
+  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(std::max({ay, by, cy})));
+  if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge (p → q) owns the pixels exactly on it when it runs down, or flat and leftwards, so a
   // pixel on an edge two triangles share is drawn once.
@@ -325,67 +471,137 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
     int64_t dy = qy - py, dx = qx - px;
     return dy > 0 || (dy == 0 && dx < 0) ? 1 : 0;
   };
-  int64_t biasA = owns(bx, by, cx, cy), biasB = owns(cx, cy, ax, ay), biasC = owns(ax, ay, bx, by);
-  auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
-    return (qx - px) * (y - py) - (qy - py) * (x - px);
-  };
-  const int64_t step = static_cast<int64_t>(kSubpixel);
-  const int64_t half = step / 2;
-  const float invArea = 1.0f / static_cast<float>(area);
-  const Image* tex = state.texture && !state.texture->empty() ? state.texture : nullptr;
-  const bool depthTest = state.depthTest && depthDirty_;
-  if (state.depthWrite) depthDirty_ = true;
+  t.biasA = owns(bx, by, cx, cy);
+  t.biasB = owns(cx, cy, ax, ay);
+  t.biasC = owns(ax, ay, bx, by);
+  t.invArea = 1.0f / static_cast<float>(area);
+  t.texture = state.texture && !state.texture->empty() ? state.texture : nullptr;
+  t.depthTest = depthTest;
+  t.depthWrite = state.depthWrite;
+  t.blend = state.blend;
 
   // Colours clamped once per vertex so the per-pixel mix needs no clamping. Without a texture
   // colours mix in screen space: the shading error is invisible, the division saved is not.
-  auto clamped = [](Color c) {
-    return Color(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)) * 255.0f;
+  auto clamped = [](Color col) {
+    return Color(Mathf::Clamp01(col.r), Mathf::Clamp01(col.g), Mathf::Clamp01(col.b), Mathf::Clamp01(col.a)) * 255.0f;
   };
-  const Color ca = clamped(a.color), cb = clamped(b.color), cc = clamped(c.color);
-  const bool flat = !tex && ca == cb && cb == cc;
-  const float cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
+  t.a = a;
+  t.b = *b;
+  t.c = *c;
+  t.a.color = clamped(a.color);
+  t.b.color = clamped(b->color);
+  t.c.color = clamped(c->color);
+  t.flat = !t.texture && t.a.color == t.b.color && t.b.color == t.c.color;
+  t.cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
+  return true;
+}
 
-  for (int y = minY; y <= maxY; ++y) {
-    int64_t py = y * step + half, px = minX * step + half;
+void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+  auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
+    return (qx - px) * (y - py) - (qy - py) * (x - px);
+  };
+  constexpr int64_t step = static_cast<int64_t>(kSubpixel);
+  constexpr int64_t half = step / 2;
+  const int64_t ax = t.a.fx, ay = t.a.fy, bx = t.b.fx, by = t.b.fy, cx = t.c.fx, cy = t.c.fy;
+  const int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
+  // Barycentric weights and depth change by fixed amounts from one pixel to the next.
+  const float dLa = static_cast<float>(stepA) * t.invArea, dLb = static_cast<float>(stepB) * t.invArea;
+  const float dDepth = dLa * (t.a.depth - t.c.depth) + dLb * (t.b.depth - t.c.depth);
+  // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
+  const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
+
+  for (int y = std::max(t.minY, y0), yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y) {
+    int64_t py = y * step + half, px = t.minX * step + half;
     int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
-    int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
-    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width];
-    uint8_t* row = color_.Pixel(0, y);
-    bool entered = false;
-    for (int x = minX; x <= maxX; ++x, wA += stepA, wB += stepB, wC += stepC) {
-      if (wA + biasA <= 0 || wB + biasB <= 0 || wC + biasC <= 0) {
-        if (entered) break;  // a triangle's row is one run: once out, done
-        continue;
-      }
-      entered = true;
-      float la = static_cast<float>(wA) * invArea, lb = static_cast<float>(wB) * invArea;
-      float lc = 1.0f - la - lb;
-      float depth = la * a.depth + lb * b.depth + lc * c.depth;
-      if (depthTest && depth < zrow[x]) continue;
-      Color col = ca;
-      if (tex) {
-        float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
-        float norm = 1.0f / (pa + pb + pc);
-        pa *= norm;
-        pb *= norm;
-        pc *= norm;
-        col = ca * pa + cb * pb + cc * pc;
-        float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
-        int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
-        int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
-        const uint8_t* t = tex->Pixel(tx, ty);
-        constexpr float k = 1.0f / 255.0f;
-        col = {col.r * t[0] * k, col.g * t[1] * k, col.b * t[2] * k, col.a * t[3] * k};
-      } else if (!flat) {
-        col = ca * la + cb * lb + cc * lc;
-      }
-      if (col.a < cutoff) continue;
-      uint32_t alpha = state.blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
-      if (alpha == 0) continue;
-      BlendPixel(row + x * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
-                 static_cast<uint32_t>(col.b + 0.5f), alpha);
-      if (state.depthWrite) zrow[x] = depth;
+    // The row's run inside all three edges, as offsets from the box's first column.
+    int64_t lo = 0, hi = t.maxX - t.minX;
+    NarrowSpan(wA + t.biasA, stepA, lo, hi);
+    NarrowSpan(wB + t.biasB, stepB, lo, hi);
+    NarrowSpan(wC + t.biasC, stepC, lo, hi);
+    if (lo > hi) continue;
+    RowStart start;
+    start.x = t.minX + static_cast<int>(lo);
+    start.count = static_cast<int>(hi - lo) + 1;
+    start.la = static_cast<float>(wA + stepA * lo) * t.invArea;
+    start.lb = static_cast<float>(wB + stepB * lo) * t.invArea;
+    start.depth = start.la * t.a.depth + start.lb * t.b.depth + (1.0f - start.la - start.lb) * t.c.depth;
+    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
+    uint8_t* row = color_.Pixel(start.x, y);
+    if (solid) SolidRow(t, start, dDepth, row, zrow);
+    else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
+  }
+}
+
+void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow) {
+  const Color& c = t.a.color;
+  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
+                            static_cast<uint8_t>(c.b + 0.5f), 255};
+  uint32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  const bool test = t.depthTest, write = t.depthWrite;
+  // Four pixels at a time, each computed exactly as the one-at-a-time loop below would.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
+  const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
+  const Ints fill = Ints{} + static_cast<int32_t>(pixel);
+  int k = 0;
+  for (; k + 4 <= s.count; k += 4) {
+    Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
+    Floats z;
+    std::memcpy(&z, zrow + k, sizeof z);
+    Ints keep = test ? ~(depth < z) : Ints{} - 1;
+    Ints px;
+    std::memcpy(&px, row + k * 4, sizeof px);
+    px = (px & ~keep) | (fill & keep);
+    std::memcpy(row + k * 4, &px, sizeof px);
+    if (write) {
+      Ints zBits = (std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep);
+      std::memcpy(zrow + k, &zBits, sizeof zBits);
     }
+  }
+  for (; k < s.count; ++k) {
+    float depth = s.depth + static_cast<float>(k) * dDepth;
+    if (test && depth < zrow[k]) continue;
+    std::memcpy(row + k * 4, &pixel, 4);
+    if (write) zrow[k] = depth;
+  }
+}
+
+void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth,
+                           uint8_t* row, float* zrow) {
+  const RasterVertex &a = t.a, &b = t.b, &c = t.c;
+  const Color &ca = a.color, &cb = b.color, &cc = c.color;
+  const Image* tex = t.texture;
+  const float cutoff = t.cutoff;
+  const bool test = t.depthTest, write = t.depthWrite, blend = t.blend, flat = t.flat;
+  for (int k = 0; k < s.count; ++k) {
+    float depth = s.depth + static_cast<float>(k) * dDepth;
+    if (test && depth < zrow[k]) continue;
+    float la = s.la + static_cast<float>(k) * dLa, lb = s.lb + static_cast<float>(k) * dLb;
+    float lc = 1.0f - la - lb;
+    Color col = ca;
+    if (tex) {
+      float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
+      float norm = 1.0f / (pa + pb + pc);
+      pa *= norm;
+      pb *= norm;
+      pc *= norm;
+      col = ca * pa + cb * pb + cc * pc;
+      float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
+      int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
+      int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
+      const uint8_t* texel = tex->Pixel(tx, ty);
+      constexpr float kByte = 1.0f / 255.0f;
+      col = {col.r * texel[0] * kByte, col.g * texel[1] * kByte, col.b * texel[2] * kByte, col.a * texel[3] * kByte};
+    } else if (!flat) {
+      col = ca * la + cb * lb + cc * lc;
+    }
+    if (col.a < cutoff) continue;
+    uint32_t alpha = blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
+    if (alpha == 0) continue;
+    BlendPixel(row + k * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
+               static_cast<uint32_t>(col.b + 0.5f), alpha);
+    if (write) zrow[k] = depth;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -9,17 +11,43 @@
 namespace engine {
 
 struct Image;
+class ThreadPool;
 
-// A vertex after projection: image pixels (y down), 1/w for perspective-correct attributes,
-// a depth key where larger is nearer, texel coordinates and a colour.
+// A vertex after projection: image pixels (y down), the same snapped to sixteenths of a pixel
+// (as Project leaves them, once per vertex however many triangles share it), 1/w for
+// perspective-correct attributes, a depth key where larger is nearer, texel coordinates and a
+// colour.
 struct RasterVertex {
   float x = 0.0f;
   float y = 0.0f;
+  int32_t fx = 0;
+  int32_t fy = 0;
   float invW = 1.0f;
   float depth = 0.0f;
   float u = 0.0f;
   float v = 0.0f;
   Color color;
+};
+
+// A triangle set up once (wound front, clipped box, colours scaled to bytes) and then filled
+// row range by row range. Snapped corners stay inside the guard band, so they fit 32 bits; the
+// edge sums are taken in 64.
+struct RasterTriangle {
+  RasterVertex a, b, c;
+  int32_t biasA, biasB, biasC;
+  int minX, maxX, minY, maxY;
+  float invArea;
+  float cutoff;
+  const Image* texture;
+  bool flat, depthTest, depthWrite, blend;
+};
+
+// The triangles one piece of work (a mesh's sub-mesh) recorded, kept between frames so a frame
+// of many thousands of them reuses the memory of the last.
+struct RasterSegment {
+  std::vector<RasterTriangle> triangles;
+  // Per band of rows, the triangles that reach into it, in order.
+  std::vector<std::vector<int>> bands;
 };
 
 // A vertex in camera space, before clipping.
@@ -42,11 +70,15 @@ struct RasterState {
   CullMode cull = CullMode::None;
 };
 
-// Draws into a colour image and a depth buffer of the same size. Single-threaded, scalar.
-// Front faces wind clockwise on screen; shared triangle edges are filled exactly once.
+// Draws into a colour image and a depth buffer of the same size. Front faces wind clockwise on
+// screen; shared triangle edges are filled exactly once. Triangles can also be recorded into
+// segments (from several threads at once: recording reads the rasterizer and changes nothing)
+// and then filled in bands of rows on several threads; each band takes the segments in order
+// and their triangles in the order they came, so the picture does not depend on the threads.
 class Rasterizer {
  public:
-  Rasterizer(Image& color, std::vector<float>& depth);
+  // With a pool, clearing and filling recorded segments share its threads.
+  Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr);
 
   // The rectangle drawing is confined to, in image pixels (y down), end exclusive.
   void SetScissor(int x0, int y0, int x1, int y1);
@@ -65,13 +97,49 @@ class Rasterizer {
 
   RasterVertex Project(const ViewVertex& v) const;
 
+  // Clips, projects and sets up a camera-space triangle into `out`, as DrawViewTriangle would
+  // draw it.
+  void RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const RasterState& state,
+                          RasterSegment& out) const;
+  // As RecordViewTriangle for a triangle whose corners are all inside the view (InsideView),
+  // projected once each by the caller and shared by the triangles that meet there.
+  void RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                       RasterSegment& out) const;
+  // Whether a camera-space point needs no clipping.
+  bool InsideView(Vector3 position) const;
+  // Empties a segment for recording into this target.
+  void BeginSegment(RasterSegment& segment) const;
+  // Fills the first `count` segments, in order.
+  void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count);
+
  private:
+  // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
+  void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
+  // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
+  template <class Emit>
+  void ClipAndProject(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, CullMode cull, Emit&& emit) const;
+  bool SetUp(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+             bool depthTest, RasterTriangle& t) const;
+  // Where a triangle's run along one row starts, and how long it is.
+  struct RowStart {
+    int x, count;
+    float la, lb, depth;
+  };
+  // Fills the triangle's rows in [y0, y1).
+  void Fill(const RasterTriangle& t, int y0, int y1);
+  static void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow);
+  static void ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
+                        float* zrow);
+  // Draws a triangle as SetUp left it and notes whether depth was written.
+  void Draw(const RasterTriangle& t);
+
   bool TryDrawScreenRect(const std::array<ViewVertex, 4>& q, const RasterState& state);
   void DrawScreenRect(float x0, float y0, float x1, float y1, float depth, const std::array<ViewVertex, 4>& q,
                       const RasterState& state);
 
   Image& color_;
   std::vector<float>& depth_;
+  ThreadPool* pool_;
   CameraView view_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameCanvas.h"
@@ -51,7 +52,10 @@ PixelBox ImageBox(const Camera& camera, int imageHeight) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
-    : engine_(engine), backend_(std::move(backend)), lightDirection_(Vector3(-0.4f, -1.0f, 0.5f).Normalized()) {}
+    : engine_(engine),
+      backend_(std::move(backend)),
+      threads_(ThreadPool::DefaultThreadCount()),
+      lightDirection_(Vector3(-0.4f, -1.0f, 0.5f).Normalized()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -63,6 +67,11 @@ void RenderSystem::Unregister(MeshRenderer& renderer) { Remove(renderer); }
 void RenderSystem::SetLight(Vector3 direction, float ambient) {
   lightDirection_ = direction.Normalized();
   ambient_ = Mathf::Clamp01(ambient);
+}
+
+void RenderSystem::SetRenderThreads(int threads) {
+  threads_ = std::max(1, threads);
+  pool_.reset();
 }
 
 void RenderSystem::SampleInput() { backend_->PollEvents(engine_); }
@@ -86,7 +95,8 @@ void RenderSystem::RenderInto(Image& target) {
     target = Image(Screen::width(), Screen::height());
   }
   depth_.resize(static_cast<std::size_t>(target.width) * target.height);
-  Rasterizer rasterizer(target, depth_);
+  if (!pool_) pool_ = std::make_unique<ThreadPool>(threads_);
+  Rasterizer rasterizer(target, depth_, pool_.get());
   std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
   // What no camera covers is black; skipped when the first camera clears the whole screen.
   bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&
@@ -125,7 +135,7 @@ void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
     GameObject& object = r->gameObject();
     if (&object.engine() == &engine_ && camera.SeesLayer(object.layer())) seen.push_back(r);
   }
-  MeshPass(rasterizer, lightDirection_, ambient_).Draw(seen);
+  MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(seen);
 }
 
 void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {

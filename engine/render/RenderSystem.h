@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Image.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Camera;
 class Drawable;
 class Engine;
 class MeshRenderer;
-class Rasterizer;
+class ThreadPool;
 
 // Draws the frame: every live camera in ascending depth, each clearing as its flags say, then
 // drawing the meshes its culling mask sees (z-buffered, opaque queues first, transparent ones
@@ -49,6 +50,11 @@ class RenderSystem : public EngineSystem {
   // One directional light for lambert shading; `ambient` lights the side facing away.
   void SetLight(Vector3 direction, float ambient);
 
+  // How many threads fill the meshes (ThreadPool::DefaultThreadCount() unless set; at least
+  // one). The picture is the same for any number.
+  void SetRenderThreads(int threads);
+  int renderThreads() const { return threads_; }
+
  private:
   void RenderInto(Image& target);
   void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
@@ -59,6 +65,10 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderBackend> backend_;
   Image frame_;
   std::vector<float> depth_;
+  int threads_;
+  // Started on the first frame drawn, so headless runs that draw nothing start no threads.
+  std::unique_ptr<ThreadPool> pool_;
+  std::vector<RasterSegment> segments_;
   Vector3 lightDirection_;
   float ambient_ = 0.6f;
 };

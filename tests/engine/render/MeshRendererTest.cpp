@@ -122,6 +122,35 @@ TEST_F(MeshRendererTest, InstanceMaterialLeavesTheSharedOneAlone) {
   EXPECT_EQ(shared->renderQueue(), Material::kGeometryQueue);
 }
 
+TEST_F(MeshRendererTest, EachSubMeshDrawsItsOwnVerticesInItsOwnMaterial) {
+  // Three quads' corners in one mesh; the sub-meshes name only some of them, in any order.
+  auto mesh = std::make_shared<Mesh>("parts");
+  for (float x : {-3.0f, 0.0f, 3.0f}) {
+    for (Vector3 c : {Vector3(-1, 1, 0), Vector3(1, 1, 0), Vector3(1, -1, 0), Vector3(-1, -1, 0)}) {
+      mesh->vertices.push_back(c + Vector3(x, 0, 0));
+    }
+  }
+  auto quad = [](int first) { return std::vector<int>{first, first + 1, first + 2, first, first + 2, first + 3}; };
+  mesh->SetTriangles(quad(8), 1);
+  mesh->SetTriangles(quad(0), 0);
+  mesh->RecalculateNormals();
+  MeshRenderer* r = AddMesh("parts", mesh, {0, 0, 0}, Color::red());
+  auto green = std::make_shared<Material>("green", Color::green());
+  green->SetLit(false);
+  r->SetSharedMaterials({r->sharedMaterials()[0], green});
+  // Columns of the left, middle and right quads at this distance.
+  const int left = 32 - 17, middle = 32, right = 32 + 17;
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(left, 32), Color::red()));
+  EXPECT_TRUE(SameColor(frame.At(middle, 32), Color::black()));
+  EXPECT_TRUE(SameColor(frame.At(right, 32), Color::green()));
+  // Moving the second sub-mesh onto the middle quad's corners draws it there instead.
+  mesh->SetTriangles(quad(4), 1);
+  frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(middle, 32), Color::green()));
+  EXPECT_TRUE(SameColor(frame.At(right, 32), Color::black()));
+}
+
 TEST_F(MeshRendererTest, BoundsFollowTheTransform) {
   MeshRenderer* r = AddMesh("box", MeshPrimitives::Box({2, 4, 6}), {1, 2, 3}, Color::red());
   r->transform().SetLocalScale({2, 1, 1});

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "RenderTestScene.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Screen.h"
@@ -83,6 +86,32 @@ TEST(RenderSystemTest, ViewportRectConfinesTheCameraToItsPartOfTheScreen) {
   EXPECT_TRUE(SameColor(frame.At(75, 90), Color::blue()));
   EXPECT_TRUE(SameColor(frame.At(25, 90), Color::black()));
   EXPECT_TRUE(SameColor(frame.At(75, 60), Color::black()));
+}
+
+TEST(RenderSystemTest, TheFrameIsTheSameWhateverTheNumberOfRenderThreads) {
+  RenderFixture f(120, 200);
+  Camera* cam = f.AddCamera("cam", {0, 4, -9}, false);
+  cam->transform().LookAt({0, 0, 0});
+  // Outlined, lit and see-through shapes crossing each other and many bands of rows.
+  for (int i = 0; i < 12; ++i) {
+    GameObject* o = GameObject::Create("shape");
+    o->transform().SetPosition({-3.0f + 0.55f * i, 0.3f * (i % 4), 0.4f * (i % 3)});
+    o->transform().SetEulerAngles({10.0f * i, 25.0f * i, 0});
+    o->AddComponent<MeshFilter>(i % 2 ? MeshPrimitives::Sphere(0.8f) : MeshPrimitives::Box({1.2f, 2.5f, 0.8f}));
+    auto material = std::make_shared<Material>("m", Color(0.1f * i, 0.8f, 1.0f - 0.07f * i, i % 3 ? 1.0f : 0.5f));
+    material->SetFloat("_Outline", 0.05f);
+    if (i % 3 == 0) material->SetRenderQueue(Material::kTransparentQueue);
+    o->AddComponent<MeshRenderer>(material);
+  }
+  f.render->SetRenderThreads(1);
+  Image one = f.render->CaptureFrame();
+  for (int threads : {2, 7}) {
+    f.render->SetRenderThreads(threads);
+    EXPECT_EQ(f.render->renderThreads(), threads);
+    EXPECT_EQ(f.render->CaptureFrame().rgba, one.rgba) << threads;
+  }
+  f.render->SetRenderThreads(0);
+  EXPECT_EQ(f.render->renderThreads(), 1);
 }
 
 TEST(RenderSystemTest, NullBackendDrawsNothingButCaptureStillRenders) {

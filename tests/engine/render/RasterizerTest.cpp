@@ -1,0 +1,125 @@
+#include "engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 80;
+constexpr int kHeight = 70;
+
+// An orthographic view where one camera unit is one pixel, centred on the image.
+CameraView PixelView() {
+  CameraView v;
+  v.orthographic = true;
+  v.orthographicSize = kHeight * 0.5f;
+  v.aspect = static_cast<float>(kWidth) / kHeight;
+  v.pixelRect = Rect(0, 0, kWidth, kHeight);
+  return v;
+}
+
+// Image pixel coordinates (y down) to a camera-space corner in front of the camera.
+ViewVertex Corner(float x, float y) { return {{x - kWidth * 0.5f, kHeight * 0.5f - y, 1.0f}, 0, 0, Color(1, 1, 1, 0.5f)}; }
+
+// A rectangle cut into a grid of triangles whose inner corners sit off the pixel grid, so
+// shared edges run at every slope and the rows' runs start and end at sub-pixel points.
+std::vector<std::array<ViewVertex, 3>> JitteredGrid() {
+  constexpr float x0 = 3.25f, y0 = 2.75f, x1 = 76.75f, y1 = 67.25f;
+  constexpr int cols = 9, rows = 8;
+  Random::Seed(11);
+  std::vector<std::vector<ViewVertex>> p(rows + 1, std::vector<ViewVertex>(cols + 1));
+  for (int r = 0; r <= rows; ++r) {
+    for (int c = 0; c <= cols; ++c) {
+      float x = x0 + (x1 - x0) * c / cols, y = y0 + (y1 - y0) * r / rows;
+      if (r > 0 && r < rows && c > 0 && c < cols) {
+        x += Random::Range(-2.0f, 2.0f);
+        y += Random::Range(-2.0f, 2.0f);
+      }
+      p[r][c] = Corner(x, y);
+    }
+  }
+  std::vector<std::array<ViewVertex, 3>> tris;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      tris.push_back({p[r][c], p[r][c + 1], p[r + 1][c + 1]});
+      tris.push_back({p[r][c], p[r + 1][c + 1], p[r + 1][c]});
+    }
+  }
+  return tris;
+}
+
+RasterState HalfBlend() {
+  RasterState s;
+  s.blend = true;
+  s.depthTest = false;
+  s.depthWrite = false;
+  return s;
+}
+
+Image DrawnDirectly(const std::vector<std::array<ViewVertex, 3>>& tris) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  Rasterizer r(image, depth);
+  r.SetView(PixelView());
+  for (const auto& t : tris) r.DrawViewTriangle(t[0], t[1], t[2], HalfBlend());
+  return image;
+}
+
+// Recorded into a few segments, then filled band by band on a pool.
+Image DrawnInSegments(const std::vector<std::array<ViewVertex, 3>>& tris, int threads) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  ThreadPool pool(threads);
+  Rasterizer r(image, depth, &pool);
+  r.SetView(PixelView());
+  std::vector<RasterSegment> segments(3);
+  for (auto& s : segments) r.BeginSegment(s);
+  for (std::size_t i = 0; i < tris.size(); ++i) {
+    r.RecordViewTriangle(tris[i][0], tris[i][1], tris[i][2], HalfBlend(), segments[i * segments.size() / tris.size()]);
+  }
+  r.FillSegments(segments, segments.size());
+  return image;
+}
+
+TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelOnceWithNoGaps) {
+  auto tris = JitteredGrid();
+  for (const Image& image : {DrawnDirectly(tris), DrawnInSegments(tris, 4)}) {
+    int holes = 0, twice = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        uint8_t red = image.Pixel(x, y)[0];
+        // Pixel centres at x + 0.5 inside [3.25, 76.75] × [2.75, 67.25].
+        bool inside = x >= 3 && x <= 76 && y >= 3 && y <= 66;
+        if (!inside) outside += red != 0;
+        else if (red == 0) ++holes;
+        else if (red != 128) ++twice;
+      }
+    }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(twice, 0);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
+TEST(RasterizerTest, SegmentsFilledOnAnyNumberOfThreadsMatchDrawingOneByOne) {
+  // Overlapping translucent triangles: any change of order between them would show.
+  Random::Seed(5);
+  std::vector<std::array<ViewVertex, 3>> tris;
+  for (int i = 0; i < 60; ++i) {
+    auto corner = [] { return Corner(Random::Range(-10.0f, 90.0f), Random::Range(-10.0f, 80.0f)); };
+    std::array<ViewVertex, 3> t{corner(), corner(), corner()};
+    for (ViewVertex& v : t) v.color = Color(Random::Value(), Random::Value(), Random::Value(), 0.6f);
+    tris.push_back(t);
+  }
+  Image expected = DrawnDirectly(tris);
+  for (int threads : {1, 3, 8}) EXPECT_EQ(DrawnInSegments(tris, threads).rgba, expected.rgba) << threads;
+}
+
+}  // namespace
+}  // namespace engine
