@@ -1,0 +1,13 @@
+#include "tournament/TournamentSetup.h"
+
+#include "engine/core/Engine.h"
+#include "tournament/bracket/BracketTemplate.h"
+#include "tournament/productions/ProductionTemplates.h"
+
+void TournamentSetup::Register(engine::Engine& engine) {
+  engine.templates().Register("TournamentBracket", BuildTournamentBracket);
+  engine.templates().Register("OpenProduction", BuildOpenProduction);
+  engine.templates().Register("BattleStartProduction", BuildBattleStartProduction);
+  engine.templates().Register("LoseProduction", BuildLoseProduction);
+  engine.templates().Register("VictoryProduction", BuildVictoryProduction);
+}
