@@ -28,10 +28,10 @@ engine::ParticleSystem* Burst(engine::GameObject& parent, const std::string& nam
   system->shape = engine::ParticleSystem::Shape::Sphere;
   system->startSpeed = speed;
   system->startLifetime = lifetime;
-  system->startSize = 14.0f;
+  system->startSize = 20.0f;
   system->startColor = color;
   system->endColorMultiplier = {1, 1, 1, 0};
-  system->endSizeMultiplier = 0.4f;
+  system->endSizeMultiplier = 0.6f;
   system->SetSortingOrder(order);
   return system;
 }

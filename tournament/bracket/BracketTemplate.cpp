@@ -23,13 +23,15 @@ constexpr int kPointOrder = 24;
 constexpr int kPlateOrder = 30;
 constexpr float kTopSlotY = 420.0f;
 constexpr float kSlotStep = 120.0f;
-constexpr float kPlateX = -185.0f;
+constexpr float kPlateX = -135.0f;
 constexpr engine::Vector2 kPlateSize{300.0f, 72.0f};
 constexpr float kPlateRight = kPlateX + kPlateSize.x * 0.5f;
 // The x of each round's vertical joint, and where the champion's stub ends.
-constexpr std::array<float, 4> kJointX{15.0f, 95.0f, 175.0f, 255.0f};
+constexpr std::array<float, 4> kJointX{65.0f, 145.0f, 225.0f, 305.0f};
 constexpr float kThickness = 6.0f;
+// The plates start turning one after another, down the bracket.
 constexpr float kRouletteDelay = 0.3f;
+constexpr float kRouletteCascade = 0.06f;
 const engine::Color kTape = engine::Color::FromBytes(250, 246, 236);
 const engine::Color kInk = engine::Color::FromBytes(58, 42, 34);
 
@@ -64,7 +66,7 @@ void BuildEntry(const TitleWidgets& ui, engine::GameObject& root, int slot) {
   auto* entryObject = engine::GameObject::Create("School" + std::to_string(slot), &root);
   entryObject->transform().SetLocalPosition({kPlateX, SlotY(slot), 0});
   auto* entry = entryObject->AddComponent<TournamentSchoolData>();
-  entry->ROULETTE_DELAY_TIME = kRouletteDelay;
+  entry->ROULETTE_DELAY_TIME = kRouletteDelay + kRouletteCascade * static_cast<float>(slot);
 
   engine::GameObject& plate =
       *ui.Panel(*entryObject, "Plate", TournamentSchoolData::PLATE_OTHER, {0, 0, 0}, kPlateSize, kPlateOrder);
@@ -79,7 +81,7 @@ void BuildEntry(const TitleWidgets& ui, engine::GameObject& root, int slot) {
   face->front = &entry->schoolNameText[0]->gameObject();
   face->reverse = back;
 
-  auto* label = ui.Panel(*entryObject, "Label", "label_back", {-kPlateSize.x * 0.5f - 10.0f, -50.0f, 0}, {211, 34},
+  auto* label = ui.Panel(*entryObject, "Label", "tournament_label_back", {-kPlateSize.x * 0.5f - 10.0f, -50.0f, 0}, {211, 34},
                          kPlateOrder + 2);
   label->GetComponent<engine::SlicedSprite>()->SetPivot({0.0f, 0.5f});
   entry->dataBack = label->GetComponent<SlicedSpriteController>();
