@@ -68,6 +68,8 @@ engine::Routine LoseProduction::ProductionRoutine(float _delay) {
   ShowRegret();
   co_await engine::Wait(1.0f);
 
+  // Each touch test comes first when its wait ends: a touch inside a wait is lost, while a
+  // finger kept on the dimmer is seen again at the next test.
   while (!Touched()) co_await engine::NextFrame();
   ShowEncourage();
   co_await engine::Wait(1.5f);
