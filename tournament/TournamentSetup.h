@@ -5,7 +5,8 @@ class Engine;
 }
 
 // The tournament screen's pieces as stored templates: "TournamentBracket", "OpenProduction",
-// "BattleStartProduction", "LoseProduction" and "VictoryProduction" (with its fireworks).
+// "BattleStartProduction", "LoseProduction", "TournamentRewardDialog" and "VictoryProduction"
+// (with its fireworks and its own reward dialog).
 class TournamentSetup {
  public:
   TournamentSetup() = delete;

@@ -152,6 +152,11 @@ TEST_F(TournamentScreenshotTest, EachProductionAtItsMainMoment) {
   Seconds(4.6f);
   EXPECT_GT(victory.fireWorksManager->createEffectList.size(), 1u);
   EXPECT_GT(Painted(Shot("victory_fireworks.png")), 400);
+  Seconds(2.6f);
+  Touch();
+  Seconds(1.2f);
+  EXPECT_TRUE(victory.tournamentRewardDialog->IsOpen());
+  EXPECT_GT(Painted(Shot("victory_reward_dialog.png")), 400);
 }
 
 }  // namespace

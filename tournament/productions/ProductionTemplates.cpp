@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/sprite/RichLabel.h"
@@ -166,4 +167,6 @@ void BuildVictoryProduction(engine::GameObject& root) {
   production->victorySchoolNameBack->gameObject().SetActive(false);
   production->navigatorBack = NavigatorBack(ui, root);
   production->navigatorAnchor = Anchor(root, "NavigatorAnchor", kNavigatorAt);
+  engine::GameObject* reward = root.engine().templates().Instantiate("TournamentRewardDialog", &root);
+  production->tournamentRewardDialog = reward ? reward->GetComponent<TournamentRewardDialog>() : nullptr;
 }

@@ -52,7 +52,7 @@ bool VictoryProduction::Touched() const {
 }
 
 bool VictoryProduction::RewardDialogOpen() const {
-  return tournamentRewardDialog.IsOpen && tournamentRewardDialog.IsOpen();
+  return tournamentRewardDialog && tournamentRewardDialog->IsOpen();
 }
 
 void VictoryProduction::Prepare() {
@@ -104,10 +104,10 @@ engine::Routine VictoryProduction::ProductionRoutine(float _delay) {
 
   P::Show(navigatorBack.get(), false);
   const TournamentType type = GameSaveDataTournament::GetNowTournamentType();
-  if (tournamentRewardDialog.Open) tournamentRewardDialog.Open(type, false);
+  if (tournamentRewardDialog) tournamentRewardDialog->Open(type, false);
   while (RewardDialogOpen()) co_await engine::NextFrame();
   if (auto points = PointGetProduction::Instance())
-    points->Play(RewardDialogSeam::RewardPoint(type), false, nullptr, kPointHeight, true);
+    points->Play(TournamentRewardDialog::RewardPoint(type), false, nullptr, kPointHeight, true);
   co_await engine::Wait(1.0f);
 
   ReviewDialog::Show();

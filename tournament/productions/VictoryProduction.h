@@ -11,7 +11,7 @@
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
 #include "tournament/fireworks/FireWorksManager.h"
-#include "tournament/productions/RewardDialogSeam.h"
+#include "tournament/rewards/TournamentRewardDialog.h"
 
 // The championship: the screen dims, the winning school's name fades in, fireworks rise (more
 // kinds and faster at higher levels), a victory burst plays with fanfare and cheering and the
@@ -35,7 +35,7 @@ class VictoryProduction : public engine::Component {
   engine::Ref<engine::TextRenderer> victorySchoolName;
   engine::Ref<engine::GameObject> navigatorAnchor;
   engine::Ref<SpriteController> navigatorBack;
-  RewardDialogSeam tournamentRewardDialog;
+  engine::Ref<TournamentRewardDialog> tournamentRewardDialog;
 
   std::function<void()> OnFinishProduction;
   engine::Color colorTemp;

@@ -15,8 +15,6 @@ namespace {
 using tournament_testing::TournamentFixture;
 using Type = GameSaveData::TournamentType;
 
-// The reward dialog as the screen connects it: it records its openings and stays open until
-// the test closes it.
 class VictoryProductionTest : public TournamentFixture {
  protected:
   void SetUp() override {
@@ -25,22 +23,12 @@ class VictoryProductionTest : public TournamentFixture {
     GameSaveData::SetTournamentPtNo(2);
     SchoolData::SetSchoolName(2, "桜台高校", SchoolData::DataType::TOURNAMENT);
     production = &Build<VictoryProduction>("VictoryProduction");
-    production->tournamentRewardDialog.Open = [this](Type type, bool help) {
-      ++opened;
-      openedType = type;
-      openedHelp = help;
-      dialogOpen = true;
-    };
-    production->tournamentRewardDialog.IsOpen = [this] { return dialogOpen; };
     Step();
   }
+  TournamentRewardDialog& Reward() { return *production->tournamentRewardDialog; }
   std::string PointsShown() { return PointGetProduction::Instance()->getPoint->text(); }
 
   VictoryProduction* production = nullptr;
-  int opened = 0;
-  Type openedType = Type::MAX;
-  bool openedHelp = true;
-  bool dialogOpen = false;
   int finished = 0;
 };
 
@@ -58,19 +46,20 @@ TEST_F(VictoryProductionTest, TheRewardComesAfterTheTouchAndThePointsAfterTheDia
                                                                TournamentManagerWordList::wordIndex)]);
   Touch();  // during the wait after the congratulation
   At(12.5f);
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(Reward().IsOpen());
   Touch();
   At(13.1f);
-  ASSERT_EQ(opened, 1);
-  EXPECT_EQ(openedType, Type::REGIONAL_COMPE);
-  EXPECT_FALSE(openedHelp);
+  ASSERT_TRUE(Reward().IsOpen());
+  EXPECT_EQ(Reward().GetDialog(), Reward().dialogList[2].get()) << "the result form of a regional win";
+  EXPECT_EQ(Reward().pointText[2]->text(), "1500P");
   EXPECT_FALSE(production->navigatorBack->gameObject().activeSelf());
   const int pointSounds = Plays("POINT_GET");
   At(16.0f);
   EXPECT_EQ(Plays("POINT_GET"), pointSounds) << "no points while the dialog is open";
 
   // The review prompt's first request does not open it, so the last touch is awaited at once.
-  dialogOpen = false;
+  Reward().ClickReturnButton();
+  ASSERT_TRUE(StepUntil([this] { return !Reward().IsOpen(); }, 60));
   Step();
   EXPECT_EQ(PointsShown(), "1500P");
   Hold();
