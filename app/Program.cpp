@@ -44,6 +44,7 @@
 #include "title/ads/DeviceAdvertPort.h"
 #include "title/ads/DeviceOfferwallPort.h"
 #include "title/screen/TitleScreenSetup.h"
+#include "tournament/TournamentSetup.h"
 
 namespace quorvel {
 
@@ -196,6 +197,7 @@ void Program::RegisterGame() {
   RegisterSchoolEditScreens(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
+  TournamentSetup::Register(engine);
 }
 
 void Program::Start() {

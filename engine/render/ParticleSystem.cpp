@@ -123,6 +123,18 @@ void ParticleSystem::Update() {
   Advance(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
+std::vector<float> ParticleSystem::RemainingLifetimes() const {
+  std::vector<float> remaining;
+  remaining.reserve(particles_.size());
+  for (const Particle& p : particles_) remaining.push_back(p.lifetime - p.age);
+  return remaining;
+}
+
+void ParticleSystem::SetRemainingLifetimes(const std::vector<float>& remaining) {
+  std::size_t count = std::min(remaining.size(), particles_.size());
+  for (std::size_t i = 0; i < count; ++i) particles_[i].lifetime = particles_[i].age + remaining[i];
+}
+
 void ParticleSystem::Advance(float dt) {
   if (dt <= 0.0f) return;
   for (Particle& p : particles_) {

@@ -69,6 +69,11 @@ class ParticleSystem : public DrawableComponent {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle, the start delay included.
   float time() const { return static_cast<float>(cycleTime_); }
+  // The live particles' remaining lifetimes, oldest first. Writing them back (same order, extra
+  // values ignored) gives each particle that much life left; one at 0 or below dies at the
+  // next update.
+  std::vector<float> RemainingLifetimes() const;
+  void SetRemainingLifetimes(const std::vector<float>& remaining);
 
   void OnEnable() override;
   void Update() override;

@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/save/GameSaveData.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace tournament_testing {
+
+namespace fs = std::filesystem;
+using Kind = engine::RecordingAudioBackend::Kind;
+
+// The program as main() builds it, moved on to the tournament screen, which is still a plain
+// screen: a test puts on it the templates the screen will hold.
+class TournamentFixture : public program_testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Launch();
+    ChangeTo(program_testing::Scene::TOURNAMENT);
+    Rec().Clear();
+  }
+
+  using TournamentType = GameSaveData::TournamentType;
+
+  engine::GameObject& Screen() { return CurrentScreen(); }
+  // A template built on the screen, as the screen's own scene data would hold it.
+  template <class T>
+  T& Build(const char* name) {
+    engine::GameObject* built = program->engine().templates().Instantiate(name, &Screen());
+    EXPECT_NE(built, nullptr) << name;
+    return *built->GetComponent<T>();
+  }
+
+  void Seconds(float seconds) { Step(Frames(seconds)); }
+  // Steps until `seconds` of game time have passed since Mark().
+  void Mark() { mark = Now(); }
+  void At(float seconds) {
+    while (Now() - mark < seconds - 0.5f / 60.0f) Step();
+  }
+  float mark = 0.0f;
+  static int Frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+  float Now() const { return engine::Time::GameTime(); }
+
+  // Finger 0 on the middle of the screen for one frame, then lifted.
+  void Touch() { Tap(program_testing::ScreenPoint(0, 0)); }
+  void Hold() { program->input().FingerDown(0, program_testing::ScreenPoint(0, 0)); }
+  void Release() { program->input().FingerUp(0, program_testing::ScreenPoint(0, 0)); }
+
+  engine::RecordingAudioBackend& Rec() {
+    return *program->engine().GetSystem<engine::AudioSystem>()->recording();
+  }
+  int Plays(std::string_view source) { return Rec().CountOf(Kind::Play, source); }
+  std::vector<engine::RecordingAudioBackend::Event> PlaysOf(std::string_view source) {
+    std::vector<engine::RecordingAudioBackend::Event> plays;
+    for (const auto& e : Rec().EventsOf(source))
+      if (e.kind == Kind::Play) plays.push_back(e);
+    return plays;
+  }
+
+  // Written where the build keeps its test artifacts; the path is returned for a look.
+  std::string Shot(const std::string& name) {
+    fs::path dir = fs::path(QUORVEL_BINARY_DIR) / "test-artifacts" / "tournament";
+    fs::create_directories(dir);
+    std::string path = (dir / name).string();
+    EXPECT_TRUE(program->SaveScreenshot(path));
+    return path;
+  }
+};
+
+}  // namespace tournament_testing

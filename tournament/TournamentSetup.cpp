@@ -1,0 +1,15 @@
+#include "tournament/TournamentSetup.h"
+
+#include "engine/core/Engine.h"
+#include "tournament/bracket/BracketTemplate.h"
+#include "tournament/productions/ProductionTemplates.h"
+#include "tournament/rewards/RewardDialogTemplate.h"
+
+void TournamentSetup::Register(engine::Engine& engine) {
+  engine.templates().Register("TournamentBracket", BuildTournamentBracket);
+  engine.templates().Register("OpenProduction", BuildOpenProduction);
+  engine.templates().Register("BattleStartProduction", BuildBattleStartProduction);
+  engine.templates().Register("LoseProduction", BuildLoseProduction);
+  engine.templates().Register("TournamentRewardDialog", BuildTournamentRewardDialog);
+  engine.templates().Register("VictoryProduction", BuildVictoryProduction);
+}
