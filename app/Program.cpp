@@ -34,6 +34,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "gacha/GachaSetup.h"
 #include "match/screen/MatchSetup.h"
 #include "setup/MatchSetupTemplates.h"
 #include "setup/SchoolEditScreens.h"
@@ -189,6 +190,7 @@ void Program::RegisterGame() {
     TitleSetup::BuildResidents(main, *houseAds);
   };
   RegisterSchoolEditScreens(engine);
+  GachaSetup::Register(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
 }

@@ -21,6 +21,11 @@ int BallLayer() { return GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BA
 }  // namespace
 
 BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager) {
+  return Build(objAnchor, look, manager, [](GameObject& o) -> BallScript* { return o.AddComponent<BallScript>(); });
+}
+
+BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialData& look, BallManager* manager,
+                                        AddScript addScript) {
   Parts parts;
   GameObject* ball = GameObject::Create("Ball", &objAnchor);
   ball->SetTag("Ball");
@@ -67,7 +72,7 @@ BallTemplate::Parts BallTemplate::Build(GameObject& objAnchor, const MaterialDat
   parts.dropPrediPosRing = ring->AddComponent<engine::SpriteRenderer>(BallArt::DropMarkRingImage());
   parts.dropPrediPosRing->SetSortingOrder(3);
 
-  auto* script = ball->AddComponent<BallScript>();
+  BallScript* script = addScript(*ball);
   script->obj = obj;
   script->ballShadow = parts.ballShadow;
   script->ballRenderer = renderer;

@@ -44,8 +44,12 @@ class BallTemplate {
     engine::Ref<BallScript> script;
   };
 
+  // Adds the behaviour to the ball: the match's or one that extends it.
+  using AddScript = BallScript* (*)(engine::GameObject& ball);
+
   // Builds the ball at the anchor's origin, dressed in `look`, and hands it to `manager`.
   static Parts Build(engine::GameObject& objAnchor, const MaterialData& look, BallManager* manager = nullptr);
+  static Parts Build(engine::GameObject& objAnchor, const MaterialData& look, BallManager* manager, AddScript addScript);
   // The effects the ball builds by name: the wave of its first landing.
   static void Register(engine::TemplateRegistry& templates);
 

@@ -68,10 +68,14 @@ engine::ParticleSystem* Effect(GameObject& root, const char* name, engine::Color
 }  // namespace
 
 void CharacterTemplate::Build(GameObject& root) {
+  Build(root, [](GameObject& o) -> CharacterScript* { return o.AddComponent<CharacterScript>(); });
+}
+
+void CharacterTemplate::Build(GameObject& root, AddScript addScript) {
   auto* rigid = root.AddComponent<engine::Rigidbody>();
   rigid->SetMass(MASS);
   rigid->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
-  auto* chara = root.AddComponent<CharacterScript>();
+  CharacterScript* chara = addScript(root);
   chara->rigid = rigid;
 
   GameObject* model = GameObject::Create("Model", &root);
@@ -115,5 +119,5 @@ void CharacterTemplate::Build(GameObject& root) {
 }
 
 void CharacterTemplate::Register(engine::TemplateRegistry& templates) {
-  templates.Register(CharacterScript::TEMPLATE_NAME, Build);
+  templates.Register(CharacterScript::TEMPLATE_NAME, [](GameObject& root) { Build(root); });
 }
