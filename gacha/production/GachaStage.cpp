@@ -155,8 +155,8 @@ GachaCharacter* BuildCharacter(GameObject& holder, int no) {
 }
 
 void BuildCamera(GameObject& root, GachaProduction& production) {
-  GameObject* rig = Node(root, "StageCameraRoot", {0.0f, 4.5f, -7.5f}, 0);
-  rig->transform().SetLocalEulerAngles({25.0f, 0.0f, 0.0f});
+  GameObject* rig = Node(root, "StageCameraRoot", {0.0f, 7.0f, -12.0f}, 0);
+  rig->transform().SetLocalEulerAngles({24.0f, 0.0f, 0.0f});
   GameObject* cameraObject = Node(*rig, "StageCamera", {}, 0);
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetFieldOfView(45.0f);
@@ -167,8 +167,8 @@ void BuildCamera(GameObject& root, GachaProduction& production) {
   production.stageCameraRoot = rig;
   production.stageCamera = camera;
   // The start of a draw, an unused place, and the serving view.
-  const std::array<std::pair<Vector3, float>, 3> places{{{{0.0f, 3.4f, -4.5f}, 30.0f}, {{0.0f, 3.0f, -4.0f}, 25.0f},
-                                                        {{-1.5f, 2.4f, -3.2f}, 18.0f}}};
+  const std::array<std::pair<Vector3, float>, 3> places{{{{0.0f, 6.5f, -10.5f}, 28.0f}, {{0.0f, 5.0f, -9.0f}, 24.0f},
+                                                        {{-1.2f, 4.2f, -8.5f}, 20.0f}}};
   for (std::size_t i = 0; i < places.size(); ++i) {
     GameObject* anchor = Node(root, "CameraMoveAnchor" + std::to_string(i), places[i].first, 0);
     anchor->transform().SetLocalEulerAngles({places[i].second, 0.0f, 0.0f});

@@ -172,7 +172,7 @@ void GachaResult::CreateItem(int _no) {
       copy->SetParent(anchor, true);
       setup_ui::ShowInInterface(*copy, ITEM_ORDER);
       copy->transform().SetLocalPosition({});
-      copy->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+      copy->transform().SetLocalScale({ITEM_MODEL_SCALE, ITEM_MODEL_SCALE, ITEM_MODEL_SCALE});
       float shift = side == 0 ? -OFFSET_ITEM_POS : OFFSET_ITEM_POS;
       copy->transform().SetPosition(copy->transform().position() + Vector3{0.0f, 0.0f, shift});
       if (side == 1) copy->transform().Rotate({0.0f, 180.0f, 0.0f});

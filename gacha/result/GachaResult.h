@@ -31,6 +31,8 @@ class GachaResult : public engine::Component {
   static constexpr float OFFSET_ITEM_POS = 17.0f;
   // Item pictures draw over the layer's panels.
   static constexpr int ITEM_ORDER = 145;
+  // The item pictures stand 300 units wide at scale 1; the prize shows them a little smaller.
+  static constexpr float ITEM_MODEL_SCALE = 0.7f;
   static constexpr float ROTATE_SPEED = 40.0f;
   static constexpr float OFF_SCREEN_X = 800.0f;
   static constexpr float NAME_PANEL_X = -334.1f;

@@ -21,6 +21,9 @@ constexpr float kDetailHold = 0.5f;
 constexpr float kEffectHeight = 817.0f;
 constexpr float kSlotScale = 0.8f;
 constexpr float kCopyScale = 0.5f;
+// Depths in the detail view: in front of its panel, the outline figure behind the uniform.
+constexpr float DETAIL_UNIFORM_Z = -80.0f;
+constexpr float DETAIL_OUTLINE_Z = -70.0f;
 constexpr engine::Color kVeilClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color kVeilShown{1.0f, 1.0f, 1.0f, 0.6f};
 
@@ -241,14 +244,14 @@ engine::Routine GachaResult::DetailViewDirection(int _no) {
   }
   if (type == GetItemType::UNIFORM) {
     if (detailRotObj) {
-      detailRotObj->transform().SetLocalPosition({0.0f, 80.0f, -455.0f});
+      detailRotObj->transform().SetLocalPosition({0.0f, 80.0f, DETAIL_UNIFORM_Z});
       detailRotObj->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
       if (auto* model = FirstChild(detailRotObj.get())) model->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     if (auto* outline = outlineFiveObjs[static_cast<std::size_t>(_no)].get(); outline && fiveDetailObj) {
       outlineRotObj = templates.Clone(*outline, fiveDetailObj.get());
       outlineRotObj->SetActive(true);
-      outlineRotObj->transform().SetLocalPosition({0.0f, 80.0f, -355.0f});
+      outlineRotObj->transform().SetLocalPosition({0.0f, 80.0f, DETAIL_OUTLINE_Z});
       outlineRotObj->transform().SetLocalRotation({});
       outlineRotObj->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
@@ -276,7 +279,7 @@ engine::Routine GachaResult::DetailViewDirection(int _no) {
     }
     if (detailRotObj) {
       bool item = type == GetItemType::ITEM;
-      detailRotObj->transform().SetLocalPosition(item ? Vector3{0.0f, 80.0f, -303.0f} : Vector3{0.0f, 95.0f, -353.0f});
+      detailRotObj->transform().SetLocalPosition(item ? Vector3{0.0f, 80.0f, DETAIL_UNIFORM_Z} : Vector3{0.0f, 95.0f, DETAIL_UNIFORM_Z});
       float scale = item ? 0.9f : 1.0f;
       detailRotObj->transform().SetLocalScale({scale, scale, scale});
       if (auto* first = FirstChild(detailRotObj.get()); first && !item) first->transform().SetLocalScale({1.0f, 1.0f, 1.0f});

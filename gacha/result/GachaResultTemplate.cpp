@@ -118,12 +118,19 @@ void BuildButtons(GameObject& root, const Art& art, GachaResult& result) {
   result.gacha5Btn = button("Gacha5Btn", "btn_gacha_5", {165, -410, 0}, [r] { r->ClickGacha5Btn(); });
   result.titleBt = button("TitleBtn", "btn_gacha_title", {-165, -530, 0}, [r] { r->ClickTitleBtn(); });
   result.retryBt = button("RetryBtn", "btn_gacha_retry", {165, -530, 0}, [r] { r->ClickRetryBtn(); });
-  result.getPointObj = button("GetPointBtn", "btn_pointget", {165, 560, 0}, [r] { r->ClickGetPointBtn(); });
-  auto* stress = result.getPointObj->AddComponent<ObjectStress>();
-  stress->mSprite = {result.getPointObj};
+  // The reveal scales the holder; the pulse works on the button inside it at its own size.
+  GameObject* holder = Node(root, "GetPointBtnHolder", {-190, 590, 0});
+  holder->transform().SetLocalScale(kHidden);
+  result.getPointObj = holder;
+  GameObject* getPoint =
+      &Button(*holder, "GetPointBtn", art, "btn_pointget", {}, {300, 90}, "", 0, kOrder + 8, [r] { r->ClickGetPointBtn(); })
+           ->gameObject();
+  auto* stress = getPoint->AddComponent<ObjectStress>();
+  stress->mSprite = {getPoint};
   stress->SetEnabled(false);
   result.pointGetBt = stress;
-  auto* balance = Label(root, "HavePoint", "", 38, {-150, 560, 0}, kOrder + 8);
+  Panel(root, "HavePointBack", art, "gacha_name_panel", {180, 590, 5}, {300, 70}, kOrder + 7);
+  auto* balance = Label(root, "HavePoint", "", 38, {180, 590, 0}, kOrder + 8);
   auto* display = balance->gameObject().AddComponent<HavePointDisplay>();
   display->havePointText = balance;
   display->addText = "P";
@@ -149,15 +156,16 @@ void BuildLineUp(GameObject& root, const Art& art, GachaResult& result) {
     tap->AddComponent<engine::Button>()->SetHitRect({-100, -100, 200, 200});
     tap->AddComponent<ButtonController>()->BindSceneClickEvent([r, j] { r->ClickItem5Detail(j); });
   }
-  GameObject* detail = Node(root, "FiveDetail", {0, 0, -60});
+  GameObject* detail = Node(root, "FiveDetail", {0, 0, -40});
   detail->transform().SetLocalScale({1.0f, 0.0f, 1.0f});
   result.fiveDetailObj = detail;
-  Panel(*detail, "Back", art, "gacha_detail_panel", {0, 100, 5}, {620, 560}, kOrder + 10);
+  // In front of the line-up, behind the copy it shows.
+  Panel(*detail, "Back", art, "gacha_detail_panel", {0, 100, -60}, {620, 560}, kOrder + 10);
   GameObject* area = Node(*detail, "HitCheckArea", {0, 100, 0});
   area->AddComponent<engine::BoxCollider>()->SetSize({600, 540, 10});
   result.hitCheckArea = area;
   result.detailCloseBtn =
-      &Button(*detail, "DetailCloseBtn", art, "btn_gacha_close", {0, -230, -5}, {240, 90}, "", 0, kOrder + 12,
+      &Button(*detail, "DetailCloseBtn", art, "btn_gacha_close", {0, -230, -90}, {240, 90}, "", 0, kOrder + 12,
               [r] { r->ClickItem5Detail(-1); })->gameObject();
 }
 

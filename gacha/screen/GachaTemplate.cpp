@@ -20,6 +20,8 @@ namespace {
 constexpr int kOrder = kScreenOrder;
 // The generated flat pictures are 16 pixels square.
 constexpr float kFadePixels = 16.0f;
+constexpr float kBandScale = 3.5f;
+constexpr float kBandClosedY = 100.0f;
 
 Art GachaArt() {
   return MakeArt("gacha", {"gacha_logo", "btn_gacha_1", "btn_gacha_5", "btn_gacha_return", "btn_pointget",
@@ -71,25 +73,33 @@ void BuildCharaAnchors(GameObject& ui, const Art& art, Scene_Gacha& gacha, Gacha
     GameObject* anchor = Node(ui, "CharaAnchor" + std::to_string(i), {0, 0, 10});
     production.charaAnchor[index] = anchor;
     // A plain picture, so that the screen can fade it in and out.
-    auto* pick = Picture(*anchor, "CharaSelectBtn", art, "btn_gacha_chara", {0, 0, 1}, kOrder + 2, 0.7f);
-    pick->gameObject().AddComponent<engine::Button>()->SetHitRect({-90, -40, 180, 80});
+    auto* pick = Picture(*anchor, "CharaSelectBtn", art, "btn_gacha_chara", {0, -52, 1}, kOrder + 2, 0.6f);
+    pick->gameObject().AddComponent<engine::Button>()->SetHitRect({-80, -34, 160, 68});
     pick->gameObject().AddComponent<ButtonController>()->BindSceneClickEvent([g, i] { g->ClickCharaBtn(i); });
     gacha.charaSelectBtn.push_back(Fading(*pick, {1, 1, 1, 0}));
-    production.targetCharaNameText[index] = Label(*anchor, "Name", "", 28, {0, 0, 0}, kOrder + 3, engine::Color::white());
+    Panel(*anchor, "NameBack", art, "gacha_name_panel", {0, 0, 2}, {170, 44}, kOrder + 2);
+    production.targetCharaNameText[index] = Label(*anchor, "Name", "", 26, {0, 0, 0}, kOrder + 3);
   }
 }
 
 void BuildCutIn(GameObject& ui, const Art& art, GachaProduction& production) {
   GameObject* cutin = Node(ui, "RareCutin", {0, 0, -90});
   production.rareCutin = cutin;
+  // The bands move between their closed places here and local y ±240, which this scale puts
+  // beyond the screen's edges.
+  GameObject* masks = Node(*cutin, "Masks", {});
+  masks->transform().SetLocalScale({1.0f, kBandScale, 1.0f});
   for (int i = 0; i < 2; ++i) {
-    float y = i == 0 ? 150.0f : -150.0f;
-    GameObject* band = &Panel(*cutin, i == 0 ? "UpperBand" : "LowerBand", art, "gacha_cutin_shade", {0, y, 0}, {760, 60},
-                              kOrder + 60, {0.1f, 0.1f, 0.2f, 0.9f})->gameObject();
+    float y = i == 0 ? kBandClosedY : -kBandClosedY;
+    GameObject* band = &Panel(*masks, i == 0 ? "UpperBand" : "LowerBand", art, "gacha_cutin_shade", {0, y, 0}, {760, 60},
+                              kOrder + 60, {0.1f, 0.1f, 0.2f, 0.92f})->gameObject();
     production.rareCutinMask[static_cast<std::size_t>(i)] = band;
+    if (i == 0) {
+      auto* text = Picture(*band, "CutinText", art, "gacha_rare_cutin_text", {0, 0, -1}, kOrder + 61);
+      text->transform().SetLocalScale({1.0f, 1.0f / kBandScale, 1.0f});
+    }
   }
-  Picture(*cutin, "CutinText", art, "gacha_rare_cutin_text", {0, 190, 0}, kOrder + 61);
-  GameObject* chara = Node(*cutin, "CutInCharaAnchor", {-800, -110, -20});
+  GameObject* chara = Node(*cutin, "CutInCharaAnchor", {-800, -120, -20});
   chara->transform().SetLocalScale({140.0f, 140.0f, 140.0f});
   production.cutInCharaAnchor = chara;
 }
