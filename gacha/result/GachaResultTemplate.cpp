@@ -129,8 +129,8 @@ void BuildButtons(GameObject& root, const Art& art, GachaResult& result) {
   stress->mSprite = {getPoint};
   stress->SetEnabled(false);
   result.pointGetBt = stress;
-  Panel(root, "HavePointBack", art, "gacha_name_panel", {180, 590, 5}, {300, 70}, kOrder + 7);
   auto* balance = Label(root, "HavePoint", "", 38, {180, 590, 0}, kOrder + 8);
+  Panel(balance->gameObject(), "Back", art, "gacha_name_panel", {0, 0, 5}, {300, 70}, kOrder + 7);
   auto* display = balance->gameObject().AddComponent<HavePointDisplay>();
   display->havePointText = balance;
   display->addText = "P";

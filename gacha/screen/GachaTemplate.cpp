@@ -47,7 +47,7 @@ void BuildBottom(GameObject& ui, const Art& art, Scene_Gacha& gacha) {
   Button(*anchor, "Gacha1Btn", art, "btn_gacha_1", {-165, -430, 0}, {310, 110}, "", 0, kOrder + 5, [g] { g->ClickGacha1Btn(); });
   Button(*anchor, "Gacha5Btn", art, "btn_gacha_5", {165, -430, 0}, {310, 110}, "", 0, kOrder + 5, [g] { g->ClickGacha5Btn(); });
   Button(*anchor, "ReturnBtn", art, "btn_gacha_return", {-165, -555, 0}, {260, 95}, "", 0, kOrder + 5, [g] { g->ClickReturnBtn(); });
-  gacha.getPointBtn = Button(*anchor, "GetPointBtn", art, "btn_gacha_return", {165, -555, 0}, {260, 95}, "", 0, kOrder + 5,
+  gacha.getPointBtn = Button(*anchor, "GetPointBtn", art, "btn_pointget", {165, -555, 0}, {260, 95}, "", 0, kOrder + 5,
                              [g] { g->ClickGetPointBtn(); });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GachaFixture.h"
+#include "engine/core/Random.h"
 #include "framework/dialogs/DM.h"
 
 namespace gacha_testing {
@@ -12,6 +13,9 @@ TEST_F(GachaWalkTest, SingleDrawThenFiveFoldLineUpDetailViewAndTheShortBalanceDi
   EnterGacha(5000);
   WaitForButtons();
   GachaShot("gacha_top");
+  // A super-rare item with the rare production, so that the walk also passes the cut-in.
+  engine::Random::ClearQueued();
+  for (int roll : {0, 10, 0}) engine::Random::QueueInt(roll);
   TapObject(Named("Gacha1Btn"));
   EXPECT_EQ(GameSaveData::GetHavePoint(), 4500);
   WaitForPick();
@@ -19,6 +23,9 @@ TEST_F(GachaWalkTest, SingleDrawThenFiveFoldLineUpDetailViewAndTheShortBalanceDi
   GachaShot("gacha_pick");
   Pick(OnScreenChara());
   ASSERT_FALSE(Gacha().InSelectCharaWait());
+  ASSERT_TRUE(StepUntil([this] { return Production().rareCutin->activeSelf(); }, 300));
+  Step(30);
+  GachaShot("gacha_rare_cutin");
   ASSERT_TRUE(StepUntil([this] { return Result().active->activeSelf(); }, 900));
   Step(100);
   GachaShot("gacha_single_capsule_open");
