@@ -5,8 +5,6 @@
 #include "data/catalogue/ItemListManager.h"
 #include "data/dressing/CharaUniform.h"
 #include "data/points/HavePointDisplay.h"
-#include "data/points/PointGetProduction.h"
-#include "data/save/GameSaveData.h"
 #include "data/tables/ResourceName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -129,10 +127,8 @@ bool GachaResult::StartRetry(int price, int retryNumber) {
 
 void GachaResult::CompleteVideoAd(bool _success) {
   if (!_success) return;
-  GameSaveData::AddHavePoint(GameDataParams::VIDEO_AD_POINT, true);
+  Scene_Gacha::GrantVideoReward();
   UpdateHavePoint();
-  if (auto production = gameObject().engine().FindObjectOfType<PointGetProduction>())
-    production->Play(GameDataParams::VIDEO_AD_POINT, false, nullptr, 0.0f, true);
 }
 
 void GachaResult::UpdateHavePoint() {

@@ -5,6 +5,7 @@
 #include "data/points/PointGetProduction.h"
 #include "data/save/GameSaveData.h"
 #include "data/tables/GameDataParams.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -207,9 +208,14 @@ void Scene_Gacha::GetPoint(CompleteVideoAdCallBack _completeVideoAd, Action _upd
 
 void Scene_Gacha::CompleteVideoAd(bool _success) {
   if (!_success) return;
-  GameSaveData::AddHavePoint(GameDataParams::VIDEO_AD_POINT, true);
+  GrantVideoReward();
   UpdateHavePoint();
-  if (auto production = gameObject().engine().FindObjectOfType<PointGetProduction>())
+}
+
+void Scene_Gacha::GrantVideoReward() {
+  GameSaveData::AddHavePoint(GameDataParams::VIDEO_AD_POINT, true);
+  // The production only shows the points: they are not added a second time.
+  if (auto production = engine::Engine::Current().FindObjectOfType<PointGetProduction>())
     production->Play(GameDataParams::VIDEO_AD_POINT, false, nullptr, 0.0f, true);
 }
 

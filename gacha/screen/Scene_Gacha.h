@@ -86,6 +86,8 @@ class Scene_Gacha : public StateBaseClass {
   void GetPoint(CompleteVideoAdCallBack _completeVideoAd, Action _updateHavePoint);
 
   void CompleteVideoAd(bool _success);
+  // The rewarded video's 100 points, saved at once, with the point-gain production.
+  static void GrantVideoReward();
   void UpdateHavePoint();
   void OpenCapsule();
 
