@@ -24,7 +24,6 @@ constexpr float kPopTime = 0.2f;
 constexpr float kPopDelay = 0.1f;
 constexpr float kVeilTime = 2.0f;
 constexpr float kRevealWait = 2.6f;
-constexpr float kPlateScale = 150.0f;
 constexpr engine::Color kVeilClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color kVeilShown{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr Vector3 kHidden{0.0f, 0.0f, 1.0f};
