@@ -5,7 +5,7 @@
 #include "framework/core/BoundMethod.h"
 
 // A component run as a state machine, stepped once a frame, and the owner of the global pause
-// mask that decides the engine's time scale.
+// mask, which pauses the engine's time scale through TimeScaleOwner.
 class StateBaseClass : public engine::Component {
  public:
   using StateMethod = BoundMethod<>;
