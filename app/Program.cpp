@@ -35,6 +35,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
+#include "gacha/GachaSetup.h"
 #include "match/screen/MatchSetup.h"
 #include "online/OnlineScreenSetup.h"
 #include "setup/MatchSetupTemplates.h"
@@ -195,6 +196,7 @@ void Program::RegisterGame() {
     BackendSetup::BuildResidents(main);
   };
   RegisterSchoolEditScreens(engine);
+  GachaSetup::Register(engine);
   RegisterFrameworkScenes(engine, std::move(scenes));
   RegisterPointGetTemplates(engine);
   TournamentSetup::Register(engine);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/core/TimeScaleOwner.h"
 
 namespace {
 constexpr const char* kTag = "StateBaseClass";
@@ -18,7 +19,11 @@ void StateBaseClass::SetPauseFlg(PAUSE_LEVEL _level) {
   } else {
     mPauseFlg |= static_cast<int>(_level);
   }
-  engine::Time::SetTimeScale((mPauseFlg & (kAll | kGame)) != 0 ? 0.0f : 1.0f);
+  if ((mPauseFlg & (kAll | kGame)) != 0) {
+    TimeScaleOwner::Hold(TimeScaleOwner::Reason::PAUSE, 0.0f);
+  } else {
+    TimeScaleOwner::Release(TimeScaleOwner::Reason::PAUSE);
+  }
 }
 
 bool StateBaseClass::CheckPauseFlg(PAUSE_LEVEL _level) { return (mPauseFlg & static_cast<int>(_level)) != 0; }

@@ -5,7 +5,7 @@
 #include "framework/core/BoundMethod.h"
 
 // A component run as a state machine, stepped once a frame, and the owner of the global pause
-// mask that decides the engine's time scale.
+// mask, which pauses the engine's time scale through TimeScaleOwner.
 class StateBaseClass : public engine::Component {
  public:
   using StateMethod = BoundMethod<>;
@@ -21,8 +21,8 @@ class StateBaseClass : public engine::Component {
     MAX = 64,
   };
 
-  // NONE clears the mask; any other level adds its bits. The time scale is 0 while the mask
-  // holds ALL or GAME, else 1.
+  // NONE clears the mask; any other level adds its bits. While the mask holds ALL or GAME the
+  // pause holds the time scale at 0 (TimeScaleOwner); otherwise it gives its share back.
   static void SetPauseFlg(PAUSE_LEVEL _level);
   static bool CheckPauseFlg(PAUSE_LEVEL _level);
   static int GetPauseMask() { return mPauseFlg; }

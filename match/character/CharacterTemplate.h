@@ -15,8 +15,13 @@ class CharacterScript;
 // 0.61), a little under the net's 2.2. The body weighs 10, so the jump impulses of 550 to 650 lift
 // it to about its jump ceiling and the extra gravity (400 a second) brings it down briskly; its
 // friction stops a run within half a unit.
+class CharacterScript;
+
 class CharacterTemplate {
  public:
+  // Adds the behaviour to the root: the match's player or a character that extends it.
+  using AddScript = CharacterScript* (*)(engine::GameObject& root);
+
   static constexpr float MODEL_SCALE = 0.76f;
   static constexpr float CAPSULE_RADIUS = 0.4f;
   static constexpr float CAPSULE_HEIGHT = 2.1f;
