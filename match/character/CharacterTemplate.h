@@ -28,9 +28,6 @@ class CharacterTemplate {
   static constexpr float MASS = 10.0f;
   static constexpr float FRICTION = 1.0f;
 
-  // Puts a player behaviour on the root; the practice screens' players add their own kind.
-  using AddScript = CharacterScript* (*)(engine::GameObject& root);
-
   static void Build(engine::GameObject& root);
   static void Build(engine::GameObject& root, AddScript addScript);
   static void Register(engine::TemplateRegistry& templates);
