@@ -180,6 +180,7 @@ void Program::AddSystems() {
 void Program::RegisterGame() {
   engine::Engine& engine = *engine_;
   AdManager::InstallHooks();
+  TitleSetup::InstallHooks();
   GameDataSetup::InstallHooks();
   MatchSetup::Register(engine);
   RegisterMatchSetupTemplates(engine);

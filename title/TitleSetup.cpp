@@ -1,8 +1,62 @@
 #include "title/TitleSetup.h"
 
+#include "title/ads/AdManager.h"
 #include "title/ads/AdvertTemplates.h"
 #include "title/ads/HouseAdManager.h"
 #include "title/ads/NativeAdManager.h"
+#include "title/screen/TitleHooks.h"
+
+namespace {
+
+using HouseAdType = HouseAdManager::HouseAdType;
+
+HouseAdManager::ServerSettings HouseSettings(const TitleServer::ServerData& data) {
+  return {data.appNum, data.appTextNum, data.nativeNum, data.showAppData, data.showNativeData};
+}
+
+// A catalogue row's field; an unknown row reads empty.
+std::string RowField(int app, std::string HouseAdManager::AppData::*field) {
+  auto house = HouseAdManager::Instance();
+  if (!house || app < 0 || app >= HouseAdManager::kAppCount) return {};
+  return house->GetNativeHouseAdData(app).*field;
+}
+
+void InstallHouseHooks(TitleHooks& hooks) {
+  hooks.applyHouseAdSettings = [](const TitleServer::ServerData& data) {
+    if (auto house = HouseAdManager::Instance()) house->ApplyServerSettings(HouseSettings(data));
+  };
+  hooks.updateRecommendApp = [](engine::Sprite* caption, engine::Sprite* icon) {
+    if (auto house = HouseAdManager::Instance()) house->UpdateRecommendApp(caption, icon);
+  };
+  hooks.showRecommendNative = [](bool show) {
+    if (auto house = HouseAdManager::Instance()) house->ShowRecommendNative(show);
+  };
+  hooks.isShowNative = [] {
+    auto house = HouseAdManager::Instance();
+    return house && house->IsShowNative();
+  };
+  hooks.openRecommendAppStore = [] {
+    if (auto house = HouseAdManager::Instance()) house->OpenRecommendAppStore();
+  };
+  hooks.appUrl = [](int app) {
+    auto house = HouseAdManager::Instance();
+    if (!house || app < 0 || app >= HouseAdManager::kAppCount) return std::string();
+    return house->GetAppUrl(static_cast<HouseAdType>(app));
+  };
+  hooks.appName = [](int app) { return RowField(app, &HouseAdManager::AppData::appName); };
+  hooks.appIcon = [](int app) { return RowField(app, &HouseAdManager::AppData::iconTex); };
+}
+
+void InstallAdvertHooks(TitleHooks& hooks) {
+  hooks.showFullScreen = [](int index) {
+    if (engine::Ref<AdManager> ads = AdManager::instance) ads->ShowFullScreen(index);
+  };
+  hooks.showTextPopUpAd = [] {
+    if (engine::Ref<AdManager> ads = AdManager::instance) ads->ShowTextPopUpAd();
+  };
+}
+
+}  // namespace
 
 std::shared_ptr<const HouseAdCatalogue> TitleSetup::LoadData() {
   auto catalogue = std::make_shared<const HouseAdCatalogue>(HouseAdCatalogue::Load());
@@ -18,4 +72,10 @@ void TitleSetup::BuildResidents(engine::GameObject& sceneManagerObject, const Ho
     catalogue.ApplyTo(*house);
     house->adObj = AdvertTemplates::BuildHousePanel(root);
   });
+}
+
+void TitleSetup::InstallHooks() {
+  TitleHooks& hooks = TitleHooks::Get();
+  InstallHouseHooks(hooks);
+  InstallAdvertHooks(hooks);
 }
