@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "match/ai/CpuArtificialIntelligence.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
+#include "match/screen/Scene_MainGame.h"
 #include "match/team/MainCharacterManager.h"
+#include "match_presentation/pause/PauseManager.h"
 #include "match_presentation/result/ResultManager.h"
 #include "support/MatchFixture.h"
 
@@ -352,6 +355,60 @@ TEST_F(CpuMatchTest, ARallyPicturedAtItsServePassSpikeAndBlock) {
     }
   }
   for (const Shot& shot : shots) EXPECT_TRUE(shot.taken) << shot.name;
+}
+
+// The watching mode with the presentation on: the banners and the result come in the match's
+// order, and the pause screen opens over a match in play and closes back into it.
+TEST_F(CpuMatchTest, AWatchedMatchShowsItsBannersAndResultInOrder) {
+  if (kSanitized) GTEST_SKIP() << "a second whole match for its pictures: too long under the sanitizers";
+  const char* watched[] = {"KickOffEffect", "MatchPointEffect", "SetPointEffect", "OutEffect", "EndSetEffect",
+                           "EndGameEffect", "ResultManager"};
+  std::vector<std::string> built;
+  std::vector<int> seen(std::size(watched), 0);
+  auto collect = [&] {
+    for (std::size_t i = 0; i < std::size(watched); ++i)
+      for (int count = Engine().templates().InstantiateCount(watched[i]); seen[i] < count; ++seen[i])
+        built.push_back(watched[i]);
+  };
+  MatchSettings settings;
+  settings.strength = AiStrength::VERY_STRONG;
+  StartProgram(800, settings);
+  Scene_MainGame& screen = *Manager().GetSceneObject(SceneManager::SceneType::MAIN_GAME)->GetComponent<Scene_MainGame>();
+  bool paused = false, bannerShot = false;
+  for (int frame = 0; frame < 60 * 600 && !screen.GetResultManager(); ++frame) {
+    Step(1);
+    collect();
+    if (!paused && Referee().CheckInPlay() && Referee().GetNowSetScore(0) + Referee().GetNowSetScore(1) >= 2) {
+      SaveScreenshot("watched_rally.png");
+      screen.ClickPauseButton();
+      Step(2);
+      ASSERT_TRUE(screen.pauseManager && screen.pauseManager->IsShow());
+      SaveScreenshot("watched_pause.png");
+      screen.pauseManager->ClickCloseButton();
+      Step(2);
+      EXPECT_FALSE(screen.pauseManager->IsShow());
+      paused = true;
+    }
+    if (!bannerShot && !built.empty() && built.back() == "MatchPointEffect") {
+      Step(50);
+      collect();
+      SaveScreenshot("watched_match_point.png");
+      bannerShot = true;
+    }
+  }
+  ASSERT_TRUE(screen.GetResultManager()) << "the match never reached its result";
+  Step(60);
+  SaveScreenshot("watched_result.png");
+  collect();
+  EXPECT_TRUE(paused && bannerShot);
+  ASSERT_GE(built.size(), 4u);
+  EXPECT_EQ(built.front(), "KickOffEffect");
+  EXPECT_EQ(built[built.size() - 2], "EndGameEffect");
+  EXPECT_EQ(built.back(), "ResultManager");
+  EXPECT_EQ(std::count(built.begin(), built.end(), "ResultManager"), 1);
+  EXPECT_EQ(std::count(built.begin(), built.end(), "KickOffEffect"), 1) << "one set, one kick-off";
+  auto matchPoint = std::find(built.begin(), built.end(), "MatchPointEffect");
+  EXPECT_NE(matchPoint, built.end()) << "a side reaches 4 before it wins at 5";
 }
 
 }  // namespace
