@@ -181,6 +181,7 @@ SpriteDefinition ArtLibrary::Make(const std::string& name) {
       return Wrap(name, GeneratedArt::Button(std::max(240, size * 6), std::max(96, size * 2 + 16), entry->color.value_or(tint), entry->text));
     }
     if (entry->style == "banner") return Wrap(name, GeneratedArt::Banner(entry->text, size, entry->color.value_or(tint)));
+    if (entry->style == "bubble") return Wrap(name, GeneratedArt::Bubble(entry->text, size, entry->color.value_or(tint)));
     int outline = entry->style == "plain" ? 0 : 3;
     return Wrap(name, GeneratedArt::Caption(entry->text, size, entry->color.value_or(Color::white()), outline));
   }

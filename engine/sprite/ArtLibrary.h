@@ -23,7 +23,7 @@ class ArtLibrary {
     std::string text;
     std::optional<Color> color;
     int size = 0;
-    std::string style;  // "caption" (default), "button", "banner", "plain"
+    std::string style;  // "caption" (default), "button", "banner", "bubble", "plain"
   };
 
   // The game's library on QUORVEL_ASSET_DIR/art.

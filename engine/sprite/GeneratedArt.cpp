@@ -177,4 +177,23 @@ Image GeneratedArt::Banner(std::string_view text, int fontSize, Color fill) {
   return image;
 }
 
+Image GeneratedArt::Bubble(std::string_view text, int fontSize, Color color) {
+  Image caption = Caption(text, fontSize, color, 0);
+  int tail = fontSize / 2 + 4;
+  int width = caption.width + fontSize;
+  int height = caption.height + fontSize / 2 + tail;
+  Image image = ImagePainter::Blank(width, height);
+  float w = static_cast<float>(width);
+  float h = static_cast<float>(height);
+  float t = static_cast<float>(tail);
+  float radius = std::min(18.0f, (h - t) * 0.5f);
+  // The tail points up, at whatever the bubble hangs under.
+  ImagePainter::FillPolygon(image, {{w * 0.5f - t, t + 4}, {w * 0.5f, 0}, {w * 0.5f + t, t + 4}}, Ink());
+  ImagePainter::FillRoundedRect(image, Rect(0, t, w, h - t), radius, Ink());
+  ImagePainter::FillRoundedRect(image, Rect(3, t + 3, w - 6, h - t - 6), radius - 3, Color::white());
+  ImagePainter::FillPolygon(image, {{w * 0.5f - t + 5, t + 4}, {w * 0.5f, 5}, {w * 0.5f + t - 5, t + 4}}, Color::white());
+  ImagePainter::Composite(image, caption, (width - caption.width) / 2, tail + (height - tail - caption.height) / 2);
+  return image;
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class GeneratedArt {
   // Text in `color` with an ink outline (markup allowed); `width` 0: as wide as the text.
   static Image Caption(std::string_view text, int fontSize, Color color, int outline);
   static Image Banner(std::string_view text, int fontSize, Color fill);
+  // A speech bubble: the text on white, with a tail pointing up.
+  static Image Bubble(std::string_view text, int fontSize, Color color);
   static Image Flat(int width, int height, Color color);
   static void DrawIcon(Image& image, Icon icon, float cx, float cy, float size, Color color);
 };

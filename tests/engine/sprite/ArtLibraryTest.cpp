@@ -92,6 +92,20 @@ TEST(ArtLibrary, TextSizesClampWhateverTheirMagnitude) {
   EXPECT_EQ(art.TextFor("low")->size, 8);
 }
 
+TEST(ArtLibrary, BubbleTextsSitOnWhiteWithATailPointingUp) {
+  ArtLibrary art("");
+  art.SetText("hint", {"ここ", std::nullopt, 26, "bubble"});
+  art.SetText("plain_hint", {"ここ", std::nullopt, 26, ""});
+  auto bubble = art.Picture("hint");
+  auto caption = art.Picture("plain_hint");
+  ASSERT_GT(bubble->height, caption->height);
+  int w = bubble->width;
+  EXPECT_GT(bubble->At(w / 2, 2).a, 0.99f) << "the tail tip";
+  EXPECT_EQ(bubble->At(2, 2).a, 0.0f) << "beside the tail";
+  EXPECT_EQ(bubble->At(w - 3, 2).a, 0.0f);
+  EXPECT_EQ(bubble->At(8, bubble->height - caption->height / 2).ToRGBA32(), Color::white().ToRGBA32()) << "the body is white";
+}
+
 TEST(ArtLibrary, OnlyPlainNamesReachTheFileSystem) {
   EXPECT_TRUE(ArtLibrary::IsSafeName("btn_start-2.big"));
   for (const char* bad : {"", "../secret", "a/b", "a\\b", "..", "名前"}) EXPECT_FALSE(ArtLibrary::IsSafeName(bad)) << bad;
