@@ -133,6 +133,7 @@ class GachaResult : public engine::Component {
   // The five-fold line-up and detail view.
   engine::Routine ShowFive(int _no);
   void LayOutFive();
+  void ShowFiveModels(bool shown);
   engine::Routine DetailViewDirection(int _no);
   void CloseDetailView();
   void DragDetail();

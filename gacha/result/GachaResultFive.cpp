@@ -210,7 +210,14 @@ void GachaResult::ClickItem5Detail(int _no) {
   isCanDetailView = false;
 }
 
+void GachaResult::ShowFiveModels(bool shown) {
+  for (const auto* copies : {&itemFiveObjs, &uniformFiveObjs, &outlineFiveObjs, &formationFiveObjs})
+    for (const auto& copy : *copies)
+      if (copy) copy->SetActive(shown);
+}
+
 void GachaResult::CloseDetailView() {
+  ShowFiveModels(true);
   for (auto* panel : {itemName.get(), itemStatus.get(), itemRare.get()})
     if (panel) {
       Vector3 p = panel->transform().localPosition();
@@ -240,6 +247,10 @@ engine::Routine GachaResult::DetailViewDirection(int _no) {
   if (source && fiveDetailObj) {
     detailRotObj = templates.Clone(*source, fiveDetailObj.get());
     detailRotObj->SetActive(true);
+  }
+  // The line-up's models are meshes, drawn over any panel: hide them behind the detail view.
+  ShowFiveModels(false);
+  if (detailRotObj) {
     detailRotObj->transform().SetLocalRotation({});
   }
   if (type == GetItemType::UNIFORM) {

@@ -48,12 +48,16 @@ TEST_F(GachaWalkTest, SingleDrawThenFiveFoldLineUpDetailViewAndTheShortBalanceDi
   TapObject(ResultButton("Slot" + std::to_string(slot)));
   Step(40);
   ASSERT_TRUE(Result().IsDetailView());
+  engine::GameObject* lineUpModel = Result().FiveObj(Scene_Gacha::GetItemType::UNIFORM, slot);
+  ASSERT_NE(lineUpModel, nullptr);
+  EXPECT_FALSE(lineUpModel->activeSelf()) << "the line-up's models would show through the detail panel";
   GachaShot("gacha_five_detail");
   Drag({375, 600}, {475, 650});
   GachaShot("gacha_five_detail_dragged");
   TapObject(ResultButton("DetailCloseBtn"));
   Step(20);
   EXPECT_FALSE(Result().IsDetailView());
+  EXPECT_TRUE(lineUpModel->activeSelf());
 
   GameSaveData::SetHavePoint(100);
   TapObject(ResultButton("Gacha1Btn"));
