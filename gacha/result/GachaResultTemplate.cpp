@@ -65,6 +65,8 @@ void BuildModels(GameObject& root, const Art& art, GachaResult& result) {
   result.uniformObjAnchor = Node(*uniform, "UniformObjAnchor", {0, -130, 0});
   GameObject* create = Node(*result.uniformObjAnchor, "UniformObjCreateAnchor", {});
   create->transform().SetLocalScale({kUniformModelScale, kUniformModelScale, kUniformModelScale});
+  // The figure faces the camera at rest; the layer's half turn is meant to bring its front round.
+  create->transform().SetLocalEulerAngles({0, 180, 0});
   result.uniformObjCreateAnchor = create;
   result.outLineUniformObj = &Panel(root, "OutlineFigure", art, "gacha_outline_back_panel", {0, 150, -20}, {300, 320}, kOrder + 1)->gameObject();
 
