@@ -83,8 +83,12 @@ void BuildMenu(const TitleWidgets& ui, engine::GameObject& screen, Scene_Title& 
 }
 
 void BuildRecommendApp(const TitleWidgets& ui, engine::GameObject& screen, Scene_Title& title) {
-  auto* icon = AddTitleButton(ui, screen, title, "RecommendAppIcon", "title_recommend_icon", {250, -330, 0},
-                              {120, 120}, &Scene_Title::ClickRecommendAppButton);
+  engine::Ref<Scene_Title> target(title);
+  // A plain sprite: the house-advert manager swaps in the drawn app's icon.
+  auto* icon = ui.PictureButton(screen, "RecommendAppIcon", "title_recommend_icon", {250, -330, 0}, {120, 120},
+                                kOrder + 2, [target] {
+                                  if (target) target->ClickRecommendAppButton();
+                                });
   title.recommendAppIcon = icon;
   title.recommendAppText = ui.Picture(screen, "RecommendAppText", "text_recommend_0", {250, -410, 0}, kOrder + 3)
                                ->GetComponent<SpriteController>();

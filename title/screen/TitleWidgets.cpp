@@ -34,14 +34,25 @@ engine::GameObject* TitleWidgets::Picture(engine::GameObject& parent, const std:
   return object;
 }
 
+namespace {
+ButtonController* MakeButton(engine::GameObject& object, engine::Vector2 size, std::function<void()> handler) {
+  object.AddComponent<engine::Button>()->SetHitRect({-size.x / 2, -size.y / 2, size.x, size.y});
+  auto* button = object.AddComponent<ButtonController>();
+  button->BindSceneClickEvent(std::move(handler));
+  return button;
+}
+}  // namespace
+
 ButtonController* TitleWidgets::Button(engine::GameObject& parent, const std::string& name,
                                        const std::string& picture, engine::Vector3 at, engine::Vector2 size,
                                        int order, std::function<void()> handler) const {
-  auto* object = Panel(parent, name, picture, at, size, order);
-  object->AddComponent<engine::Button>()->SetHitRect({-size.x / 2, -size.y / 2, size.x, size.y});
-  auto* button = object->AddComponent<ButtonController>();
-  button->BindSceneClickEvent(std::move(handler));
-  return button;
+  return MakeButton(*Panel(parent, name, picture, at, size, order), size, std::move(handler));
+}
+
+ButtonController* TitleWidgets::PictureButton(engine::GameObject& parent, const std::string& name,
+                                              const std::string& picture, engine::Vector3 at, engine::Vector2 size,
+                                              int order, std::function<void()> handler) const {
+  return MakeButton(*Picture(parent, name, picture, at, order), size, std::move(handler));
 }
 
 engine::RichLabel* TitleWidgets::Label(engine::GameObject& parent, const std::string& name,

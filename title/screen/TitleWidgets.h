@@ -32,6 +32,10 @@ class TitleWidgets {
                               engine::Vector3 at, int order) const;
   ButtonController* Button(engine::GameObject& parent, const std::string& name, const std::string& picture,
                            engine::Vector3 at, engine::Vector2 size, int order, std::function<void()> handler) const;
+  // A button on a plain sprite, for pictures swapped at run time (a sliced one is not one).
+  ButtonController* PictureButton(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                                  engine::Vector3 at, engine::Vector2 size, int order,
+                                  std::function<void()> handler) const;
   static engine::RichLabel* Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                   int fontSize, engine::Vector3 at, int order,
                                   engine::Color color = engine::Color::FromBytes(70, 52, 40));

@@ -9,6 +9,7 @@
 #include "framework/dialogs/DM.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "tests/title/TitleFixture.h"
+#include "title/ads/HouseAdManager.h"
 #include "title/options/OptionButton.h"
 #include "title/screen/TutorialStartManager.h"
 
@@ -126,6 +127,20 @@ TEST_F(Scene_TitleTest, ASecondStartOnAStampedDayBuildsTheFourLiveAnnouncementsI
   Start();
   Seconds(2.5f);
   EXPECT_EQ(CountDialogs(), 0);
+}
+
+TEST_F(Scene_TitleTest, TheRecommendedAppShowsTheDrawnAppsIconOnceTheLoginBonusCloses) {
+  FirstStartToTutorialAndBack();
+  Start();
+  Seconds(2.5f);
+  ASSERT_TRUE(Title().IsFinishLoginBonusDialog());
+  HouseAdManager& house = *HouseAdManager::Instance();
+  ASSERT_GE(house.showRecommendAppNo, 0);
+  engine::Sprite* icon = Title().recommendAppIcon->Sprite()->Sprite();
+  ASSERT_NE(icon, nullptr) << "the icon must be a plain sprite the manager can swap";
+  EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+  EXPECT_EQ(icon->currentName(), house.GetNativeHouseAdData(house.showRecommendAppNo).iconTex);
+  EXPECT_GT(icon->color().a, 0.99f);
 }
 
 TEST_F(Scene_TitleTest, AFullUniformCountStaysFourAndItsDialogStillShows) {
