@@ -12,15 +12,10 @@ for kind in release asan debug; do
   bash scripts/build.sh "$kind"
 done
 
-# --- The shared server: one test-mode server under build/ serves the server tests of every
-# build tree (they run one at a time under a ctest resource lock) and stops when this ends.
-server_data="$PWD/build/server-data"
-(cd server && npm ci --no-audit --no-fund --loglevel=error)
-bash server/stop.sh "$server_data"
-trap 'bash server/stop.sh "$server_data"' EXIT
-bash server/start.sh "$server_data" --test
-export QUORVEL_SERVER_SETTINGS="$server_data/settings.json"
-# --- end of the shared server block
+# The shared server: one test-mode server under build/ serves the server tests of every build
+# tree (they run one at a time under a ctest resource lock) and stops when this ends.
+source scripts/test-server.sh
+start_test_server "$PWD/build/server-data"
 echo "== tests (release)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers, clang)"
