@@ -14,11 +14,16 @@ HouseAdManager::ServerSettings HouseSettings(const TitleServer::ServerData& data
   return {data.appNum, data.appTextNum, data.nativeNum, data.showAppData, data.showNativeData};
 }
 
-// A catalogue row's field; an unknown row reads empty.
-std::string RowField(int app, std::string HouseAdManager::AppData::*field) {
+// What the resident catalogue says of a row; an unknown row, or no catalogue, reads empty.
+template <class Read>
+std::string FromRow(int app, Read read) {
   auto house = HouseAdManager::Instance();
   if (!house || app < 0 || app >= HouseAdManager::kAppCount) return {};
-  return house->GetNativeHouseAdData(app).*field;
+  return read(*house.get(), app);
+}
+
+std::string RowField(int app, std::string HouseAdManager::AppData::*field) {
+  return FromRow(app, [field](HouseAdManager& house, int row) { return house.GetNativeHouseAdData(row).*field; });
 }
 
 void InstallHouseHooks(TitleHooks& hooks) {
@@ -39,9 +44,7 @@ void InstallHouseHooks(TitleHooks& hooks) {
     if (auto house = HouseAdManager::Instance()) house->OpenRecommendAppStore();
   };
   hooks.appUrl = [](int app) {
-    auto house = HouseAdManager::Instance();
-    if (!house || app < 0 || app >= HouseAdManager::kAppCount) return std::string();
-    return house->GetAppUrl(static_cast<HouseAdType>(app));
+    return FromRow(app, [](HouseAdManager& house, int row) { return house.GetAppUrl(static_cast<HouseAdType>(row)); });
   };
   hooks.appName = [](int app) { return RowField(app, &HouseAdManager::AppData::appName); };
   hooks.appIcon = [](int app) { return RowField(app, &HouseAdManager::AppData::iconTex); };
