@@ -25,6 +25,9 @@ constexpr Vector3 kButtonPos{260.0f, -500.0f, 0.0f};
 constexpr int kBaseSize = 180;
 constexpr int kKnobSize = 80;
 constexpr int kButtonSize = 130;
+// The label in design pixels: one local unit per font pixel, so "ACTION" fits the button.
+constexpr float kLabelCharacterSize = 10.0f;
+constexpr int kLabelFontSize = 30;
 // The pad lies above the court picture and below every panel.
 constexpr int kPadOrder = 5;
 
@@ -79,6 +82,8 @@ void ControllerPad::Build(ControllerManager& controller) {
     GameObject* text = GameObject::Create("btnText", obj.button.get());
     obj.btnText = text->AddComponent<engine::TextMesh>();
     obj.btnText->SetText("ACTION");
+    obj.btnText->SetCharacterSize(kLabelCharacterSize);
+    obj.btnText->SetFontSize(kLabelFontSize);
     obj.btnText->SetSortingOrder(kPadOrder + 1);
   }
 }

@@ -224,6 +224,10 @@ TEST_F(ControllerManagerTest, TheKnobFollowsTheStickAndTheButtonTextNamesTheActi
   EXPECT_EQ(controller.stickObj[0].btnText->text(), "SHOOT");
   controller.SetBtnText(0);
   EXPECT_EQ(controller.stickObj[0].btnText->text(), "ACTION");
+  // Legible on the 130-pixel button, and inside it.
+  engine::Vector2 label = controller.stickObj[0].btnText->size();
+  EXPECT_GT(label.y, 20.0f);
+  EXPECT_LT(label.x, 125.0f);
 }
 
 }  // namespace
