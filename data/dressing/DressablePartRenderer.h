@@ -5,8 +5,8 @@
 
 #include "data/catalogue/MaterialData.h"
 #include "data/dressing/CharaMeshLibrary.h"
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/FramePreparer.h"
 
 namespace engine {
 class Material;
@@ -14,16 +14,17 @@ class Material;
 
 // The drawing side of a dressable part: brings the object's mesh filter and mesh renderer in
 // line with its DressablePart (mesh by name from the character meshes, one material per
-// sub-mesh painted from the part's slots). It checks once a frame before drawing, so any
-// dressing call shows in the next frame; an unchanged part costs a comparison.
-class DressablePartRenderer : public engine::Component {
+// sub-mesh painted from the part's slots). It applies the part once on waking and then checks it
+// before each frame drawn, so any dressing call shows in the next frame drawn and a run that
+// draws nothing does no dressing work; an unchanged part costs a comparison.
+class DressablePartRenderer : public engine::FramePreparer {
  public:
   // Outline drawn around every sub-mesh; 0 for the model without outline.
   float outlineWidth = 0.0f;
   engine::Color outlineColor = engine::Color::black();
 
   void Awake() override { Apply(); }
-  void LateUpdate() override { Apply(); }
+  void PrepareFrame() override { Apply(); }
   // Applies the part's data now when it changed since the last call.
   void Apply();
 

@@ -143,6 +143,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  child->transform_.MarkWorldStale();
   children_.push_back(std::move(child));
 }
 
@@ -152,6 +153,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->transform_.MarkWorldStale();
   return owned;
 }
 

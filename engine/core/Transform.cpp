@@ -25,9 +25,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   owner_->SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
 }
 
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  MarkWorldStale();
+}
+
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q.Normalized();
   localEulerHint_.reset();
+  MarkWorldStale();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+  MarkWorldStale();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -37,21 +48,45 @@ Vector3 Transform::localEulerAngles() const {
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   localRotation_ = Quaternion::Euler(degrees);
   localEulerHint_ = Wrap360(degrees);
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
+}
+
+// The same arithmetic as walking the chain at each query, so cached and fresh values agree to
+// the bit and a match plays the same with or without the cache.
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  if (Transform* p = parent()) {
+    p->RefreshWorld();
+    worldPosition_ = p->TransformPoint(localPosition_);
+    worldRotation_ = (p->worldRotation_ * localRotation_).Normalized();
+    worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
 }
 
 Vector3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  RefreshWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
   Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-  Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+  RefreshWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -60,8 +95,8 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  RefreshWorld();
+  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -99,6 +134,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;
   localEulerHint_ = other.localEulerHint_;
+  MarkWorldStale();
 }
 
 }  // namespace engine

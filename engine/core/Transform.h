@@ -11,7 +11,9 @@ class GameObject;
 enum class Space { World, Self };
 
 // Position, rotation and scale of one scene object relative to its parent.
-// World values are derived through the parent chain on demand.
+// World position, rotation and scale are derived through the parent chain and kept until a
+// local value of this object or of an ancestor changes, or the object changes parent: a change
+// marks the object and its descendants stale, and the next world query recomputes them.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -22,11 +24,11 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s);
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
 
@@ -53,13 +55,26 @@ class Transform {
 
   void CopyLocalFrom(const Transform& other);
 
+  // Marks the world values of this object and its descendants stale (the game object calls it
+  // when the parent changes).
+  void MarkWorldStale();
+
  private:
+  // Brings the cached world values up to date, the ancestors' first.
+  void RefreshWorld() const;
+
   GameObject* owner_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   // Euler angles as last written, so reading them back gives the same numbers.
   std::optional<Vector3> localEulerHint_;
+  // Cached world values, valid while worldStale_ is false. A stale object's descendants are
+  // stale too, so marking stops at an object already stale.
+  mutable bool worldStale_ = true;
+  mutable Vector3 worldPosition_{};
+  mutable Quaternion worldRotation_{};
+  mutable Vector3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameCanvas.h"
+#include "engine/render/FramePreparer.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
@@ -63,6 +64,8 @@ void RenderSystem::Register(Drawable& drawable) { Add(drawable); }
 void RenderSystem::Unregister(Drawable& drawable) { Remove(drawable); }
 void RenderSystem::Register(MeshRenderer& renderer) { Add(renderer); }
 void RenderSystem::Unregister(MeshRenderer& renderer) { Remove(renderer); }
+void RenderSystem::Register(FramePreparer& preparer) { Add(preparer); }
+void RenderSystem::Unregister(FramePreparer& preparer) { Remove(preparer); }
 
 void RenderSystem::SetLight(Vector3 direction, float ambient) {
   lightDirection_ = direction.Normalized();
@@ -90,7 +93,16 @@ Image RenderSystem::CaptureFrame() {
 
 bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame().SavePng(path); }
 
+// By index, so a preparer that wakes another (which joins the list) leaves the walk valid.
+void RenderSystem::PrepareFrame() {
+  auto& all = Registry<FramePreparer>();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (&all[i]->gameObject().engine() == &engine_) all[i]->PrepareFrame();
+  }
+}
+
 void RenderSystem::RenderInto(Image& target) {
+  PrepareFrame();
   if (target.width != Screen::width() || target.height != Screen::height()) {
     target = Image(Screen::width(), Screen::height());
   }

@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class Drawable;
 class Engine;
+class FramePreparer;
 class MeshRenderer;
 class ThreadPool;
 
@@ -34,6 +35,8 @@ class RenderSystem : public EngineSystem {
   static void Unregister(Drawable& drawable);
   static void Register(MeshRenderer& renderer);
   static void Unregister(MeshRenderer& renderer);
+  static void Register(FramePreparer& preparer);
+  static void Unregister(FramePreparer& preparer);
 
   void SampleInput() override;
   void Render() override;
@@ -56,6 +59,7 @@ class RenderSystem : public EngineSystem {
   int renderThreads() const { return threads_; }
 
  private:
+  void PrepareFrame();
   void RenderInto(Image& target);
   void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
   void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);

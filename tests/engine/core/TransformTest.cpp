@@ -1,0 +1,155 @@
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+// World values walked up the parent chain from the local ones, as every query did before
+// world values were cached: the cache must agree with them to the bit.
+Vector3 WalkedPosition(const GameObject& o) {
+  Vector3 p = o.transform().localPosition();
+  for (const GameObject* a = o.parent(); a; a = a->parent()) {
+    const Transform& t = a->transform();
+    p = t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), p);
+  }
+  return p;
+}
+
+Quaternion WalkedRotation(const GameObject& o) {
+  const GameObject* p = o.parent();
+  return p ? (WalkedRotation(*p) * o.transform().localRotation()).Normalized() : o.transform().localRotation();
+}
+
+Vector3 WalkedScale(const GameObject& o) {
+  const GameObject* p = o.parent();
+  return p ? Vector3::Scale(WalkedScale(*p), o.transform().localScale()) : o.transform().localScale();
+}
+
+void ExpectSame(Vector3 a, Vector3 b) {
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_EQ(a.z, b.z);
+}
+
+void ExpectMatchesWalk(const GameObject& o) {
+  SCOPED_TRACE(o.name());
+  ExpectSame(o.transform().position(), WalkedPosition(o));
+  ExpectSame(o.transform().lossyScale(), WalkedScale(o));
+  Quaternion q = o.transform().rotation(), w = WalkedRotation(o);
+  EXPECT_EQ(q.x, w.x);
+  EXPECT_EQ(q.y, w.y);
+  EXPECT_EQ(q.z, w.z);
+  EXPECT_EQ(q.w, w.w);
+}
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  // root -> mid -> leaf, each queried once so every cache is filled before a test changes it.
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+
+  void SetUp() override {
+    mid->transform().SetLocalPosition({0, 1, 0});
+    leaf->transform().SetLocalPosition({0, 0, 2});
+    for (GameObject* o : {root, mid, leaf}) (void)o->transform().position();
+  }
+};
+
+TEST_F(TransformTest, MovingTurningOrScalingAnAncestorMovesADescendantAlreadyQueried) {
+  ExpectNear(leaf->transform().position(), {0, 1, 2});
+  root->transform().SetPosition({10, 0, 0});
+  ExpectNear(leaf->transform().position(), {10, 1, 2});
+  root->transform().SetLocalEulerAngles({0, 90, 0});  // z forward turns to x
+  ExpectNear(leaf->transform().position(), {12, 1, 0});
+  ExpectNear(leaf->transform().forward(), {1, 0, 0});
+  mid->transform().SetLocalScale({1, 1, 3});
+  ExpectNear(leaf->transform().position(), {16, 1, 0});
+  ExpectNear(leaf->transform().lossyScale(), {1, 1, 3});
+  root->transform().Translate({0, 0, 1}, Space::World);
+  ExpectNear(leaf->transform().position(), {16, 1, 1});
+  ExpectNear(mid->transform().position(), {10, 1, 1});
+}
+
+TEST_F(TransformTest, ReparentingRefreshesTheMovedObjectAndItsChildren) {
+  GameObject* other = GameObject::Create("other");
+  other->transform().SetPosition({0, 0, -5});
+  other->transform().SetLocalScale({2, 2, 2});
+  (void)other->transform().position();
+
+  // Keeping the world pose: nothing moves, though every local value changed.
+  mid->SetParent(other);
+  ExpectNear(mid->transform().position(), {0, 1, 0});
+  ExpectNear(leaf->transform().position(), {0, 1, 2});
+  ExpectNear(leaf->transform().lossyScale(), {1, 1, 1});
+  // Back, keeping the world pose, then across keeping the local values: the pair now follows
+  // its new parent.
+  mid->SetParent(root);
+  mid->SetParent(other, false);
+  ExpectNear(mid->transform().position(), {0, 2, -5});
+  ExpectNear(leaf->transform().position(), {0, 2, -1});
+  ExpectNear(leaf->transform().lossyScale(), {2, 2, 2});
+  other->transform().SetPosition({0, 0, 0});
+  ExpectNear(leaf->transform().position(), {0, 2, 4});
+  // To the top level: the world values are the local ones.
+  leaf->SetParent(nullptr, false);
+  ExpectNear(leaf->transform().position(), {0, 0, 2});
+  ExpectNear(leaf->transform().lossyScale(), {1, 1, 1});
+}
+
+TEST_F(TransformTest, AClonedObjectAndANewChildStartFromTheirParentsPose) {
+  root->transform().SetPosition({3, 0, 0});
+  GameObject* copy = engine.templates().Clone(*mid, root);
+  ExpectNear(copy->transform().position(), {3, 1, 0});
+  ExpectNear(copy->Child(0)->transform().position(), {3, 1, 2});
+  GameObject* late = GameObject::Create("late", leaf);
+  ExpectNear(late->transform().position(), {3, 1, 2});
+}
+
+// Any sequence of changes anywhere in a tree leaves every object's cached world values equal
+// to those walked up its chain.
+TEST_F(TransformTest, CachedWorldValuesAlwaysEqualTheWalkedOnes) {
+  std::vector<GameObject*> all{root, mid, leaf};
+  for (int i = 0; i < 5; ++i) all.push_back(GameObject::Create("n" + std::to_string(i), all[static_cast<std::size_t>(i)]));
+  std::mt19937 rng(7);
+  auto pick = [&] { return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)]; };
+  auto real = [&] { return std::uniform_real_distribution<float>(-3.0f, 3.0f)(rng); };
+  for (int step = 0; step < 400; ++step) {
+    GameObject* o = pick();
+    switch (step % 7) {
+      case 0: o->transform().SetLocalPosition({real(), real(), real()}); break;
+      case 1: o->transform().SetLocalEulerAngles({real() * 60, real() * 60, real() * 60}); break;
+      case 2: o->transform().SetLocalScale({1 + real() / 4, 1 + real() / 4, 1 + real() / 4}); break;
+      case 3: o->transform().SetPosition({real(), real(), real()}); break;
+      case 4: o->transform().Rotate({real() * 30, real() * 30, 0}, step % 2 ? Space::Self : Space::World); break;
+      case 5: {
+        GameObject* p = pick();
+        o->SetParent(p == o || p->IsChildOf(*o) ? nullptr : p, step % 2 == 0);
+        break;
+      }
+      default: o->transform().LookAt({real(), real(), real()}); break;
+    }
+    // Query some objects only, so stale and fresh caches mix.
+    (void)pick()->transform().position();
+    if (step % 5 == 0)
+      for (GameObject* each : all) ExpectMatchesWalk(*each);
+    if (::testing::Test::HasFailure()) FAIL() << "after step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace engine
