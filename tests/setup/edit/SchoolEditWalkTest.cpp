@@ -196,7 +196,9 @@ TEST_F(SchoolEditWalkTest, OneDecisionStoresEveryEditAndTheNextMatchReadsThem) {
   for (int slot = 0; slot < SchoolTeamStore::SCHOOL_MEMBER_NUM; ++slot) {
     CharacterScript* chara = team.GetChara(0, slot);
     ASSERT_NE(chara, nullptr);
-    if (slot < 5) EXPECT_EQ(chara->CharaNo(), slot);
+    if (slot < 5) {
+      EXPECT_EQ(chara->CharaNo(), slot);
+    }
     byNumber[chara->CharaNo()] = chara;
   }
   for (int i = 0; i < SchoolTeamStore::SCHOOL_MEMBER_NUM; ++i) {
@@ -260,7 +262,9 @@ TEST_F(SchoolEditWalkTest, AConfirmedReturnLeavesTheStoredTeamAsItWas) {
   std::map<std::string, std::string> fileAfter = StoredRows(program->PrefsFile());
   for (const auto& [key, row] : fileBefore) {
     // The editor's working copy of the name input, rewritten on every visit.
-    if (key != Scene_SchoolEdit::PREF_TEMP_SCHOOL_NAME) EXPECT_EQ(fileAfter[key], row) << key;
+    if (key != Scene_SchoolEdit::PREF_TEMP_SCHOOL_NAME) {
+      EXPECT_EQ(fileAfter[key], row) << key;
+    }
   }
   std::vector<std::string> edited = TeamKeys(2);
   for (const auto& [key, row] : fileAfter) {
