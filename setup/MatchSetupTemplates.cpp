@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "framework/core/CAC.h"
+#include "match/team/MainCharacterManager.h"
 #include "setup/area/AreaSelectTemplate.h"
 #include "setup/details/SchoolDetailsDialog.h"
 #include "setup/details/SchoolDetailsDialogTemplate.h"
 #include "setup/event/EventSelectTemplate.h"
+#include "setup/select/GameWatchingMode.h"
 #include "setup/select/SchoolEditSelectTemplate.h"
 #include "setup/settings/GameSettingTemplate.h"
 
@@ -17,4 +19,7 @@ void RegisterMatchSetupTemplates(engine::Engine& engine) {
   RegisterSchoolDetailsDialogTemplate(templates);
   RegisterAreaSelectTemplates(templates);
   CAC::lookups().SDD = [] { return SchoolDetailsDialog::Instance(); };
+  // The slot screen's watching button sets the mode the match's team control plays by.
+  GameWatchingMode::isGameWatchingModeHook = [] { return MainCharacterManager::IsGameWatchingMode(); };
+  GameWatchingMode::setGameWatchingModeHook = [](bool _flg) { MainCharacterManager::SetGameWatchingMode(_flg); };
 }

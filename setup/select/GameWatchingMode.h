@@ -2,8 +2,8 @@
 #include <functional>
 
 // Where the team slot screen reads and sets the watching mode (the CPU plays side 0 too). The
-// match's character manager owns the mode and installs both hooks when it registers; until
-// then the mode is kept here, so the screen still shows and keeps the player's choice.
+// match's character manager owns the mode; the setup screens' registration connects both hooks
+// to it. Without them the mode is kept here, so the screen still shows the player's choice.
 class GameWatchingMode {
  public:
   static bool Get() { return isGameWatchingModeHook ? isGameWatchingModeHook() : kept; }
@@ -11,7 +11,9 @@ class GameWatchingMode {
     kept = _flg;
     if (setGameWatchingModeHook) setGameWatchingModeHook(_flg);
   }
+  // Turns the mode off, in the match too, and disconnects the hooks.
   static void Reset() {
+    if (setGameWatchingModeHook) setGameWatchingModeHook(false);
     kept = false;
     isGameWatchingModeHook = nullptr;
     setGameWatchingModeHook = nullptr;

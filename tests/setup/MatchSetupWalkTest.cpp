@@ -1,72 +1,84 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "SetupFixture.h"
 #include "data/save/GameSaveData.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "framework/widgets/ButtonController.h"
-#include "framework/input/ScrollManager.h"
+#include "match/field/FieldManager.h"
+#include "match/team/MainCharacterManager.h"
+#include "match_presentation/display/GameUiManager.h"
 #include "setup/area/Scene_AreaSelect.h"
-#include "setup/area/TurnOrderRouletteManager.h"
 #include "setup/select/Scene_SchoolEditSelect.h"
 #include "setup/settings/Scene_GameSetting.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "tests/setup/MatchWalkFixture.h"
 
 namespace setup_testing {
 namespace {
 
-class MatchSetupWalkTest : public SetupFixture {
+// Under the sanitizers a whole match takes the better part of a minute: the walks there stop
+// at the kick-off, and the match, its result and the retry are left to the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// What a match was started with, as the match itself reads it.
+struct MatchSetup {
+  int points, sets, area;
+  std::string school0, school1;
+  bool operator==(const MatchSetup&) const = default;
+};
+
+class MatchSetupWalkTest : public MatchWalkFixture {
  protected:
-  // The advert manager's slot 0: the pre-match loading panel, and the roulette it carries.
-  static NativeAdManager& Panel() { return *AdManager::instance->imNativeAdParam[0].adObj; }
-  static TurnOrderRouletteManager& Roulette() {
-    return *Panel().rouletteManager->GetComponent<TurnOrderRouletteManager>();
+  MatchSetup Started() {
+    auto ui = GameUiManager::Instance();
+    return {Referee().SelectPointNum(), Referee().SelectSetNum(), FieldManager::Instance()->AreaNo(),
+            ui->schoolName[0], ui->schoolName[1]};
   }
-  static float BottomItemY() {
-    const auto& items = Roulette().RouletteObj();
-    return items[static_cast<std::size_t>(Roulette().BottomRouletteNo())]->transform().localPosition().y;
-  }
-
-  // Decides the court and plays the loading panel out: its roulette, its start button, the match.
-  // The start button does nothing until the load has ended.
-  void StartMatchFromCourt() {
-    TapPath("Content/DecisionBtn");
-    ASSERT_TRUE(Panel().IsShow());
-    ASSERT_TRUE(Panel().rouletteManager);
-    EXPECT_TRUE(Roulette().IsRoulette());
-    std::string shot = std::string("roulette_") + (GameSaveData::CheckSelectMainGameMode(Mode::MULTI) ? "multi" : "single");
-    Step(150);
-    // Pictured while one item passes through the window, not between two.
-    ASSERT_TRUE(StepUntil([&] { return std::fabs(BottomItemY()) < 8.0f; }, 60));
-    Shot(shot);
-    TapObject(Panel().startButton->gameObject());
+  // Plays the match to its result, pictures the result, retries, and checks that the second
+  // match starts afresh with what the first was started with.
+  // A court stored as random is drawn again for each match.
+  void PlayResultAndRetry(const std::string& mode, bool randomCourt = false) {
+    ASSERT_TRUE(AtServe());
+    MatchSetup first = Started();
     Step(30);
-    EXPECT_EQ(Manager().GetNowScene(), Scene::AREA_SELECT);
-    ASSERT_TRUE(StepUntil([&] { return Panel().IsLoadEnd() && !Roulette().IsRoulette(); }, 600));
-    Shot(shot + "_ready");
-    TapObject(Panel().startButton->gameObject());
-    ASSERT_TRUE(WaitFor(Scene::MAIN_GAME));
-    EXPECT_FALSE(Panel().IsShow());
-  }
-
-  // Reads the store file the program saved at quit, as the next run would.
-  static engine::SqlitePreferenceStore Reopen(const std::filesystem::path& dir) {
-    return engine::SqlitePreferenceStore((dir / "preferences.sqlite").string());
+    WalkShot(mode + "_match");
+    if (kSanitized) return;
+    ASSERT_TRUE(PlayToResult()) << "the match never reached its result";
+    EXPECT_TRUE(Referee().CheckEndGame());
+    Step(120);
+    WalkShot(mode + "_result");
+    Retry();
+    ASSERT_TRUE(AtServe());
+    EXPECT_EQ(Match().GetResultManager(), nullptr);
+    EXPECT_EQ(Referee().GetNowSetScore(0) + Referee().GetNowSetScore(1), 0);
+    MatchSetup second = Started();
+    if (randomCourt) first.area = second.area = -1;
+    EXPECT_EQ(second, first);
+    Step(30);
+    WalkShot(mode + "_retry");
   }
 };
 
-TEST_F(MatchSetupWalkTest, SingleMatchFromTheSettingsThroughBothSidesAndTheCourtToTheMatch) {
+TEST_F(MatchSetupWalkTest, SingleMatchFromTheTitleMenuThroughSettingsSlotsCourtAndRouletteToResultAndRetry) {
   Launch();
-  Enter(Mode::SINGLE, Scene::GAME_SETTING);
+  ToTheTitleMenu();
+  WalkShot("01_title_menu");
+  TapTitleMenu("SingleBtn");
+  ASSERT_TRUE(WaitFor(Scene::GAME_SETTING));
+  EXPECT_EQ(GameSaveData::GetSelectMainGameMode(), Mode::SINGLE);
   TapPath("Content/TimsSetting/Btn1");
-  TapPath("Content/SetSetting/Btn1");
+  TapPath("Content/SetSetting/Btn0");
   TapPath("Content/CpuStrengthSetting/EnemyPowerBtn");
-  TapPath("Content/EnemyPowerDialog/PowerButton2");
-  Shot("game_setting_strength_dialog");
+  TapPath("Content/EnemyPowerDialog/PowerButton3");
+  WalkShot("single_02_strength_dialog");
   TapPath("Content/EnemyPowerDialog/DecideButton");
-  Shot("game_setting_single");
+  WalkShot("single_03_settings");
   TapPath("Content/TeamSelectBtn");
   ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
 
@@ -74,43 +86,52 @@ TEST_F(MatchSetupWalkTest, SingleMatchFromTheSettingsThroughBothSidesAndTheCourt
   EXPECT_TRUE(DialogShows("観戦モードをONに\n設定しました"));
   CloseDialog();
   EXPECT_TRUE(GameWatchingMode::Get());
-  TapPath("Content/LayoutAnchor/SchoolSelectBtn0/SelectBtn");
-  Shot("school_edit_select_side0");
+  TapPath("Content/LayoutAnchor/SchoolSelectBtn2/SelectBtn");
+  WalkShot("single_04_slots_side0");
   TapPath("Content/DecisionBtn");
   auto* slots = CurrentScreen().GetComponent<Scene_SchoolEditSelect>();
   EXPECT_EQ(slots->NowPlayerNo(), 1);
-  EXPECT_EQ(slots->GetSelectSchoolNo(1), 4);
+  EXPECT_EQ(slots->GetSelectSchoolNo(1), 4) << "the CPU side starts on the generated team";
+  TapPath("Content/LayoutAnchor/SchoolSelectBtn0/SelectBtn");
   TapPath("Content/DecisionBtn");
-  Shot("school_edit_select_both");
+  WalkShot("single_05_slots_both");
   TapPath("Content/AreaSelectBtn");
   ASSERT_TRUE(WaitFor(Scene::AREA_SELECT));
 
   TapPath("Content/RowParent/Row/AreaSelectButton2");
-  Shot("area_select");
-  StartMatchFromCourt();
-  EXPECT_TRUE(GameSaveData::IsFirstPlayerFirstAttack());  // the installation's first roulette
+  WalkShot("single_06_court");
+  StartMatchFromCourt("single_07_roulette");
+  EXPECT_TRUE(GameSaveData::IsFirstPlayerFirstAttack()) << "the installation's first roulette";
+  EXPECT_EQ(MainCharacterManager::Instance()->IsPlayer(0), false) << "watching: the CPU plays side 0";
+  ASSERT_TRUE(AtServe());
+  EXPECT_EQ(Started(), (MatchSetup{15, 1, 2, SchoolData::GetSchoolName(2), SchoolData::GetSchoolName(0)}));
+  EXPECT_EQ(GameSaveData::GetCpuStrength(), 3);
+  PlayResultAndRetry("single_08");
 
   ASSERT_TRUE(program->Quit());
-  program.reset();
-  auto store = Reopen(dir);
+  auto store = Reopen();
   EXPECT_EQ(store.GetInt("PREF_POINT_SETTING0", -1), 1);
-  EXPECT_EQ(store.GetInt("PREF_SET_SETTING0", -1), 1);
-  EXPECT_EQ(store.GetInt(Scene_GameSetting::PREF_SINGLE_ENEMY_STRENGTH, -1), 2);
-  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_0", -1), 0);
-  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_1", -1), 4);
-  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_2", -1), 0);
+  EXPECT_EQ(store.GetInt("PREF_SET_SETTING0", -1), 0);
+  EXPECT_EQ(store.GetInt(Scene_GameSetting::PREF_SINGLE_ENEMY_STRENGTH, -1), 3);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_0", -1), 2);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_1", -1), 0);
+  EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_2", -1), 2);
   EXPECT_EQ(store.GetInt("PREF_SELECT_AREA0", -9), 2);
   EXPECT_EQ(store.GetInt(TurnOrderRouletteManager::FIRST_PLAY, -1), 1);
-  EXPECT_EQ(GameSaveData::GetCpuStrength(), 2);
+  EXPECT_FALSE(store.HasKey("PREF_POINT_SETTING1")) << "the two-player rules are their own";
 }
 
-TEST_F(MatchSetupWalkTest, TwoPlayerMatchKeepsItsOwnRulesAndTakesTheGeneratedTeamAndARandomCourt) {
+TEST_F(MatchSetupWalkTest, TwoPlayerMatchFromTheTitleMenuWithTheGeneratedTeamAndARandomCourtToResultAndRetry) {
   Launch();
-  Enter(Mode::MULTI, Scene::GAME_SETTING);
+  ToTheTitleMenu();
+  TapTitleMenu("MultiBtn");
+  ASSERT_TRUE(WaitFor(Scene::GAME_SETTING));
+  EXPECT_EQ(GameSaveData::GetSelectMainGameMode(), Mode::MULTI);
   EXPECT_FALSE(Find("Content/CpuStrengthSetting").activeSelf());
   TapPath("Content/TimsSetting/Btn2");
-  TapPath("Content/SetSetting/Btn2");
-  Shot("game_setting_multi");
+  TapPath("Content/TimsSetting/Btn0");
+  TapPath("Content/SetSetting/Btn0");
+  WalkShot("multi_02_settings");
   TapPath("Content/TeamSelectBtn");
   ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
   EXPECT_FALSE(Find("Content/GameWatchingAnchor").activeSelf());
@@ -119,6 +140,7 @@ TEST_F(MatchSetupWalkTest, TwoPlayerMatchKeepsItsOwnRulesAndTakesTheGeneratedTea
   TapPath("Content/LayoutAnchor/LeaveBtn");
   TapPath("Content/DecisionBtn");
   EXPECT_EQ(SchoolData::leaveSchoolTeamData.size(), 2u);
+  WalkShot("multi_03_slots_both");
   TapPath("Content/AreaSelectBtn");
   ASSERT_TRUE(WaitFor(Scene::AREA_SELECT));
   // The random button ends the row: the player drags the row along until it shows.
@@ -128,15 +150,23 @@ TEST_F(MatchSetupWalkTest, TwoPlayerMatchKeepsItsOwnRulesAndTakesTheGeneratedTea
   for (int i = 0; i < 12 && !OnScreen(random); ++i) Drag({600, 817}, {150, 817});
   ASSERT_TRUE(OnScreen(random));
   TapObject(random);
-  StartMatchFromCourt();
+  WalkShot("multi_04_court_random");
+  StartMatchFromCourt("multi_05_roulette");
   EXPECT_TRUE(Roulette().battleAttackAnchor->Child(0)->activeSelf());
   EXPECT_FALSE(Roulette().singleAttackAnchor->Child(0)->activeSelf());
+  EXPECT_TRUE(MainCharacterManager::Instance()->IsPlayer(0) && MainCharacterManager::Instance()->IsPlayer(1));
+  ASSERT_TRUE(AtServe());
+  MatchSetup setup = Started();
+  EXPECT_EQ(setup.points, 5);
+  EXPECT_EQ(setup.sets, 1);
+  EXPECT_EQ(setup.school0, SchoolData::GetSchoolName(1));
+  EXPECT_EQ(setup.school1, SchoolData::leaveSchoolTeamData[1]->schoolName) << "player 2 plays the second generated team";
+  PlayResultAndRetry("multi_06", true);
 
   ASSERT_TRUE(program->Quit());
-  program.reset();
-  auto store = Reopen(dir);
-  EXPECT_EQ(store.GetInt("PREF_POINT_SETTING1", -1), 2);
-  EXPECT_EQ(store.GetInt("PREF_SET_SETTING1", -1), 2);
+  auto store = Reopen();
+  EXPECT_EQ(store.GetInt("PREF_POINT_SETTING1", -1), 0);
+  EXPECT_EQ(store.GetInt("PREF_SET_SETTING1", -1), 0);
   EXPECT_FALSE(store.HasKey("PREF_POINT_SETTING0"));
   EXPECT_FALSE(store.HasKey(Scene_GameSetting::PREF_SINGLE_ENEMY_STRENGTH));
   EXPECT_EQ(store.GetInt("PREF_SELECT_SCHOOL_NO_0", -1), 1);

@@ -1,4 +1,8 @@
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "data/school/SchoolData.h"
@@ -7,7 +11,14 @@
 #include "data/catalogue/ItemListManager.h"
 #include "setup/common/Catalogues.h"
 #include "setup/edit/Scene_SchoolEdit.h"
-#include "tests/setup/SchoolEditFixture.h"
+#include "data/dressing/DressablePart.h"
+#include "data/catalogue/UniformListManager.h"
+#include "match/character/CharacterScript.h"
+#include "match/field/FieldManager.h"
+#include "match/team/MainCharacterManager.h"
+#include "match_presentation/display/CharacterNameManager.h"
+#include "match_presentation/display/GameUiManager.h"
+#include "tests/setup/MatchWalkFixture.h"
 
 namespace {
 using setup_testing::Mode;
@@ -41,7 +52,28 @@ std::vector<std::string> Snapshot(const engine::PreferenceStore& store, int slot
   return values;
 }
 
-class SchoolEditWalkTest : public setup_testing::SchoolEditFixture {
+// Every row of the store file by key: its type and values, as text.
+std::map<std::string, std::string> StoredRows(const std::string& path) {
+  std::map<std::string, std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type, int_value, real_value, text_value FROM prefs", -1, &query, nullptr);
+    while (query && sqlite3_step(query) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 1; c < 5; ++c) {
+        const unsigned char* text = sqlite3_column_text(query, c);
+        row += (text ? reinterpret_cast<const char*>(text) : "<null>") + std::string("|");
+      }
+      rows[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] = row;
+    }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+class SchoolEditWalkTest : public setup_testing::MatchWalkFixture {
  protected:
   Scene_SchoolEdit& Editor() { return *CurrentScreen().GetComponent<Scene_SchoolEdit>(); }
   void Visit(const std::string& button, Scene scene) {
@@ -61,6 +93,7 @@ class SchoolEditWalkTest : public setup_testing::SchoolEditFixture {
 // stores them all, and the next run's match reads them.
 TEST_F(SchoolEditWalkTest, OneDecisionStoresEveryEditAndTheNextMatchReadsThem) {
   Launch();
+  const std::string prefsFile = program->PrefsFile();
   GameSaveData::AddItemHaveNum(5, 2);
   EnterEditor(1);
   std::string name1 = Editor().Plate(1)->GetCharacterData()->name;
@@ -106,44 +139,92 @@ TEST_F(SchoolEditWalkTest, OneDecisionStoresEveryEditAndTheNextMatchReadsThem) {
   ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT));
   Step(5);
   Shot("school_edit_after_walk");
+  std::array<SchoolTeamStore::CharacterData, SchoolTeamStore::SCHOOL_MEMBER_NUM> lineUp;
+  for (int i = 0; i < SchoolTeamStore::SCHOOL_MEMBER_NUM; ++i) lineUp[i] = *Editor().Plate(i)->GetCharacterData();
 
   TapPath("Root/Header/DecisionBtn");
   ASSERT_TRUE(DialogShows(Scene_SchoolEdit::kSavedText));
   CloseDialog();
   ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
   EXPECT_FALSE(GameSaveData::isEditSchoolData);
+  ASSERT_TRUE(program->Quit());
+  program.reset();
 
-  // Read back as the next run reads it: from the file, through a fresh store.
-  engine::SqlitePreferenceStore file(program->PrefsFile());
-  engine::PreferenceStore::Scoped reading(file);
+  {
+    // Read back as the next run reads it: from the file, through a fresh store.
+    engine::SqlitePreferenceStore file(prefsFile);
+    engine::PreferenceStore::Scoped reading(file);
+    SchoolData::Unload();
+    EXPECT_EQ(SchoolData::GetSchoolName(1), "青空学園");
+    EXPECT_EQ(SchoolData::GetGenderType(1), SchoolTeamStore::GenderType::FEMALE);
+    EXPECT_EQ(SchoolData::GetUniformNo(1), 3);
+    EXPECT_EQ(SchoolData::GetFormationNo(1), 2);
+    EXPECT_EQ(SchoolData::GetCharacterName(1, 0), "山田");
+    EXPECT_EQ(SchoolData::GetCharacterUniformNumber(1, 0), 10);
+    EXPECT_EQ(SchoolData::GetCharacterName(1, 1), name2);
+    EXPECT_EQ(SchoolData::GetCharacterName(1, 2), name1);
+    EXPECT_EQ(SchoolData::GetCharacterName(1, 3), name5) << "exchanged on the field";
+    EXPECT_EQ(SchoolData::GetCharacterName(1, 5), name3);
+    EXPECT_EQ(SchoolData::GetCharacterItemNo(1, 5), 5) << "the item travelled with its player";
+    EXPECT_EQ(SchoolData::GetTeamStatusParams(1), (std::array<int, 4>{0, 3, 3, 6}));
+  }
   SchoolData::Unload();
-  EXPECT_EQ(SchoolData::GetSchoolName(1), "青空学園");
-  EXPECT_EQ(SchoolData::GetGenderType(1), SchoolTeamStore::GenderType::FEMALE);
-  EXPECT_EQ(SchoolData::GetUniformNo(1), 3);
-  EXPECT_EQ(SchoolData::GetFormationNo(1), 2);
-  EXPECT_EQ(SchoolData::GetCharacterName(1, 0), "山田");
-  EXPECT_EQ(SchoolData::GetCharacterUniformNumber(1, 0), 10);
-  EXPECT_EQ(SchoolData::GetCharacterName(1, 1), name2);
-  EXPECT_EQ(SchoolData::GetCharacterName(1, 2), name1);
-  EXPECT_EQ(SchoolData::GetCharacterName(1, 3), name5) << "exchanged on the field";
-  EXPECT_EQ(SchoolData::GetCharacterName(1, 5), name3);
-  EXPECT_EQ(SchoolData::GetCharacterItemNo(1, 5), 5) << "the item travelled with its player";
-  std::array<int, 4> status = SchoolData::GetTeamStatusParams(1);
-  EXPECT_EQ(status, (std::array<int, 4>{0, 3, 3, 6}));
 
-  // What the match reads for side 0 in a single match with slot 1.
-  GameSaveData::selectMainGameMode = Mode::SINGLE;
-  SchoolData::SetSelectSchoolNo(1, 0, false);
-  EXPECT_EQ(SchoolData::GetCommonSchoolName(0, false), "青空学園");
-  EXPECT_EQ(SchoolData::GetCommonUniformNo(0), 3);
-  EXPECT_EQ(SchoolData::GetCommonFormationNo(0), 2);
-  EXPECT_EQ(SchoolData::GetCommonGenderType(0), SchoolTeamStore::GenderType::FEMALE);
-  EXPECT_EQ(SchoolData::GetCommonCharacterName(0, 0), "山田");
-  EXPECT_EQ(SchoolData::GetCommonCharacterUniformNumber(0, 0), 10);
-  StatusType withItem = SchoolData::GetCommonCharaStatus(0, 5);
-  StatusType bonus = catalogues::Items()->GetStatus(5);
-  EXPECT_EQ(withItem.offense, 0 + bonus.offense);
-  EXPECT_EQ(withItem.jump, 6 + bonus.jump);
+  // The next run: a single match from the title with the edited team on side 0.
+  Launch();
+  ToTheTitleMenu();
+  TapTitleMenu("SingleBtn");
+  ASSERT_TRUE(WaitFor(Scene::GAME_SETTING));
+  TapPath("Content/TeamSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
+  TapPath("Content/LayoutAnchor/SchoolSelectBtn1/SelectBtn");
+  TapPath("Content/DecisionBtn");
+  TapPath("Content/DecisionBtn");
+  TapPath("Content/AreaSelectBtn");
+  ASSERT_TRUE(WaitFor(Scene::AREA_SELECT));
+  StartMatchFromCourt();
+  ASSERT_TRUE(AtServe());
+  Step(30);
+  WalkShot("edited_team_match");
+
+  EXPECT_EQ(GameUiManager::Instance()->schoolNameText[0]->text(), "青空") << "the name plate, without the school type";
+  EXPECT_EQ(FieldManager::Instance()->FormationNo()[0], 2);
+  MainCharacterManager& team = *MainCharacterManager::Instance();
+  const UniformListManager& uniforms = *catalogues::Uniforms();
+  // The line-up: the edited order on the court, the libero in for the back centre at the serve.
+  std::array<CharacterScript*, SchoolTeamStore::SCHOOL_MEMBER_NUM> byNumber{};
+  for (int slot = 0; slot < SchoolTeamStore::SCHOOL_MEMBER_NUM; ++slot) {
+    CharacterScript* chara = team.GetChara(0, slot);
+    ASSERT_NE(chara, nullptr);
+    if (slot < 5) {
+      EXPECT_EQ(chara->CharaNo(), slot);
+    }
+    byNumber[chara->CharaNo()] = chara;
+  }
+  for (int i = 0; i < SchoolTeamStore::SCHOOL_MEMBER_NUM; ++i) {
+    SCOPED_TRACE("player " + std::to_string(i));
+    ASSERT_NE(byNumber[i], nullptr);
+    CharacterScript& chara = *byNumber[i];
+    EXPECT_EQ(chara.GetName(), lineUp[i].name) << "each player plays the position the edit gave";
+    EXPECT_EQ(chara.GetUniformNumber(), lineUp[i].uniformNumber);
+    for (auto* number : chara.gameObject().GetComponentsInChildren<engine::TextMesh>(true))
+      EXPECT_EQ(number->text(), std::to_string(lineUp[i].uniformNumber)) << "the shirt's number";
+    StatusType item = catalogues::Items()->GetStatus(lineUp[i].itemNo);
+    EXPECT_EQ(chara.GetCharaParam(), (StatusType{0 + item.offense, 3 + item.defense, 3 + item.speed, 6 + item.jump}));
+    const MaterialData& shirt = chara.IsLibero() ? uniforms.GetLiberoMaterial(3, true) : uniforms.GetMaterial(3, true);
+    int dressed = 0;
+    for (DressablePart* part : chara.gameObject().GetComponentsInChildren<DressablePart>(true)) {
+      if (part->materials.size() != 1) continue;
+      EXPECT_EQ(part->materials[0], shirt) << part->gameObject().name();
+      ++dressed;
+    }
+    EXPECT_GT(dressed, 0) << "the figure wears the uniform";
+  }
+  EXPECT_EQ(lineUp[5].itemNo, 5);
+  auto plate = CharacterNameManager::Instance()->GetCharacterName(0);
+  ASSERT_TRUE(plate && plate->gameObject().activeInHierarchy());
+  EXPECT_NE(plate->charaName->text().find(team.GetControlChara(0)->GetCharaName()), std::string::npos)
+      << "the player in charge's plate";
 }
 
 // Edits in several sub-screens, then the return button: the confirmation's "はい" leaves the
@@ -151,7 +232,9 @@ TEST_F(SchoolEditWalkTest, OneDecisionStoresEveryEditAndTheNextMatchReadsThem) {
 TEST_F(SchoolEditWalkTest, AConfirmedReturnLeavesTheStoredTeamAsItWas) {
   Launch();
   EnterEditor(2);
+  ASSERT_TRUE(engine::PreferenceStore::Current().Save());
   std::vector<std::string> before = Snapshot(engine::PreferenceStore::Current(), 2);
+  std::map<std::string, std::string> fileBefore = StoredRows(program->PrefsFile());
   Type("Root/Header/SchoolName", "夕焼");
   Type(Plate(1, "CharacterUniformNumber"), "42");
   Visit("Root/Header/TeamStatusBtn", Scene::TEAM_STATUS);
@@ -174,6 +257,21 @@ TEST_F(SchoolEditWalkTest, AConfirmedReturnLeavesTheStoredTeamAsItWas) {
   ASSERT_TRUE(program->Quit());
   engine::SqlitePreferenceStore file(program->PrefsFile());
   EXPECT_EQ(Snapshot(file, 2), before);
+  // Every stored value is kept to the byte; what is new is only the other teams' first-use
+  // fill, which the use counts of the sub-screens read.
+  std::map<std::string, std::string> fileAfter = StoredRows(program->PrefsFile());
+  for (const auto& [key, row] : fileBefore) {
+    // The editor's working copy of the name input, rewritten on every visit.
+    if (key != Scene_SchoolEdit::PREF_TEMP_SCHOOL_NAME) {
+      EXPECT_EQ(fileAfter[key], row) << key;
+    }
+  }
+  std::vector<std::string> edited = TeamKeys(2);
+  for (const auto& [key, row] : fileAfter) {
+    if (fileBefore.contains(key)) continue;
+    EXPECT_EQ(std::find(edited.begin(), edited.end(), key), edited.end()) << key;
+    EXPECT_EQ(key.rfind("OWN_", 0), 0u) << key;
+  }
 }
 
 TEST_F(SchoolEditWalkTest, TheReturnButtonAsksOnlyWhenSomethingDiffersAndTheBackKeyNever) {

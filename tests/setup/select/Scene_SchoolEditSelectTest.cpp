@@ -48,13 +48,19 @@ TEST_F(Scene_SchoolEditSelectTest, EventTeamsAreRefusedByTheOtherEventAndEveryMo
 TEST_F(Scene_SchoolEditSelectTest, TheGeneratedSlotIsOnlyForMatchesAndIsNeverStoredAsTheEditedTeam) {
   Launch();
   SchoolData::SetSelectSchoolNo(3, 2);
-  Enter(Mode::SCHOOL_EDIT, Scene::SCHOOL_EDIT_SELECT);
-  EXPECT_FALSE(Find("Content/LayoutAnchor/LeaveBtn").activeSelf());
-  Screen().ClickSelectBtn(Scene_SchoolEditSelect::LEAVE_SCHOOL_NO);
-  Step(30);
-  EXPECT_EQ(Manager().GetNowScene(), Scene::SCHOOL_EDIT_SELECT);
+  // Hidden outside the matches, and refused even when asked for.
+  for (Mode mode : {Mode::SCHOOL_EDIT, Mode::TOURNAMENT, Mode::NETWORK}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Enter(mode, Scene::SCHOOL_EDIT_SELECT);
+    EXPECT_FALSE(Find("Content/LayoutAnchor/LeaveBtn").activeSelf());
+    Screen().ClickSelectBtn(Scene_SchoolEditSelect::LEAVE_SCHOOL_NO);
+    Step(30);
+    EXPECT_EQ(Manager().GetNowScene(), Scene::SCHOOL_EDIT_SELECT);
+    EXPECT_FALSE(Manager().GetFadeFlg());
+    EXPECT_EQ(Pref("PREF_SELECT_SCHOOL_NO_2"), 3);
+    ChangeTo(Scene::TITLE);
+  }
 
-  ChangeTo(Scene::TITLE);
   Enter(Mode::MULTI, Scene::SCHOOL_EDIT_SELECT);
   TapPath("Content/LayoutAnchor/LeaveBtn");
   TapPath("Content/DecisionBtn");
