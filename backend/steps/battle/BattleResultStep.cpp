@@ -15,13 +15,6 @@ namespace {
 constexpr const char* kTag = "CloudNetwork";
 constexpr const char* kBattleResultFunction = "battleResult";
 
-// A record of another week, or another record altogether (the school's record was carried into
-// a new week), is read in full; otherwise only the totals change.
-bool IsNewWeek(const std::shared_ptr<engine::DataObject>& held, const engine::DataObject& record) {
-  return !held || held->objectId() != record.objectId() ||
-         held->Get(CloudNetwork::FIELD_WEEKLY_NUM).AsInt() != record.Get(CloudNetwork::FIELD_WEEKLY_NUM).AsInt();
-}
-
 void CopyTotals(const engine::DataObject& record, TeamData& team) {
   team.totalBattle = static_cast<int>(record.Get(CloudNetwork::FIELD_TOTAL_BATTLE).AsInt(team.totalBattle));
   team.totalWin = static_cast<int>(record.Get(CloudNetwork::FIELD_TOTAL_WIN).AsInt(team.totalWin));
@@ -97,35 +90,30 @@ void BattleResultStep::ReadBack(CloudNetwork& network, Side side, const nlohmann
   }
   if (record->updatedAt()) network.StartClock(*record->updatedAt());
   if (side == Side::MY) {
-    TakeMyRecord(network, *record, IsNewWeek(network.myObject, *record));
+    TakeRecord(*record, network.myObject, network.myData);
+    // The week's figures after every result, so the own ranking place is computed from them.
+    network.myWeeklyData.Init(*record);
+    network.pendingBattle.myDone = true;
+    AddBattleRival(network);
   } else {
-    TakeRivalRecord(network, *record, IsNewWeek(network.rivalObject, *record));
+    TakeRecord(*record, network.rivalObject, network.rivalData);
+    network.pendingBattle.rivalDone = true;
   }
   network.AccessEnd(RESULT::SUCCESS);
 }
 
-// The week's figures go into `myWeeklyData` after every result, so that the own ranking place
-// is computed from what the record now holds.
-void BattleResultStep::TakeMyRecord(CloudNetwork& network, const engine::DataObject& record, bool newWeek) {
-  network.myObject = std::make_shared<engine::DataObject>(record);
+// A record of another week, or another record altogether (the school's record was carried into
+// a new week), replaces the held one and is read in full; otherwise only the totals change.
+void BattleResultStep::TakeRecord(const engine::DataObject& record, std::shared_ptr<engine::DataObject>& held,
+                                  TeamData& team) {
+  bool newWeek = !held || held->objectId() != record.objectId() ||
+                 held->Get(CloudNetwork::FIELD_WEEKLY_NUM).AsInt() != record.Get(CloudNetwork::FIELD_WEEKLY_NUM).AsInt();
+  held = std::make_shared<engine::DataObject>(record);
   if (newWeek) {
-    network.myData.Init(record);
+    team.Init(record);
   } else {
-    CopyTotals(record, network.myData);
+    CopyTotals(record, team);
   }
-  network.myWeeklyData.Init(record);
-  network.pendingBattle.myDone = true;
-  AddBattleRival(network);
-}
-
-void BattleResultStep::TakeRivalRecord(CloudNetwork& network, const engine::DataObject& record, bool newWeek) {
-  network.rivalObject = std::make_shared<engine::DataObject>(record);
-  if (newWeek) {
-    network.rivalData.Init(record);
-  } else {
-    CopyTotals(record, network.rivalData);
-  }
-  network.pendingBattle.rivalDone = true;
 }
 
 void BattleResultStep::AddBattleRival(CloudNetwork& network) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@ namespace engine {
 class DataObject;
 }
 class CloudNetwork;
+struct TeamData;
 
 // The two steps of a battle result, BATTLE_MY_RESULT and then BATTLE_RIVAL_RESULT. The server's
 // `battleResult` function writes both schools' records (counters, points, derived totals, win
@@ -27,7 +29,6 @@ class BattleResultStep {
 
   static void Send(CloudNetwork& network, uint64_t generation, Side side);
   static void ReadBack(CloudNetwork& network, Side side, const nlohmann::json& answer);
-  static void TakeMyRecord(CloudNetwork& network, const engine::DataObject& record, bool newWeek);
-  static void TakeRivalRecord(CloudNetwork& network, const engine::DataObject& record, bool newWeek);
+  static void TakeRecord(const engine::DataObject& record, std::shared_ptr<engine::DataObject>& held, TeamData& team);
   static void AddBattleRival(CloudNetwork& network);
 };
