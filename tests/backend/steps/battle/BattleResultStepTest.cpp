@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/state/PlayerPrefsUtility.h"
+#include "match_presentation/result/ResultManager.h"
 #include "support/SchoolCalls.h"
 #include "tests/backend/CloudNetworkFixture.h"
 #include "tests/engine/datastore/DataStoreContract.h"
@@ -165,6 +166,22 @@ TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   EXPECT_EQ(Network().myWeeklyData.weeklyNum, 361);
   EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
   EXPECT_EQ(Network().myData.totalWin, 1);
+}
+
+// The program's registration connects the online result screen's send (sets won) to the client.
+TEST_F(BattleResultStepTest, TheResultScreensSendReachesTheServerThroughTheProgramsSetUp) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  HandRival();
+  BackendSetup::Register(engine_);
+  ASSERT_TRUE(ResultManager::callBattleResult);
+  std::optional<int> code;
+  ResultManager::callBattleResult(static_cast<int>(ResultManager::ResultData::LOSE), 1, 2, [&](int c) { code = c; });
+  EXPECT_TRUE(StepUntil([&] { return code.has_value(); }));
+  ResultManager::callBattleResult = nullptr;
+  EXPECT_EQ(code, static_cast<int>(RESULT::SUCCESS));
+  EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 2);
 }
 
 // A retry sends the request again under the same battle id: the server applies nothing twice,
