@@ -7,6 +7,9 @@
 
 #include "backend/clock/ClockStep.h"
 #include "backend/dialogs/OnlineAccessDialog.h"
+#include "backend/steps/battle/BattleResultStep.h"
+#include "backend/steps/ranking/RewardCheckStep.h"
+#include "backend/steps/ranking/WeeklyRankingStep.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -238,9 +241,8 @@ OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
   return accessDialog.get();
 }
 
-// The steps of sign-up, login, take-over, the profile updates, the rival searches, battle
-// results and rankings are not built yet: those requests end FALSE at once, as do the heads
-// that have no step at all.
+// The steps of sign-up, login, take-over, the profile updates and the rival searches are not
+// built yet: those requests end FALSE at once, as do the heads that have no step at all.
 void CloudNetwork::StartAccess() {
   ACCESS_KIND head = AccessPeek();
   if (StepRecordMissing(head)) {
@@ -252,6 +254,10 @@ void CloudNetwork::StartAccess() {
     case ACCESS_KIND::TIME:
       ClockStep::Run(*this, accessGeneration);
       break;
+    case ACCESS_KIND::BATTLE_MY_RESULT: BattleResultStep::BattleMyResultAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::BATTLE_RIVAL_RESULT: BattleResultStep::BattleRivalResultAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::GET_WEEKLY_RANKING: WeeklyRankingStep::GetWeeklyRankingAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::REWARD_CHECK: RewardCheckStep::RewardCheckAsync(*this, accessGeneration); break;
     default:
       engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
       AccessEnd(RESULT::FALSE);

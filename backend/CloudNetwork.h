@@ -16,6 +16,7 @@
 #include "backend/records/UserData.h"
 #include "backend/records/WeeklyRankData.h"
 #include "backend/state/MultiKeyComp.h"
+#include "backend/steps/battle/PendingBattleResult.h"
 #include "data/save/GameSaveDataTournament.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -157,6 +158,10 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   TeamData rivalData;
   WeeklyRankData rivalWeeklyData;
   std::shared_ptr<engine::DataObject> rivalObject;
+  // The server's id of the battle against `rivalObject`, handed by the rival search; battle
+  // results are sent under it.
+  std::string battleId;
+  PendingBattleResult pendingBattle;
   std::vector<TeamData> rivalDataList;
 
   Clock clock;
@@ -177,6 +182,7 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
  private:
   friend class ClockStep;
+  friend class StepGuard;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);

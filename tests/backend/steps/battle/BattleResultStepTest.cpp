@@ -1,0 +1,225 @@
+#include "backend/steps/battle/BattleResultStep.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/state/PlayerPrefsUtility.h"
+#include "match_presentation/result/ResultManager.h"
+#include "support/SchoolCalls.h"
+#include "tests/backend/CloudNetworkFixture.h"
+#include "tests/engine/datastore/DataStoreContract.h"
+
+namespace backend_testing {
+namespace {
+
+// Thursday 12:00 of week 361 on Japan time; the same hour a week earlier.
+const DateTime kNow(2024, 5, 9, 3, 0, 0, 0, engine::DateTimeKind::Utc);
+const DateTime kLastWeek = kNow.AddDays(-7);
+constexpr const char* kRivalId = "RRRRRRRRRRRRRRRRRRRR";
+
+// The own school and a rival signed up through the server functions, a clock step run, and
+// the rival handed under a battle id as the rival search leaves it.
+class BattleResultStepTest : public CloudNetworkFixture {
+ protected:
+  void SignUpBoth(DateTime rivalTime, DateTime ownTime) {
+    store.SetUpdateTime(rivalTime);
+    quorvel_test::SignUp(store, kRivalId, 30);
+    store.SetSessionToken("");
+    store.SetUpdateTime(ownTime);
+    quorvel_test::SignUp(store, Network().GetSchoolId(), 1);
+    store.SetUpdateTime(kNow);
+    CompleteFirstRequest();
+    Network().myObject = std::make_shared<engine::DataObject>(Live(Network().GetSchoolId()));
+    Network().myData.Init(*Network().myObject);
+    Network().myWeeklyData.Init(*Network().myObject);
+  }
+  void HandRival() {
+    auto answer = quorvel_test::CallNow(store, "findRival", {{"schoolId", Network().GetSchoolId()}});
+    ASSERT_FALSE(answer.error);
+    auto rival = engine::DataCodec::DecodeObject(answer.result.at("rival"));
+    ASSERT_TRUE(rival);
+    Network().battleId = answer.result.at("battleId").get<std::string>();
+    Network().rivalObject = std::make_shared<engine::DataObject>(*rival);
+    Network().rivalData.Init(*rival);
+  }
+  engine::DataObject Live(const std::string& schoolId) {
+    engine::DataQuery query("WeeklyData");
+    auto found = quorvel_test::FindAll(store, query.EqualTo("schoolId", schoolId).EqualTo("oldData", 0));
+    EXPECT_EQ(found.size(), 1u) << schoolId;
+    return found.empty() ? engine::DataObject("WeeklyData") : found.front();
+  }
+  RESULT SendResult(BATTLE_RESULT result, int myScore, int rivalScore) {
+    Answers answers;
+    Network().CallBattleResult(result, myScore, rivalScore, answers.Delegate());
+    EXPECT_TRUE(StepUntil([&] { return !answers.data.empty(); }));
+    return answers.Last().value_or(RESULT::ACCESS);
+  }
+  static DateTime TimeOf(const engine::DataObject& record, const char* field) {
+    return record.Get(field).AsDate().value_or(DateTime{});
+  }
+};
+
+TEST_F(BattleResultStepTest, AWinInTheSameWeekIsWrittenIntoBothRecordsByTheServer) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  HandRival();
+  store.ClearCalls();
+  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
+  EXPECT_EQ(store.CallCount("save"), 0) << "the client writes no record itself";
+
+  engine::DataObject own = Live(Network().GetSchoolId());
+  EXPECT_EQ(own.Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(own.Get("totalWin").AsInt(), 1);
+  EXPECT_EQ(own.Get("weeklyScore").AsInt(), 25);
+  EXPECT_EQ(own.Get("weeklyBattle").AsInt(), 1);
+  for (const char* time : {"weeklyWinTime", "weeklyScoreTime", "weeklyScoreRateTime"}) EXPECT_EQ(TimeOf(own, time), kNow) << time;
+  engine::DataObject rival = Live(kRivalId);
+  EXPECT_EQ(rival.Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(rival.Get("totalLose").AsInt(), 1);
+  EXPECT_EQ(rival.Get("weeklyScore").AsInt(), 18);
+  EXPECT_EQ(TimeOf(rival, "weeklyScoreTime"), kNow);
+  EXPECT_EQ(TimeOf(rival, "weeklyWinTime"), kNow.AddHours(-2)) << "a loss leaves the win time";
+
+  // What the callers see: the totals and the week's figures as the records hold them.
+  EXPECT_EQ(Network().myData.totalWin, 1);
+  EXPECT_EQ(Network().myData.totalBattle, 1);
+  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().myWeeklyData.weeklyScore, 25);
+  EXPECT_DOUBLE_EQ(Network().myWeeklyData.weeklyScoreRate, 25.0);
+  EXPECT_EQ(Network().rivalData.totalLose, 1);
+  EXPECT_EQ(Network().rivalObject->Get("weeklyScore").AsInt(), 18);
+  EXPECT_EQ(Network().battleIdList, std::vector<std::string>{kRivalId});
+  EXPECT_EQ(PlayerPrefsUtility::LoadTextList(CloudNetwork::DEFINE_BATTLE_ID_LIST), std::vector<std::string>{kRivalId});
+  ASSERT_EQ(Network().battleTimeList.size(), 1u);
+  EXPECT_NEAR((Network().battleTimeList[0] - kNow.AddHours(9)).TotalSeconds(), 0.0, 5.0);
+}
+
+TEST_F(BattleResultStepTest, OnlyTheWinnerOfALoseOrDrawGetsANewWinTime) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  struct Case {
+    BATTLE_RESULT result;
+    bool ownWinTime;
+    bool rivalWinTime;
+  };
+  const Case cases[] = {{BATTLE_RESULT::LOSE, false, true}, {BATTLE_RESULT::DRAW, false, false}};
+  DateTime at = kNow;
+  for (const Case& c : cases) {
+    HandRival();
+    DateTime ownBefore = TimeOf(Live(Network().GetSchoolId()), "weeklyWinTime");
+    DateTime rivalBefore = TimeOf(Live(kRivalId), "weeklyWinTime");
+    at = at.AddMinutes(10);
+    store.SetUpdateTime(at);
+    ASSERT_EQ(SendResult(c.result, 20, 25), RESULT::SUCCESS);
+    EXPECT_EQ(TimeOf(Live(Network().GetSchoolId()), "weeklyWinTime"), c.ownWinTime ? at : ownBefore);
+    EXPECT_EQ(TimeOf(Live(kRivalId), "weeklyWinTime"), c.rivalWinTime ? at : rivalBefore);
+  }
+  engine::DataObject own = Live(Network().GetSchoolId());
+  EXPECT_EQ(own.Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(own.Get("weeklyDraw").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(Network().myWeeklyData.weeklyBattle, 2);
+}
+
+TEST_F(BattleResultStepTest, FourBattlesWithNinetyPointsRateTwentyTwoAndAHalf) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  store.SetMasterAccess(true);
+  auto record = std::make_shared<engine::DataObject>(Live(Network().GetSchoolId()));
+  for (const char* counter : {"weeklyWin", "weeklyLose", "weeklyDraw", "totalWin", "totalLose", "totalDraw"}) record->Set(counter, 1);
+  record->Set("weeklyScore", 65);
+  ASSERT_TRUE(quorvel_test::SaveNow(store, record));
+  store.SetMasterAccess(false);
+  HandRival();
+  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 10), RESULT::SUCCESS);
+  engine::DataObject own = Live(Network().GetSchoolId());
+  EXPECT_EQ(own.Get("weeklyBattle").AsInt(), 4);
+  EXPECT_EQ(own.Get("totalBattle").AsInt(), 4);
+  EXPECT_DOUBLE_EQ(own.Get("weeklyScoreRate").AsDouble(), 22.5);
+  EXPECT_DOUBLE_EQ(Network().myWeeklyData.weeklyScoreRate, 22.5);
+  EXPECT_EQ(Network().myWeeklyData.weeklyBattle, 4);
+  EXPECT_EQ(Network().myData.totalWin, 2);
+}
+
+TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
+  SignUpBoth(kLastWeek, kLastWeek.AddHours(1));
+  HandRival();
+  const std::string oldRivalId = Network().rivalObject->objectId();
+  const std::string oldOwnId = Network().myObject->objectId();
+  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
+
+  engine::DataQuery all("WeeklyData");
+  auto rivalRecords = quorvel_test::FindAll(store, all.EqualTo("schoolId", kRivalId));
+  ASSERT_EQ(rivalRecords.size(), 2u);
+  for (const engine::DataObject& record : rivalRecords) {
+    EXPECT_EQ(record.Get("oldData").AsInt(), record.objectId() == oldRivalId ? 1 : 0);
+  }
+  engine::DataObject rival = Live(kRivalId);
+  EXPECT_EQ(rival.Get("weeklyNum").AsInt(), 361);
+  EXPECT_EQ(rival.Get("weeklyBattle").AsInt(), 1);
+  EXPECT_EQ(rival.Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(rival.Get("weeklyScore").AsInt(), 18);
+  EXPECT_EQ(rival.Get("totalLose").AsInt(), 1);
+  EXPECT_EQ(rival.Get("schoolName").AsText(), kRivalId);
+  EXPECT_EQ(Network().rivalObject->objectId(), rival.objectId());
+  EXPECT_EQ(Network().rivalData.totalBattle, 1);
+
+  engine::DataObject own = Live(Network().GetSchoolId());
+  EXPECT_NE(own.objectId(), oldOwnId);
+  EXPECT_EQ(Network().myObject->objectId(), own.objectId());
+  EXPECT_EQ(Network().myWeeklyData.weeklyNum, 361);
+  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().myData.totalWin, 1);
+}
+
+// The program's registration connects the online result screen's send (sets won) to the client.
+TEST_F(BattleResultStepTest, TheResultScreensSendReachesTheServerThroughTheProgramsSetUp) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  HandRival();
+  BackendSetup::Register(engine_);
+  ASSERT_TRUE(ResultManager::callBattleResult);
+  std::optional<int> code;
+  ResultManager::callBattleResult(static_cast<int>(ResultManager::ResultData::LOSE), 1, 2, [&](int c) { code = c; });
+  EXPECT_TRUE(StepUntil([&] { return code.has_value(); }));
+  ResultManager::callBattleResult = nullptr;
+  EXPECT_EQ(code, static_cast<int>(RESULT::SUCCESS));
+  EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 2);
+}
+
+// A retry sends the request again under the same battle id: the server applies nothing twice,
+// and the client repeats only the step that failed, so the rival is listed once.
+class BattleResultRetryTest : public BattleResultStepTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BattleResultRetryTest, ARetryAfterAFailedStepAppliesNothingTwice) {
+  const bool firstStepFails = GetParam();
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  HandRival();
+  if (!firstStepFails) store.FaultNext(engine::MemoryDataStore::Fault::Pass());
+  store.FaultNext(engine::MemoryDataStore::Fault::Fail());
+  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE);
+  EXPECT_EQ(Network().battleIdList.size(), firstStepFails ? 0u : 1u);
+  store.ClearCalls();
+  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
+  EXPECT_EQ(store.CallCount("call", "battleResult"), firstStepFails ? 2 : 1);
+  EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 1);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 18);
+  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().battleIdList.size(), 1u);
+  EXPECT_EQ(Network().rivalData.totalLose, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingStep, BattleResultRetryTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FirstStepFails" : "SecondStepFails"; });
+
+TEST_F(BattleResultStepTest, WithoutARivalOrABattleIdTheRequestFailsAtOnceWithoutACall) {
+  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
+  store.ClearCalls();
+  EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no rival";
+  HandRival();
+  Network().battleId.clear();
+  EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no battle id";
+  EXPECT_EQ(store.CallCount("call", "battleResult"), 0);
+  EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace backend_testing
