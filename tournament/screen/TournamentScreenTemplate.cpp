@@ -110,12 +110,10 @@ void HelpDialog(const TitleWidgets& ui, engine::GameObject& root, Scene_Tourname
 }
 
 void Covers(const TitleWidgets& ui, engine::GameObject& root, Scene_Tournament& screen) {
-  auto* block = ui.Cover(root, "Block", {0, 0, 0, 0}, kBlockOrder);
-  block->SetActive(false);
-  screen.block = block;
-  auto* navigatorBack = ui.Cover(root, "NavigatorBack", {0, 0, 0, 0}, kNavigatorOrder);
-  navigatorBack->SetActive(false);
-  screen.navigatorBack = navigatorBack->GetComponent<SpriteController>();
+  // Both covers take the touches, so the plates under them cannot be pressed meanwhile.
+  screen.block = tournament_parts::Dimmer(ui, root, "Block", kBlockOrder);
+  screen.navigatorBack =
+      tournament_parts::Dimmer(ui, root, "NavigatorBack", kNavigatorOrder)->GetComponent<SpriteController>();
   auto* anchor = engine::GameObject::Create("NavigatorAnchor", &root);
   anchor->transform().SetLocalPosition({190, -400, 0});
   screen.navigatorAnchor = anchor;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -36,7 +37,7 @@ class TournamentWalkTest : public TournamentScreenFixture {
   bool TapUntil(const std::function<bool()>& done, int limit = 2400) {
     for (int i = 0; i < limit; i += 30) {
       if (done()) return true;
-      Tap(program_testing::ScreenPoint(0, -200));
+      Tap(program_testing::ScreenPoint(300, -300));  // clear of the plates and buttons
       Step(28);
     }
     return done();
@@ -49,6 +50,27 @@ class TournamentWalkTest : public TournamentScreenFixture {
     ASSERT_TRUE(WaitFor(Scene::TOURNAMENT));
     Step(2);
     DeliverAll();
+  }
+  // From the opening production through the team-slot choice to the seeded bracket.
+  void EnterThroughTheTeamSlots(bool pictures) {
+    if (pictures) Picture("opening");
+    ASSERT_TRUE(TapUntil([&] { return Manager().GetNextScene() == Scene::SCHOOL_EDIT_SELECT; }));
+    ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
+    TapPath("Content/LayoutAnchor/SchoolSelectBtn0/SelectBtn");
+    if (pictures) Picture("team_slot");
+    TapPath("Content/DecisionBtn");
+    ASSERT_TRUE(WaitFor(Scene::TOURNAMENT));
+    Step(2);
+    DeliverAll();
+    ASSERT_TRUE(GameSaveData::IsTournamentPt());
+    ASSERT_TRUE(GameSaveData::IsLoadTournamentOpponent(Type::PREFECTURAL_COMPE));
+    Step(240);
+    if (pictures) Picture("navigator");
+    ASSERT_TRUE(TapUntil([&] { return !Screen().navigatorBack->gameObject().activeSelf(); }));
+    Step(60);
+    if (pictures) Picture("bracket_roulette");
+    Step(900);
+    if (pictures) Picture("bracket");
   }
   // Wins the level's remaining matches through the result hook, a reload after each.
   void WinRestOfLevel() {
@@ -69,24 +91,7 @@ TEST_F(TournamentWalkTest, FromTheEventMenuThroughAMatchToTheNationalChampionshi
   Step(2);
   Deliver();
   Step(120);
-  Picture("opening");
-  ASSERT_TRUE(TapUntil([&] { return Manager().GetNextScene() == Scene::SCHOOL_EDIT_SELECT; }));
-  ASSERT_TRUE(WaitFor(Scene::SCHOOL_EDIT_SELECT));
-  TapPath("Content/LayoutAnchor/SchoolSelectBtn0/SelectBtn");
-  Picture("team_slot");
-  TapPath("Content/DecisionBtn");
-  ASSERT_TRUE(WaitFor(Scene::TOURNAMENT));
-  Step(2);
-  DeliverAll();
-  EXPECT_TRUE(GameSaveData::IsTournamentPt());
-  EXPECT_TRUE(GameSaveData::IsLoadTournamentOpponent(Type::PREFECTURAL_COMPE));
-  Step(240);
-  Picture("navigator");
-  ASSERT_TRUE(TapUntil([&] { return !Screen().navigatorBack->gameObject().activeSelf(); }));
-  Step(60);
-  Picture("bracket_roulette");
-  Step(900);
-  Picture("bracket");
+  EnterThroughTheTeamSlots(true);
   ASSERT_EQ(Screen().startBtnCaption, "font_start");
 
   // The first match, CPU against CPU.
@@ -111,9 +116,19 @@ TEST_F(TournamentWalkTest, FromTheEventMenuThroughAMatchToTheNationalChampionshi
   EXPECT_TRUE(GameSaveData::IsTournamentBattled(0, own / 2, Type::PREFECTURAL_COMPE));
   Step(300);
   Picture("after_match");
-  if (GameSaveData::IsTournamentLose()) GTEST_SKIP() << "the watched match was lost; the later days need a win";
 
-  TapUntil([&] { return !Screen().navigatorBack->gameObject().activeSelf(); }, 600);
+  int openDay = 3;
+  if (GameSaveData::IsTournamentLose()) {
+    // Out for this cycle: the lose production, then the cycle after it.
+    TapUntil([] { return false; }, 600);
+    Picture("lost");
+    openDay = 6;
+    ServerDay(openDay);
+    Reload();
+    EnterThroughTheTeamSlots(false);
+  } else {
+    TapUntil([&] { return !Screen().navigatorBack->gameObject().activeSelf(); }, 600);
+  }
   WinRestOfLevel();
   Step(400);
   Picture("prefectural_victory");
@@ -121,7 +136,7 @@ TEST_F(TournamentWalkTest, FromTheEventMenuThroughAMatchToTheNationalChampionshi
 
   // The next server days: the regional level, then the national one.
   for (Type level : {Type::REGIONAL_COMPE, Type::NATIONAL_COMPE}) {
-    ServerDay(3 + static_cast<int>(level));
+    ServerDay(openDay + static_cast<int>(level));
     Reload();
     ASSERT_EQ(GameSaveData::GetNowTournamentType(), level);
     ASSERT_TRUE(GameSaveData::IsLoadTournamentOpponent(level));
