@@ -67,13 +67,13 @@ void Bracket(engine::GameObject& root, Scene_Tournament& screen) {
 
 void Buttons(const TitleWidgets& ui, engine::GameObject& root, Scene_Tournament& screen) {
   engine::Ref<Scene_Tournament> self(screen);
-  auto* start = ui.Button(root, "StartBtn", "btn_tournament_start", {130, -560, 0}, {380, 120}, kButtonOrder, [self] {
+  auto* start = ui.Button(root, "StartBtn", "btn_tournament_start", {130, -500, 0}, {380, 100}, kButtonOrder, [self] {
     if (self) self->ClickStartBtn();
   });
   screen.startBtn = &start->gameObject();
   screen.startBtnText =
       ui.Picture(start->gameObject(), "Caption", "font_start", {0, 0, 0}, kButtonOrder + 1)->GetComponent<SpriteController>();
-  auto* back = ui.Button(root, "ReturnBtn", "btn_back", {-230, -560, 0}, {220, 100}, kButtonOrder, [self] {
+  auto* back = ui.Button(root, "ReturnBtn", "btn_back", {-230, -500, 0}, {220, 90}, kButtonOrder, [self] {
     if (self) self->ClickReturnBtn();
   });
   TitleWidgets::Label(back->gameObject(), "Label", "もどる", 36, {0, 0, 0}, kButtonOrder + 1);
