@@ -158,6 +158,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   WeeklyRankData rivalWeeklyData;
   std::shared_ptr<engine::DataObject> rivalObject;
   std::vector<TeamData> rivalDataList;
+  // The battle id the rival search's answer came under; the battle result is sent under it.
+  std::string rivalBattleId;
 
   Clock clock;
   engine::DateTime serverTime;
@@ -170,6 +172,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   std::vector<std::string> battleIdList;
   std::vector<engine::DateTime> battleTimeList;
   std::vector<std::string> tournamentIdList;
+  // The prefecture of each regional tournament slot, from the last regional search.
+  std::vector<int> searchList;
 
  protected:
   void Awake() override;
@@ -177,6 +181,9 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
  private:
   friend class ClockStep;
+  friend class StepAnswer;
+  friend class RivalSearchStep;
+  friend class CompetitionRivalStep;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);
