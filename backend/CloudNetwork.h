@@ -157,9 +157,10 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   TeamData rivalData;
   WeeklyRankData rivalWeeklyData;
   std::shared_ptr<engine::DataObject> rivalObject;
+  // The server's id of the battle against `rivalObject`, handed by the rival search; battle
+  // results are sent under it.
+  std::string battleId;
   std::vector<TeamData> rivalDataList;
-  // The battle id the rival search's answer came under; the battle result is sent under it.
-  std::string rivalBattleId;
 
   Clock clock;
   engine::DateTime serverTime;
@@ -181,7 +182,7 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
  private:
   friend class ClockStep;
-  friend class StepAnswer;
+  friend class StepGuard;
   friend class RivalSearchStep;
   friend class CompetitionRivalStep;
 

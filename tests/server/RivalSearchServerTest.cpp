@@ -137,12 +137,12 @@ TEST_F(RivalSearchServerTest, TheServersDrawOffersOnlyFittingSchoolsAndNoRecordK
   EXPECT_EQ(offered, (std::set<std::string>{"Fit00000000000000001", "LastWeek000000000001"}));
 
   const std::string rival = own.rivalData.schoolId;
-  const std::string battleId = own.rivalBattleId;
+  const std::string battleId = own.battleId;
   Change("Fit00000000000000001", "ban", 1);
   Change("LastWeek000000000001", "noBattle", 1);
   EXPECT_EQ(FindRival().result, RESULT::FALSE);
   EXPECT_EQ(own.rivalData.schoolId, rival);
-  EXPECT_EQ(own.rivalBattleId, battleId);
+  EXPECT_EQ(own.battleId, battleId);
 }
 
 TEST_F(RivalSearchServerTest, ThePrefecturalLevelTakesThreeSchoolsAndGeneratesTheRest) {

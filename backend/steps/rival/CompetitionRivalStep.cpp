@@ -3,8 +3,8 @@
 #include "backend/CloudNetwork.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "backend/steps/rival/RivalAreaTable.h"
-#include "backend/steps/rival/StepAnswer.h"
-#include "backend/steps/rival/TournamentDummySchool.h"
+#include "backend/steps/StepGuard.h"
+#include "backend/steps/account/GeneratedSchool.h"
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,7 +74,7 @@ void CompetitionRivalStep::Prefectural(CloudNetwork& network, uint64_t generatio
   }
   engine::DataQuery query = CommonQuery(genderNo);
   query.NotEqualTo("schoolId", network.schoolId).EqualTo("address", network.myData.address).Limit(kRivalSlots);
-  store->Find(query, StepAnswer::For(network, generation,
+  store->Find(query, StepGuard::For(network, generation,
                                      [genderNo](CloudNetwork& n, const std::optional<engine::DataError>& error,
                                                 const std::vector<engine::DataObject>& found) {
                                        if (error) {
@@ -97,7 +97,7 @@ void CompetitionRivalStep::FillPrefectural(CloudNetwork& network, int genderNo, 
       slot.Init(found[i]);
       network.tournamentIdList.push_back(slot.schoolId);
     } else {
-      slot = TournamentDummySchool::DummyData(network.rivalDataList, network.myData.address, genderNo);
+      slot = GeneratedSchool::DummyData(network.rivalDataList, network.myData.address, genderNo);
     }
   }
 }
@@ -114,7 +114,7 @@ void CompetitionRivalStep::FetchSlot(CloudNetwork& network, uint64_t generation,
     return;
   }
   store->Find(SlotQuery(network, level, genderNo, slot),
-              StepAnswer::For(network, generation,
+              StepGuard::For(network, generation,
                               [generation, level, genderNo, slot](CloudNetwork& n, const std::optional<engine::DataError>& error,
                                                                   const std::vector<engine::DataObject>& found) {
                                 if (error) {
@@ -123,7 +123,7 @@ void CompetitionRivalStep::FetchSlot(CloudNetwork& network, uint64_t generation,
                                 }
                                 TeamData& target = n.rivalDataList[static_cast<std::size_t>(slot)];
                                 if (found.empty()) {
-                                  target = TournamentDummySchool::DummyData(n.rivalDataList, DummyAddress(n, level, slot), genderNo);
+                                  target = GeneratedSchool::DummyData(n.rivalDataList, DummyAddress(n, level, slot), genderNo);
                                 } else {
                                   target.Init(found.front());
                                 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backend/CloudNetwork.h"
-#include "backend/steps/rival/StepAnswer.h"
+#include "backend/steps/StepGuard.h"
 #include "data/catalogue/UniformListManager.h"
 #include "engine/core/Log.h"
 #include "engine/datastore/DataCodec.h"
@@ -20,7 +20,7 @@ void RivalSearchStep::FindRivalAsync(CloudNetwork& network, uint64_t generation)
     return;
   }
   store->Call(FIND_RIVAL_FUNCTION, Params(network),
-              StepAnswer::For(network, generation,
+              StepGuard::For(network, generation,
                               [](CloudNetwork& n, const std::optional<engine::DataError>& error, const nlohmann::json& answer) {
                                 if (error) {
                                   engine::Log::Write(kTag, "e:" + error->message);
@@ -61,6 +61,6 @@ void RivalSearchStep::TakeRival(CloudNetwork& network, const nlohmann::json& ans
   network.rivalObject = std::make_shared<engine::DataObject>(std::move(*record));
   network.rivalData.Init(*network.rivalObject);
   network.rivalWeeklyData.Init(*network.rivalObject);
-  network.rivalBattleId = battleId->get<std::string>();
+  network.battleId = battleId->get<std::string>();
   network.AccessEnd(RESULT::SUCCESS);
 }

@@ -64,7 +64,7 @@ TEST_F(RivalSearchStepTest, OnlyFittingSchoolsAreOfferedAmongThemALiveRecordOfLa
   });
   EXPECT_EQ(Offered(24), (std::set<std::string>{"Fit000000000000000001", "LastWeek000000000002"}));
   EXPECT_EQ(Network().rivalWeeklyData.weeklyNum == WeekNow() - 1, Network().rivalData.schoolId == "LastWeek000000000002");
-  EXPECT_FALSE(Network().rivalBattleId.empty());
+  EXPECT_FALSE(Network().battleId.empty());
   ASSERT_TRUE(Network().rivalObject);
   EXPECT_FALSE(Network().rivalObject->Has("takeoverId"));
 }
@@ -90,7 +90,7 @@ TEST_F(RivalSearchStepTest, ASearchWithoutAnswerEndsFalseAndKeepsTheLastRival) {
   DressOwnSchool();
   engine::DataObject fit = Fitting("Fit000000000000000001");
   ASSERT_EQ(Offered(1), std::set<std::string>{"Fit000000000000000001"});
-  const std::string battleId = Network().rivalBattleId;
+  const std::string battleId = Network().battleId;
   const auto object = Network().rivalObject;
   struct Case {
     const char* name;
@@ -110,7 +110,7 @@ TEST_F(RivalSearchStepTest, ASearchWithoutAnswerEndsFalseAndKeepsTheLastRival) {
     EXPECT_EQ(Network().rivalData.schoolId, "Fit000000000000000001") << c.name;
     EXPECT_EQ(Network().rivalWeeklyData.weeklyNum, WeekNow()) << c.name;
     EXPECT_EQ(Network().rivalObject, object) << c.name;
-    EXPECT_EQ(Network().rivalBattleId, battleId) << c.name;
+    EXPECT_EQ(Network().battleId, battleId) << c.name;
   }
 }
 
