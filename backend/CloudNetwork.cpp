@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "backend/clock/ClockStep.h"
+#include "backend/steps/rival/CompetitionRivalStep.h"
+#include "backend/steps/rival/RivalSearchStep.h"
 #include "backend/dialogs/OnlineAccessDialog.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "engine/core/Engine.h"
@@ -238,8 +240,8 @@ OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
   return accessDialog.get();
 }
 
-// The steps of sign-up, login, take-over, the profile updates, the rival searches, battle
-// results and rankings are not built yet: those requests end FALSE at once, as do the heads
+// The steps of sign-up, login, take-over, the profile updates, battle results and rankings
+// are not built yet: those requests end FALSE at once, as do the heads
 // that have no step at all.
 void CloudNetwork::StartAccess() {
   ACCESS_KIND head = AccessPeek();
@@ -252,6 +254,8 @@ void CloudNetwork::StartAccess() {
     case ACCESS_KIND::TIME:
       ClockStep::Run(*this, accessGeneration);
       break;
+    case ACCESS_KIND::FIND_RIVAL: RivalSearchStep::FindRivalAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::FIND_RIVAL_COMPETITION: CompetitionRivalStep::FindRivalCompetitionAsync(*this, accessGeneration); break;
     default:
       engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
       AccessEnd(RESULT::FALSE);

@@ -157,6 +157,9 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   TeamData rivalData;
   WeeklyRankData rivalWeeklyData;
   std::shared_ptr<engine::DataObject> rivalObject;
+  // The server's id of the battle against `rivalObject`, handed by the rival search; battle
+  // results are sent under it.
+  std::string battleId;
   std::vector<TeamData> rivalDataList;
 
   Clock clock;
@@ -170,6 +173,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   std::vector<std::string> battleIdList;
   std::vector<engine::DateTime> battleTimeList;
   std::vector<std::string> tournamentIdList;
+  // The prefecture of each regional tournament slot, from the last regional search.
+  std::vector<int> searchList;
 
  protected:
   void Awake() override;
@@ -177,6 +182,9 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
  private:
   friend class ClockStep;
+  friend class StepGuard;
+  friend class RivalSearchStep;
+  friend class CompetitionRivalStep;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);
