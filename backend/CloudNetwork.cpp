@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "backend/clock/ClockStep.h"
+#include "backend/steps/rival/CompetitionRivalStep.h"
+#include "backend/steps/rival/RivalSearchStep.h"
 #include "backend/dialogs/OnlineAccessDialog.h"
 #include "backend/steps/battle/BattleResultStep.h"
 #include "backend/steps/ranking/RewardCheckStep.h"
@@ -241,8 +243,6 @@ OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
   return accessDialog.get();
 }
 
-// The steps of sign-up, login, take-over, the profile updates and the rival searches are not
-// built yet: those requests end FALSE at once, as do the heads that have no step at all.
 void CloudNetwork::StartAccess() {
   ACCESS_KIND head = AccessPeek();
   if (StepRecordMissing(head)) {
@@ -258,6 +258,8 @@ void CloudNetwork::StartAccess() {
     case ACCESS_KIND::BATTLE_RIVAL_RESULT: BattleResultStep::BattleRivalResultAsync(*this, accessGeneration); break;
     case ACCESS_KIND::GET_WEEKLY_RANKING: WeeklyRankingStep::GetWeeklyRankingAsync(*this, accessGeneration); break;
     case ACCESS_KIND::REWARD_CHECK: RewardCheckStep::RewardCheckAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::FIND_RIVAL: RivalSearchStep::FindRivalAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::FIND_RIVAL_COMPETITION: CompetitionRivalStep::FindRivalCompetitionAsync(*this, accessGeneration); break;
     default:
       engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
       AccessEnd(RESULT::FALSE);

@@ -175,6 +175,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   std::vector<std::string> battleIdList;
   std::vector<engine::DateTime> battleTimeList;
   std::vector<std::string> tournamentIdList;
+  // The prefecture of each regional tournament slot, from the last regional search.
+  std::vector<int> searchList;
 
  protected:
   void Awake() override;
@@ -183,6 +185,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
  private:
   friend class ClockStep;
   friend class StepGuard;
+  friend class RivalSearchStep;
+  friend class CompetitionRivalStep;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);

@@ -4,6 +4,7 @@
 #include "tournament/bracket/BracketTemplate.h"
 #include "tournament/productions/ProductionTemplates.h"
 #include "tournament/rewards/RewardDialogTemplate.h"
+#include "tournament/screen/TournamentScreenTemplate.h"
 
 void TournamentSetup::Register(engine::Engine& engine) {
   engine.templates().Register("TournamentBracket", BuildTournamentBracket);
@@ -12,4 +13,6 @@ void TournamentSetup::Register(engine::Engine& engine) {
   engine.templates().Register("LoseProduction", BuildLoseProduction);
   engine.templates().Register("TournamentRewardDialog", BuildTournamentRewardDialog);
   engine.templates().Register("VictoryProduction", BuildVictoryProduction);
+  // Replaces the placeholder the framework registered for the screen.
+  engine.templates().Register("Scene_Tournament", BuildTournamentScreen);
 }

@@ -202,6 +202,8 @@ GameSaveDataTournament::TournamentType GameSaveDataTournament::CheckNeedTourname
   } else {
     if (pt && !lose && !finalDecided) return Type::MAX;
     if (pt && finalDecided && !IsTournamentBattled(2, 0, Type::MAX)) return Type::MAX;
+    // A school that never entered is not promoted on the next day: a new cycle opens.
+    if (!pt && !lose) return Type::PREFECTURAL_COMPE;
     if (d <= 2) {
       if (lose) {
         engine::Log::Write(kLogTag, "敗退しているかを判断");

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "online/profile/OnlineUserData.h"
 
 namespace {
 
@@ -42,15 +41,15 @@ struct PrefectureMatch {
   std::string_view fullName = "北海道";
 };
 
-// First full name, walking the regions in order, that begins with the short name.
+// The first region holding the number, and the full name at the same position.
 PrefectureMatch FindPrefecture(int prefecturalNo) {
   // The number can come from another school's record, so an unknown one answers the
-  // no-match defaults instead of reading past the list.
-  if (prefecturalNo < 0 || prefecturalNo >= OnlineUserData::PREFECTURE_NUM) return {};
-  std::string_view shortName = OnlineUserData::AddressList[static_cast<std::size_t>(prefecturalNo)];
-  for (const auto& [region, names] : GameDataParams::REGIONAL_DATA_LIST) {
-    for (std::string_view fullName : names) {
-      if (fullName.starts_with(shortName)) return {region, fullName};
+  // no-match defaults.
+  for (std::size_t region = 0; region < GameDataParams::REGIONAL_ADDRESS_LIST.size(); ++region) {
+    std::span<const int> members = GameDataParams::REGIONAL_ADDRESS_LIST[region];
+    if (auto found = std::find(members.begin(), members.end(), prefecturalNo); found != members.end()) {
+      std::span<const std::string_view> names = GameDataParams::REGIONAL_DATA_LIST.ValueAt(region);
+      return {static_cast<int>(region), names[static_cast<std::size_t>(found - members.begin())]};
     }
   }
   return {};

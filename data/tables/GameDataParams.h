@@ -260,6 +260,20 @@ class GameDataParams {
       {0, REGION_0}, {1, REGION_1}, {2, REGION_2}, {3, REGION_3},
       {4, REGION_4}, {5, REGION_5}, {6, REGION_6}, {7, REGION_7},
   }}};
+  // The one region mapping: prefecture numbers (OnlineUserData::AddressList) of each region,
+  // position for position with REGION_0..7. The labels and the tournament's rival search both
+  // read it; a prefecture belongs to the first region that holds it.
+  static constexpr std::array<int, 7> REGION_ADDRESS_0 = {0, 1, 2, 3, 4, 5, 6};
+  static constexpr std::array<int, 8> REGION_ADDRESS_1 = {7, 8, 9, 10, 11, 12, 13, 18};
+  static constexpr std::array<int, 5> REGION_ADDRESS_2 = {15, 16, 17, 19, 14};
+  static constexpr std::array<int, 4> REGION_ADDRESS_3 = {22, 20, 23, 21};
+  static constexpr std::array<int, 6> REGION_ADDRESS_4 = {26, 25, 27, 28, 24, 29};
+  static constexpr std::array<int, 5> REGION_ADDRESS_5 = {30, 31, 32, 33, 34};
+  static constexpr std::array<int, 4> REGION_ADDRESS_6 = {35, 36, 37, 38};
+  static constexpr std::array<int, 8> REGION_ADDRESS_7 = {39, 40, 41, 42, 43, 44, 45, 46};
+  static constexpr std::array<std::span<const int>, 8> REGIONAL_ADDRESS_LIST = {
+      REGION_ADDRESS_0, REGION_ADDRESS_1, REGION_ADDRESS_2, REGION_ADDRESS_3,
+      REGION_ADDRESS_4, REGION_ADDRESS_5, REGION_ADDRESS_6, REGION_ADDRESS_7};
   static constexpr std::array<std::string_view, 8> REGIONAL_LIST = {
       "東北", "関東", "北信越", "東海", "近畿", "中国", "四国", "九州"};
 

@@ -12,21 +12,28 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/app/ProgramFixture.h"
+#include "tournament/screen/Scene_Tournament.h"
 
 namespace tournament_testing {
 
 namespace fs = std::filesystem;
 using Kind = engine::RecordingAudioBackend::Kind;
 
-// The program as main() builds it, moved on to the tournament screen, which is still a plain
-// screen: a test puts on it the templates the screen will hold.
+// The program as main() builds it, moved on to the tournament screen, whose rival fetch is left
+// unanswered so that the screen stays as built: a test puts on it the pieces it looks at.
 class TournamentFixture : public program_testing::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
+    Scene_Tournament::rivalFetch = [](std::function<void(ReturnData)>) {};
     Launch();
     ChangeTo(program_testing::Scene::TOURNAMENT);
     Rec().Clear();
+  }
+
+  void TearDown() override {
+    Scene_Tournament::rivalFetch = nullptr;
+    ProgramFixture::TearDown();
   }
 
   using TournamentType = GameSaveData::TournamentType;

@@ -46,8 +46,12 @@ void BattleStartProduction::Reset() {
     vsProduction->Clear();
     vsProduction->Stop();
   }
-  for (const auto& effect : vsEffect)
-    if (effect) effect->Reset();
+  // The letters rest hidden until their spin.
+  for (const auto& effect : vsEffect) {
+    if (!effect) continue;
+    effect->Reset();
+    P::Show(effect.get(), false);
+  }
 }
 
 float BattleStartProduction::Fade(SpriteController* _element, float _alpha) { return P::Fade(_element, _alpha); }
@@ -138,6 +142,7 @@ void BattleStartProduction::SpinBurst() {
   if (vsProduction) vsProduction->Play();
   for (const auto& effect : vsEffect) {
     if (!effect) continue;
+    P::Show(effect.get(), true);
     engine::GameObject& object = effect->gameObject();
     engine::Tween::Stop(object);
     engine::Vector3 at = object.transform().localPosition();

@@ -24,8 +24,12 @@ void LoseProduction::Reset() {
     vsProduction->Clear();
     vsProduction->Stop();
   }
-  for (const auto& letter : vsText)
-    if (letter) letter->Reset();
+  // The letters rest hidden until they drop.
+  for (const auto& letter : vsText) {
+    if (!letter) continue;
+    letter->Reset();
+    P::Show(letter.get(), false);
+  }
   for (const auto& light : spotLight) {
     if (!light) continue;
     engine::Tween::Stop(*light);
@@ -116,6 +120,7 @@ void LoseProduction::DropLetters() {
   for (std::size_t i = 0; i < vsText.size(); ++i) {
     ParticleController* letter = vsText[i].get();
     if (!letter) continue;
+    P::Show(letter, true);
     engine::GameObject& object = letter->gameObject();
     engine::Tween::Stop(object);
     engine::Vector3 at = object.transform().localPosition();

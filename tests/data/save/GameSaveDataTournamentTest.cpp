@@ -251,6 +251,13 @@ TEST_F(NeedOpponentTest, AfterTheThirdDayANewTournamentOpensUnlessStillIn) {
   EXPECT_EQ(At(9), Type::PREFECTURAL_COMPE);
 }
 
+TEST_F(NeedOpponentTest, ASchoolThatNeverEnteredGetsTheNewCycleOnTheNextDay) {
+  // Left on the team-slot screen of the open day: not taking part, not eliminated.
+  Open(Type::PREFECTURAL_COMPE, false);
+  EXPECT_EQ(At(4), Type::PREFECTURAL_COMPE);
+  EXPECT_EQ(At(5), Type::PREFECTURAL_COMPE);
+}
+
 TEST_F(NeedOpponentTest, AClockBehindTheLevelChangesNothing) {
   // The device time before the first server answer, or a debug day shift, can be earlier
   // than the tournament's level says.
