@@ -50,7 +50,7 @@ void AddButtons(PanelBuilder& build, engine::GameObject& root, NetworkTest& scre
   engine::Ref<NetworkTest> self(&screen);
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     float x = (static_cast<float>(i % kColumns) - 1.0f) * (kButtonWidth + 10.0f);
-    float y = -330.0f - static_cast<float>(i / kColumns) * (kButtonHeight + 10.0f);
+    float y = -250.0f - static_cast<float>(i / kColumns) * (kButtonHeight + 10.0f);
     auto* button = build.Panel(root, kButtons[i].name, "network_test_button", {x, y, 0}, {kButtonWidth, kButtonHeight}, 1);
     build.Label(*button, "Text", kButtons[i].name, 18, {0, 0, 0}, 2);
     Handler handler = kButtons[i].handler;

@@ -10,7 +10,7 @@ class GameObject;
 class NetworkTestTemplate {
  public:
   static constexpr const char* kTemplate = "NetworkTest";
-  static constexpr int kOrder = 900;
+  static constexpr int kOrder = 4000;
 
   static void Register(engine::Engine& engine);
   static void Build(engine::GameObject& root);

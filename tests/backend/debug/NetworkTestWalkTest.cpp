@@ -40,7 +40,7 @@ TEST_F(NetworkTestWalkTest, EveryButtonRunsItsRequestAndTheLabelsFill) {
     SCOPED_TRACE(presses[i].button);
     engine::Log::Capture log;
     float x = (static_cast<float>(i % 3) - 1.0f) * 246.0f;
-    float y = -330.0f - static_cast<float>(i / 3) * 94.0f;
+    float y = -250.0f - static_cast<float>(i / 3) * 94.0f;
     Tap(ScreenPoint(x, y));
     ASSERT_TRUE(StepUntil([&] { return network->GetAccessFlg(); }, 30)) << "the press started a request";
     ASSERT_TRUE(StepUntil([&] { return !network->GetAccessFlg(); }, 1200));
