@@ -1,6 +1,7 @@
 #include "backend/BackendSetup.h"
 
 #include "backend/CloudNetwork.h"
+#include "backend/debug/NetworkTestTemplate.h"
 #include "backend/dialogs/AccessDialogTemplates.h"
 #include "match_presentation/result/ResultManager.h"
 
@@ -24,6 +25,9 @@ void InstallBattleResultCall() {
 void BackendSetup::Register(engine::Engine& engine) {
   AccessDialogTemplates::Register(engine);
   InstallBattleResultCall();
+#ifdef QUORVEL_DEBUG_TOOLS
+  NetworkTestTemplate::Register(engine);
+#endif
 }
 
 void BackendSetup::BuildResidents(engine::GameObject& sceneManagerObject) {

@@ -13,9 +13,16 @@
 #include "backend/steps/ranking/RewardCheckStep.h"
 #include "backend/steps/ranking/WeeklyRankingStep.h"
 #include "backend/state/PlayerPrefsUtility.h"
+#include "backend/steps/account/GeneratedSchool.h"
+#include "backend/steps/account/LoginStep.h"
+#include "backend/steps/account/ProfileStep.h"
+#include "backend/steps/account/SignUpStep.h"
+#include "backend/steps/account/TakeOverStep.h"
+#include "engine/core/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/datastore/DataStore.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -83,6 +90,7 @@ void CloudNetwork::LoadStoredState() {
   }
   schoolId = Prefs().GetString(DEFINE_SCHOOL_ID, "");
   takeoverId = Prefs().GetString(DEFINE_TAKEOVER_ID, "");
+  sessionToken = Prefs().GetString(DEFINE_SESSION_TOKEN, "");
   battleIdList = PlayerPrefsUtility::LoadTextList(DEFINE_BATTLE_ID_LIST);
   battleTimeList = PlayerPrefsUtility::LoadDateTimeList(DEFINE_BATTLE_TIME_LIST);
   tournamentIdList = PlayerPrefsUtility::LoadTextList(DEFINE_TOURNAMENT_ID_LIST);
@@ -243,6 +251,8 @@ OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
   return accessDialog.get();
 }
 
+// A head without a step ends FALSE at once. Every step's requests carry the installation's
+// credential.
 void CloudNetwork::StartAccess() {
   ACCESS_KIND head = AccessPeek();
   if (StepRecordMissing(head)) {
@@ -250,6 +260,7 @@ void CloudNetwork::StartAccess() {
     AccessEnd(RESULT::FALSE);
     return;
   }
+  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken(sessionToken);
   switch (head) {
     case ACCESS_KIND::TIME:
       ClockStep::Run(*this, accessGeneration);
@@ -260,6 +271,21 @@ void CloudNetwork::StartAccess() {
     case ACCESS_KIND::REWARD_CHECK: RewardCheckStep::RewardCheckAsync(*this, accessGeneration); break;
     case ACCESS_KIND::FIND_RIVAL: RivalSearchStep::FindRivalAsync(*this, accessGeneration); break;
     case ACCESS_KIND::FIND_RIVAL_COMPETITION: CompetitionRivalStep::FindRivalCompetitionAsync(*this, accessGeneration); break;
+    case ACCESS_KIND::SIGN_UP:
+      SignUpStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::LOGIN:
+      LoginStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::TAKE_OVER:
+      TakeOverStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::UPDATE_USER_DATA:
+      ProfileStep::RunUpdate(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::NEW_USER_DATA:
+      ProfileStep::RunNewWeek(*this, accessGeneration);
+      break;
     default:
       engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
       AccessEnd(RESULT::FALSE);
@@ -371,6 +397,20 @@ bool CloudNetwork::isShowReleaseDialog(int _index) const {
   return _index >= 0 && _index < RELEASE_DIALOG_NUM && showReleaseDialog[static_cast<std::size_t>(_index)] == 1;
 }
 
+// ---- generated schools
+
+engine::GeoPoint CloudNetwork::GetGetPoint() {
+  return engine::GeoPoint{engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-180.0f, 180.0f)};
+}
+
+TeamData CloudNetwork::DummySchoolData(int _address, int _genderNo) {
+  return GeneratedSchool::DummySchoolData(_address, _genderNo);
+}
+
+TeamData CloudNetwork::DummyData(int _address, int _genderNo) const {
+  return GeneratedSchool::DummyData(rivalDataList, _address, _genderNo);
+}
+
 // ---- identity
 
 // Ids come from the system's entropy, not the game's seedable draw: a fixed seed must not give
@@ -383,9 +423,20 @@ std::string CloudNetwork::GenerateId(int length) {
   return id;
 }
 
-void CloudNetwork::ChangeId(const std::string& _id) {
+void CloudNetwork::ForgetRevokedSession(const engine::DataError& error) {
+  if (error.code != engine::DataErrorCode::kInvalidSessionToken || sessionToken.empty()) return;
+  engine::Log::Write(kTag, "the server no longer accepts this device's credential");
+  sessionToken.clear();
+  Prefs().DeleteKey(DEFINE_SESSION_TOKEN);
+  Prefs().Save();
+  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken("");
+}
+
+// The code comes from the server, which alone knows it is valid: a code drawn here would open
+// nothing.
+void CloudNetwork::ChangeId(const std::string& _id, const std::string& _takeoverId) {
   schoolId = _id;
-  takeoverId = GenerateId(TAKEOVER_ID_LENGTH);
+  takeoverId = _takeoverId;
   Prefs().SetString(DEFINE_SCHOOL_ID, schoolId);
   Prefs().SetString(DEFINE_TAKEOVER_ID, takeoverId);
   Prefs().SetInt(DEFINE_SIGN_UP, 1);

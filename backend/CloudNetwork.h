@@ -20,12 +20,14 @@
 #include "data/save/GameSaveDataTournament.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/datastore/DataValue.h"
 #include "engine/datetime/DateTime.h"
 #include "framework/core/SingletonCustom.h"
 
 namespace engine {
 class DataObject;
-}
+struct DataError;
+}  // namespace engine
 class OnlineAccessDialog;
 
 // The only client of the data store. Screens ask for a request through a Call... entry point
@@ -88,6 +90,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   static constexpr const char* DEFINE_MY_RANK_DATA = "DEFINE_MY_RANK_DATA";
   static constexpr const char* DEFINE_BEFORE_LOSE = "DEFINE_BEFORE_LOSE";
   static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
+  // The installation's credential from the server, sent with every request.
+  static constexpr const char* DEFINE_SESSION_TOKEN = "DEFINE_SESSION_TOKEN";
   static constexpr int SCHOOL_ID_LENGTH = 20;
   static constexpr int TAKEOVER_ID_LENGTH = 10;
 
@@ -124,10 +128,17 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   int CheckWeeklyNum();
   bool isShowReleaseDialog(int _index) const;
 
+  // A point drawn uniformly: latitude -90..90, longitude -180..180.
+  static engine::GeoPoint GetGetPoint();
+  // A generated school for the tournament bracket, and one whose name no rival entry has yet.
+  static TeamData DummySchoolData(int _address, int _genderNo);
+  TeamData DummyData(int _address, int _genderNo) const;
+
   std::string GetSchoolId() const { return schoolId; }
   const std::string& GetTakeoverId() const { return takeoverId; }
   static std::string GenerateId(int length);
-  void ChangeId(const std::string& _id);
+  // Adopts a school taken over: its id and the new take-over code the server issued for it.
+  void ChangeId(const std::string& _id, const std::string& _takeoverId);
   void DataReset();
 
   // Date and list texts.
@@ -187,6 +198,7 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   friend class StepGuard;
   friend class RivalSearchStep;
   friend class CompetitionRivalStep;
+  friend class AccountStep;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);
@@ -202,12 +214,16 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   // True while the step of `generation` is the one running.
   bool IsCurrentStep(uint64_t generation) const;
   void LoadStoredState();
+  // A credential the server no longer accepts (the school was taken over) is dropped, so that
+  // the device's next request, a take-over with the new code say, goes without it.
+  void ForgetRevokedSession(const engine::DataError& error);
   engine::Routine _CallbackData();
   engine::Routine DebugErrorRoutine(uint64_t generation);
   engine::Routine RefuseRoutine(CallBackData callback);
 
   std::string schoolId;
   std::string takeoverId;
+  std::string sessionToken;
   CallBackData callbackData;
   float accessWaitTime = 0.0f;
   bool accessFlg = false;
