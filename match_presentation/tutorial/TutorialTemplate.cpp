@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/tables/GameDataParams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/MeshFilter.h"
@@ -35,15 +36,22 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// Over the match display and under the guide character.
-constexpr int kOrder = Art::DISPLAY_ORDER + 50;
+// The explanation panel lies over the match display and under the guide character; the marks,
+// the title banner and the skip button over her.
+constexpr int kOrder = Art::DISPLAY_ORDER + 20;
+constexpr int kMarkOrder = Art::DISPLAY_ORDER + 70;
 constexpr engine::Vector2 kScreen{750, 1334};
 // The pad and the ACTION button of the touch controller's on-screen pad.
 constexpr Vector3 kPadPos{-240, -500, 0};
 constexpr Vector3 kButtonPos{260, -500, 0};
-constexpr Vector3 kGaugePos{150, -250, 0};
+// The cursor's gauge bar stands 0.85 cursor units left of the cursor, 1.4 long, filling upwards.
+constexpr Vector3 kGaugePos{-120, -130, 0};
 constexpr float kGaugeScale = 150.0f;
-constexpr float kMarkBallRadius = 55.0f;
+constexpr Vector3 kGaugeBar{-0.85f * kGaugeScale, 0, 0};
+constexpr float kGaugeHalfLength = 0.7f * kGaugeScale;
+constexpr float kMarkBallRadius = BallTemplate::RADIUS * 2.0f;
+// On the court's object anchor: left of team 0's half, a little above the desk.
+constexpr Vector3 kMarkBallPos{-6.0f, 1.5f, -2.5f};
 // The title banner rests above the screen's top and slides down to its anchor.
 constexpr Vector3 kThemeAnchor{-345, 520, 0};
 constexpr float kThemeHiddenY = 260.0f;
@@ -57,18 +65,21 @@ std::function<void()> Call(Target& target, void (Target::*handler)()) {
   };
 }
 
+// Wider and taller than the design, so that it covers wider screens too.
 GameObject* Cover(GameObject& parent, const char* name, Color color, int order) {
-  engine::SlicedSprite* back = Art::Panel(parent, name, "white", {}, kScreen, order);
-  back->SetColor(color);
-  return &back->gameObject();
+  engine::Sprite* cover = Art::Picture(parent, name, "white", {}, order);
+  engine::Vector2 px = cover->pixelSize();
+  if (px.x > 0 && px.y > 0) cover->SetScale({1000.0f / px.x, 1400.0f / px.y, 1.0f});
+  cover->SetColor(color);
+  return &cover->gameObject();
 }
 
 void BuildThemeBanner(GameObject& ui, TutorialManager& manager) {
   GameObject* anchor = Art::Node("ThemeAnchor", &ui, kThemeAnchor);
   engine::SlicedSprite* back = Art::Panel(*anchor, "ThemeDescBack", "result_panel", {0, kThemeHiddenY, 0},
-                                          {TutorialManager::THEME_DEFAULT_WIDTH, 84}, kOrder + 30);
+                                          {TutorialManager::THEME_DEFAULT_WIDTH, 84}, kMarkOrder);
   back->SetPivot({0.0f, 0.5f});
-  engine::RichLabel* text = Art::Label(back->gameObject(), "ThemeDescText", "", 40, {kThemeMargin, 0, 0}, kOrder + 31);
+  engine::RichLabel* text = Art::Label(back->gameObject(), "ThemeDescText", "", 40, {kThemeMargin, 0, 0}, kMarkOrder + 1);
   text->SetAnchor(engine::TextAnchor::MiddleLeft);
   manager.themeDescBack = back;
   manager.themeDescText = text;
@@ -97,12 +108,13 @@ void TutorialTemplate::Build(GameObject& screen) {
   scene->uiAnchor = m.uiAnchor;
   scene->tutorialManager = manager;
   BuildInterface(screen, *scene, *manager);
+  BuildMarks(*manager->tutorialFade->parent(), *m.field->objAnchor, *manager);
 }
 
 void TutorialTemplate::BuildInterface(GameObject& screen, Scene_Tutorial& scene, TutorialManager& manager) {
   GameObject* ui = Art::Node("TutorialUI", &screen);
   manager.tutorialTouchBlock = Cover(*ui, "TutorialTouchBlock", {0, 0, 0, 0}, kOrder);
-  GameObject* fade = Cover(*ui, "TutorialFade", {0, 0, 0, 0.45f}, kOrder + 1);
+  GameObject* fade = Cover(*ui, "TutorialFade", {0.05f, 0.05f, 0.12f, 0.5f}, kOrder + 1);
   // The tap that advances the explanation is the panel itself, so it is there only while the
   // panel shows.
   Art::Button(*fade, "TutorialBtn", "white", "", {}, kScreen, kOrder + 1, Call(manager, &TutorialManager::ClickTutorial))
@@ -110,25 +122,25 @@ void TutorialTemplate::BuildInterface(GameObject& screen, Scene_Tutorial& scene,
       ->SetColor({0, 0, 0, 0});
   fade->SetActive(false);
   manager.tutorialFade = fade;
-  manager.charaAnchor = Art::Node("CharaAnchor", ui, {-190, -150, 0});
-  Art::Button(*ui, "SkipBtn", "result_button_base", "スキップ", {255, 590, 0}, {190, 72}, kOrder + 40,
+  // The guide stands on the right; her bubble opens to her left.
+  manager.charaAnchor = Art::Node("CharaAnchor", ui, {190, -170, 0});
+  Art::Button(*ui, "SkipBtn", "result_button_base", "スキップ", {255, 590, 0}, {190, 72}, kMarkOrder,
               Call(scene, &Scene_Tutorial::ClickTutorialSkip));
   BuildThemeBanner(*ui, manager);
-  BuildMarks(*ui, manager);
 }
 
-void TutorialTemplate::BuildMarks(GameObject& ui, TutorialManager& manager) {
+void TutorialTemplate::BuildMarks(GameObject& ui, GameObject& court, TutorialManager& manager) {
   GameObject* holder = Art::Node("TutorialAnimation", &ui);
   auto* marks = holder->AddComponent<TutorialAnimation>();
   const std::array<Vector3, 2> fingers{kPadPos, kButtonPos};
   const std::array<Vector3, 3> arrows{kPadPos + Vector3{0, 130, 0}, kButtonPos + Vector3{0, 130, 0},
-                                      kGaugePos + Vector3{0, kGaugeScale * 0.85f, 0}};
+                                      kGaugePos + kGaugeBar + Vector3{0, kGaugeHalfLength + 55, 0}};
   for (std::size_t i = 0; i < fingers.size(); ++i)
     marks->fingerAnchor.emplace_back(Art::Node("FingerAnchor" + std::to_string(i), holder, fingers[i]));
   for (std::size_t i = 0; i < arrows.size(); ++i)
     marks->arrowAnchor.emplace_back(Art::Node("ArrowAnchor" + std::to_string(i), holder, arrows[i]));
-  marks->finger = Art::Picture(*holder, "Finger", "tutorial_finger", {}, kOrder + 20);
-  marks->arrow = Art::Picture(*holder, "Arrow", "tutorial_arrow", {}, kOrder + 20);
+  marks->finger = Art::Picture(*holder, "Finger", "tutorial_finger", {}, kMarkOrder + 1);
+  marks->arrow = Art::Picture(*holder, "Arrow", "tutorial_arrow", {}, kMarkOrder);
   marks->finger->SetColor({1, 1, 1, 0});
   marks->arrow->SetColor({1, 1, 1, 0});
 
@@ -144,7 +156,7 @@ void TutorialTemplate::BuildMarks(GameObject& ui, TutorialManager& manager) {
   const std::array<const char*, 6> labels{"立ったままサーブ", "ジャンプサーブ", "低く上げる", "高く上げる", "弱いスパイク", "強いスパイク"};
   for (std::size_t i = 0; i < labels.size(); ++i) {
     engine::RichLabel* label = Art::Label(*holder, "GaugeText" + std::to_string(i), labels[i], 30,
-                                          kGaugePos + Vector3{0, -kGaugeScale * 0.75f, 0}, kOrder + 21, Color::white());
+                                          kGaugePos + kGaugeBar + Vector3{0, -kGaugeHalfLength - 35, 0}, kMarkOrder, Color::white());
     label->gameObject().SetActive(false);
     marks->gaugeTexts.emplace_back(&label->gameObject());
   }
@@ -156,11 +168,14 @@ void TutorialTemplate::BuildMarks(GameObject& ui, TutorialManager& manager) {
   for (auto& sprite : marks->areaBaseTexs) sprite->SetColor({1, 1, 1, 0});
   for (auto& sprite : marks->areaTexs) sprite->SetColor({1, 1, 1, 0});
 
-  // The explanation's ball, whose outline blinks in the colour the ball glows in a rally.
-  GameObject* ball = Art::Node("Ball", holder, {170, 40, -100});
+  // The explanation's ball, whose outline blinks in the colour the ball glows in a rally: a
+  // bigger ball on the desk beside team 0's half, drawn by the match camera as the ball is.
+  GameObject* ball = GameObject::Create("ExplanationBall", &court);
+  ball->SetLayer(GameDataParams::ConvertLayerNo(GameDataParams::LAYER_BALL));
+  ball->transform().SetLocalPosition(kMarkBallPos);
   ball->AddComponent<engine::MeshFilter>(BallArt::BallMesh(kMarkBallRadius));
   auto* renderer = ball->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterials(BallArt::BallMaterials(BallTemplate::DEFAULT_LOOK, BallTemplate::OUTLINE_WIDTH * 200.0f));
+  renderer->SetSharedMaterials(BallArt::BallMaterials(BallTemplate::DEFAULT_LOOK, BallTemplate::OUTLINE_WIDTH * 3.0f));
   renderer->SetEnabled(false);
   marks->ball = renderer;
   marks->changeColorList = {ColorPalet::yellow, ColorPalet::red};

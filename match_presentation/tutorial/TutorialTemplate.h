@@ -17,5 +17,5 @@ class TutorialTemplate {
 
  private:
   static void BuildInterface(engine::GameObject& screen, Scene_Tutorial& scene, TutorialManager& manager);
-  static void BuildMarks(engine::GameObject& ui, TutorialManager& manager);
+  static void BuildMarks(engine::GameObject& ui, engine::GameObject& court, TutorialManager& manager);
 };

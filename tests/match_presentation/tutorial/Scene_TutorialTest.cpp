@@ -94,10 +94,16 @@ class Scene_TutorialTest : public MatchFixture {
   }
 
   // Taps through a lesson whose text 0 shows, checking each text and the marks it leaves.
-  void ReadLesson(std::span<const std::string> texts, const std::vector<Marks>& marks) {
+  // With `shot`, the text of that index is drawn once its marks have faded in.
+  void ReadLesson(std::span<const std::string> texts, const std::vector<Marks>& marks, std::size_t shotText = 0,
+                  const std::string& shot = "") {
     ASSERT_EQ(texts.size(), marks.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
       if (i > 0) TapPanel();
+      if (!shot.empty() && i == shotText) {
+        StepSeconds(1.2);
+        SaveScreenshot(shot);
+      }
       SCOPED_TRACE("text " + std::to_string(i));
       EXPECT_EQ(Bubble(), texts[i]);
       Marks m = Shown();
@@ -186,10 +192,9 @@ TEST_F(Scene_TutorialTest, AScriptedPlayerCompletesEveryLessonInOrder) {
   const Marks pad{0, 0, Type::MOVE_FINGER};
   const std::vector<Marks> serve{none, none, none, pad, {1, 1, Type::PUSH_FINGER}, {-1, 1, Type::HOLD_FINGER, 2},
                                  {-1, 1, Type::HOLD_FINGER, 2}, {2, -1, Type::MAX, 1}, pad, none};
-  ReadLesson(TutorialTextData::arrayText_0, serve);
+  ReadLesson(TutorialTextData::arrayText_0, serve, 4, "tutorial-serve-lesson.png");
   StepSeconds(0.7);
   EXPECT_EQ(Theme(), TutorialTextData::themeDesc[1]) << "the lesson's title follows the banner's exit";
-  SaveScreenshot("tutorial-serve-lesson.png");
   StartPractice();
   EXPECT_TRUE(Tutorial().IsWaitServe());
   CharacterScript* server = Team().GetChara(0, 0);
@@ -202,7 +207,7 @@ TEST_F(Scene_TutorialTest, AScriptedPlayerCompletesEveryLessonInOrder) {
 
   const Marks yellowBall{1, 1, Type::PUSH_FINGER, -1, 0};
   const std::vector<Marks> receive{none, none, yellowBall, none, none, {-1, 1, Type::HOLD_FINGER, 3}, pad, none};
-  ReadLesson(TutorialTextData::arrayText_1, receive);
+  ReadLesson(TutorialTextData::arrayText_1, receive, 5, "tutorial-receive-lesson.png");
   StepSeconds(0.7);
   EXPECT_EQ(Theme(), TutorialTextData::themeDesc[2]);
   StartPractice();
@@ -213,8 +218,7 @@ TEST_F(Scene_TutorialTest, AScriptedPlayerCompletesEveryLessonInOrder) {
 
   const std::vector<Marks> spike{none, none, {1, 1, Type::PUSH_FINGER, -1, 1}, none, {-1, 1, Type::HOLD_FINGER, 4},
                                  {2, -1, Type::MAX, 1}, pad, none};
-  ReadLesson(TutorialTextData::arrayText_2, spike);
-  SaveScreenshot("tutorial-spike-lesson.png");
+  ReadLesson(TutorialTextData::arrayText_2, spike, 2, "tutorial-spike-lesson.png");
   StartPractice();
   ASSERT_GT(PlayUntil(&TutorialManager::Block, [&] { PressWhenTheBallComes(true); }), 0) << "a spike of the set";
 
@@ -235,7 +239,6 @@ TEST_F(Scene_TutorialTest, AScriptedPlayerCompletesEveryLessonInOrder) {
       << "a block of the CPU's spike";
 
   ReadLesson(TutorialTextData::arrayText_4, {none, none, none, none});
-  SaveScreenshot("tutorial-closing-talk.png");
   TapPanel();
   ASSERT_GT(StepFramesUntil([this] { return Manager().CheckNowScene(Scene::TITLE) && !Manager().GetFadeFlg(); }, 600), 0);
   EXPECT_EQ(Prefs().GetInt("MAIN_GAME_TUTORIAL", 0), 1);
