@@ -59,15 +59,7 @@ MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallT
 void MatchSetup::BuildMainGame(engine::GameObject& screen) {
   Managers m = BuildManagers(screen);
   // Last, so that its set-up finds every manager in place.
-  auto* scene = screen.AddComponent<Scene_MainGame>();
-  scene->controllerManager = m.controller;
-  scene->fieldManager = m.field;
-  scene->ballManager = m.ball;
-  scene->characterNameManager = m.names;
-  scene->mainCharacterManager = m.team;
-  scene->mainGameManager = m.referee;
-  scene->gameUiManager = m.display;
-  scene->uiAnchor = m.uiAnchor;
+  PlaceManagers(*screen.AddComponent<Scene_MainGame>(), m);
 }
 
 void MatchSetup::Register(engine::Engine& engine) {

@@ -39,4 +39,16 @@ class MatchSetup {
   // The court, the ball (with the screen's own kind of ball when given), the display and the
   // managers of a match under `screen`: the match screen's and the tutorial's.
   static Managers BuildManagers(engine::GameObject& screen, BallTemplate::AddScript addBall = nullptr);
+  // Hands the managers to a screen that holds them under the match screen's field names.
+  template <class Screen>
+  static void PlaceManagers(Screen& scene, const Managers& m) {
+    scene.controllerManager = m.controller;
+    scene.fieldManager = m.field;
+    scene.ballManager = m.ball;
+    scene.characterNameManager = m.names;
+    scene.mainCharacterManager = m.team;
+    scene.mainGameManager = m.referee;
+    scene.gameUiManager = m.display;
+    scene.uiAnchor = m.uiAnchor;
+  }
 };

@@ -134,47 +134,28 @@ bool TutorialManager::ShowLessonText(Index lesson) {
   return true;
 }
 
-bool TutorialManager::Serve() {
-  if (tutorialIdx >= TutorialLesson::TextCount(Index::SERVE)) {
-    ServeCheckInit();
-    isWaitServe_ = true;
-    return false;
-  }
-  return ShowLessonText(Index::SERVE);
+// Past its last text a lesson starts its practice and waits for it; the closing talk has none.
+bool TutorialManager::RunLesson(Index lesson, void (TutorialManager::*checkInit)(), bool* waitFlag) {
+  if (tutorialIdx < TutorialLesson::TextCount(lesson)) return ShowLessonText(lesson);
+  if (waitFlag) *waitFlag = true;
+  if (checkInit) (this->*checkInit)();
+  return false;
 }
+
+bool TutorialManager::Serve() { return RunLesson(Index::SERVE, &TutorialManager::ServeCheckInit, &isWaitServe_); }
 
 bool TutorialManager::RecieveAndToss() {
-  if (tutorialIdx >= TutorialLesson::TextCount(Index::RECIEVE_AND_TOSS)) {
-    isWaitRecieveAndToss_ = true;
-    RecieveAndTossCheckInit();
-    return false;
-  }
-  return ShowLessonText(Index::RECIEVE_AND_TOSS);
+  return RunLesson(Index::RECIEVE_AND_TOSS, &TutorialManager::RecieveAndTossCheckInit, &isWaitRecieveAndToss_);
 }
 
-bool TutorialManager::Spike() {
-  if (tutorialIdx >= TutorialLesson::TextCount(Index::SPIKE)) {
-    isWaitSpike_ = true;
-    SpikeCheckInit();
-    return false;
-  }
-  return ShowLessonText(Index::SPIKE);
-}
+bool TutorialManager::Spike() { return RunLesson(Index::SPIKE, &TutorialManager::SpikeCheckInit, &isWaitSpike_); }
 
 bool TutorialManager::Block() {
   engine::Log::Write(kTag, "ブロック : " + std::to_string(tutorialIdx));
-  if (tutorialIdx >= TutorialLesson::TextCount(Index::BLOCK)) {
-    BlockCheckInit();
-    isWaitBlock_ = true;
-    return false;
-  }
-  return ShowLessonText(Index::BLOCK);
+  return RunLesson(Index::BLOCK, &TutorialManager::BlockCheckInit, &isWaitBlock_);
 }
 
-bool TutorialManager::Complete() {
-  if (tutorialIdx >= TutorialLesson::TextCount(Index::COMPLETE)) return false;
-  return ShowLessonText(Index::COMPLETE);
-}
+bool TutorialManager::Complete() { return RunLesson(Index::COMPLETE, nullptr, nullptr); }
 
 // ---- Title banner ----
 

@@ -96,6 +96,7 @@ class TutorialManager : public SingletonCustom<TutorialManager>, public MatchTut
   bool IsLesson(TutorialMethod method) const { return tutorialMethod == method; }
 
  private:
+  bool RunLesson(TutorialLesson::Index lesson, void (TutorialManager::*checkInit)(), bool* waitFlag);
   bool ShowLessonText(TutorialLesson::Index lesson);
   void ShowGuide(CharacterManager::FaceType face, bool fade);
   void HideGuide();

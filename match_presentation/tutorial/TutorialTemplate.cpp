@@ -98,14 +98,7 @@ void TutorialTemplate::Build(GameObject& screen) {
   auto* manager = GameObject::Create("TutorialManager", &screen)->AddComponent<TutorialManager>();
   // Last, so that its set-up finds every manager in place.
   auto* scene = screen.AddComponent<Scene_Tutorial>();
-  scene->controllerManager = m.controller;
-  scene->fieldManager = m.field;
-  scene->ballManager = m.ball;
-  scene->characterNameManager = m.names;
-  scene->mainCharacterManager = m.team;
-  scene->mainGameManager = m.referee;
-  scene->gameUiManager = m.display;
-  scene->uiAnchor = m.uiAnchor;
+  MatchSetup::PlaceManagers(*scene, m);
   scene->tutorialManager = manager;
   BuildInterface(screen, *scene, *manager);
   BuildMarks(*manager->tutorialFade->parent(), *m.field->objAnchor, *manager);
