@@ -215,14 +215,23 @@ void TutorialManager::RecieveAndTossCheckInit() {
   team->ChangeControlChara(0, team->GetChara(0, 5));
 }
 
-// The keeper of the ball stands facing the player it will set for, and the landing points are
-// where it stands until the toss flies.
-void TutorialManager::PlaceKeeper(int teamNo, int setter, int target) {
+// Only the keeper of the ball and the player it sets for stand on the court (with, in the block
+// practice, the player's blocker). The keeper faces the player it will set for, and the landing
+// points are where it stands until the toss flies.
+void TutorialManager::SetUpToss(int teamNo, int setter, int target) {
   MainCharacterManager* team = Team();
   BallManager* balls = Balls();
+  if (!team || !balls) return;
+  if (BallScript* ball = Ball()) ball->Show(true);
+  balls->Release();
+  team->HideChara(0, true);
+  team->HideChara(1, true);
   CharacterScript* keeper = team->GetChara(teamNo, setter);
   CharacterScript* ally = team->GetChara(teamNo, target);
-  if (!keeper || !ally || !balls) return;
+  if (!keeper || !ally) return;
+  team->ShowChara(teamNo, setter);
+  team->CatchBall(*keeper);
+  team->ShowChara(teamNo, target);
   team->TutorialCharaReset();
   GameActive(false, GameState::SERVE);
   balls->SetBallState(BallState::KEEP);
@@ -233,32 +242,14 @@ void TutorialManager::PlaceKeeper(int teamNo, int setter, int target) {
   StartRoutine(AutoToss(keeper, ally, AUTO_TOSS_DELAY));
 }
 
-void TutorialManager::SpikeCheckInit() {
-  MainCharacterManager* team = Team();
-  if (!team) return;
-  if (BallScript* ball = Ball()) ball->Show(true);
-  if (BallManager* balls = Balls()) balls->Release();
-  team->HideChara(0, true);
-  team->HideChara(1, true);
-  team->ShowChara(0, 3);
-  if (CharacterScript* setter = team->GetChara(0, 3)) team->CatchBall(*setter);
-  team->ShowChara(0, 1);
-  PlaceKeeper(0, 3, 1);
-}
+void TutorialManager::SpikeCheckInit() { SetUpToss(0, 3, 1); }
 
 void TutorialManager::BlockCheckInit() {
+  SetUpToss(1, 3, 1);
   MainCharacterManager* team = Team();
   if (!team) return;
-  if (BallScript* ball = Ball()) ball->Show(true);
-  if (BallManager* balls = Balls()) balls->Release();
-  team->HideChara(0, true);
-  team->HideChara(1, true);
-  team->ShowChara(1, 3);
   team->ShowChara(0, 2);
   team->ChangeControlChara(0, team->GetChara(0, 2));
-  if (CharacterScript* setter = team->GetChara(1, 3)) team->CatchBall(*setter);
-  team->ShowChara(1, 1);
-  PlaceKeeper(1, 3, 1);
   // The CPU's next touch is its third: the spike the player blocks.
   team->SetBallTouchCnt(2);
 }

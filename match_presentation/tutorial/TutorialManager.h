@@ -102,7 +102,7 @@ class TutorialManager : public SingletonCustom<TutorialManager>, public MatchTut
   void HideGuide();
   void ShowFirstText();
   void Finish();
-  void PlaceKeeper(int teamNo, int setter, int target);
+  void SetUpToss(int teamNo, int setter, int target);
   engine::Routine NextTutorial(float delay);
   engine::Routine ActionReset(float delay);
   engine::Routine AutoToss(CharacterScript* chara, CharacterScript* passAlly, float delay);
