@@ -20,6 +20,7 @@
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/display/GameUiManager.h"
 #include "match_presentation/tutorial/TutorialAnimation.h"
+#include "match_presentation/tutorial/TutorialLesson.h"
 #include "match_presentation/tutorial/TutorialManager.h"
 #include "match_presentation/tutorial/TutorialTextData.h"
 #include "support/MatchFixture.h"
@@ -301,6 +302,17 @@ TEST_F(Scene_TutorialTest, SkipReturnsToTheTitleWithTheTutorialDone) {
   EXPECT_FALSE(GameSaveData::GetTutorial());
   EXPECT_EQ(Prefs().GetInt(kStick, -1), 0);
   EXPECT_EQ(SchoolData::GetSelectSchoolNo(1), 1) << "the tutorial's sides are saved";
+}
+
+// The colour tags stay in the texts, and each lesson has its count of texts.
+TEST(TutorialTextDataTest, TextsKeepTheirTagsAndCounts) {
+  EXPECT_EQ(TutorialTextData::arrayText_0[3],
+            "左下の<color=#ffff00>操作パッド</color>を\nスライドさせると\nその方向にキャラが\n動くよ！");
+  EXPECT_EQ(TutorialTextData::arrayText_2[2],
+            "ボールが赤く\n光っているときに\n<color=#ffff00>ボタン</color>をタップすると\nスパイクができるよ！");
+  EXPECT_EQ(TutorialTextData::arrayText_4[3], "お疲れ様！\n本番も頑張って！");
+  EXPECT_EQ(TutorialTextData::themeDesc[5], "お疲れ様でした！");
+  EXPECT_EQ(TutorialLesson::TextCount(TutorialLesson::Index::BLOCK), 6);
 }
 
 }  // namespace
