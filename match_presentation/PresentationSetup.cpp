@@ -8,11 +8,13 @@
 #include "match_presentation/minigame/MiniGameTemplate.h"
 #include "match_presentation/pause/PauseTemplate.h"
 #include "match_presentation/result/ResultTemplate.h"
+#include "match_presentation/tutorial/TutorialTemplate.h"
 
 void PresentationSetup::Register(engine::TemplateRegistry& templates) {
   templates.Register(Scene_MainGame::PAUSE_MANAGER, PauseTemplate::Build);
   templates.Register(Scene_MainGame::RESULT_MANAGER, ResultTemplate::Build);
   BannerTemplates::Register(templates);
   MiniGameTemplate::Register(templates);
+  TutorialTemplate::Register(templates);
   FieldManager::decorateStage = StageAmbience::Decorate;
 }

@@ -10,7 +10,6 @@
 #include "match/referee/MainGameManager.h"
 #include "match/screen/Scene_MainGame.h"
 #include "match/ball/BallManager.h"
-#include "match/ball/BallTemplate.h"
 #include "match/controller/ControllerManager.h"
 #include "match/controller/ControllerPad.h"
 #include "match/team/MainCharacterManager.h"
@@ -40,29 +39,27 @@ void InstallLookups() {
 
 }  // namespace
 
+MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallTemplate::AddScript addBall) {
+  Managers m;
+  m.controller = AddManager<ControllerManager>(screen, "ControllerManager");
+  ControllerPad::Build(*m.controller);
+  m.field = AddManager<FieldManager>(screen, "FieldManager");
+  CourtBuilder::Build(m.field->gameObject(), *m.field, CourtLayout::Default());
+  m.ball = AddManager<BallManager>(screen, "BallManager");
+  BallTemplate::Build(*m.field->objAnchor, BallTemplate::DEFAULT_LOOK, m.ball, addBall);
+  m.names = MatchDisplayTemplate::BuildNames(screen);
+  m.team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
+  m.referee = AddManager<MainGameManager>(screen, "MainGameManager");
+  m.referee->effectAnchor = engine::GameObject::Create("EffectAnchor", &m.referee->gameObject());
+  m.display = MatchDisplayTemplate::BuildDisplay(screen);
+  m.uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
+  return m;
+}
+
 void MatchSetup::BuildMainGame(engine::GameObject& screen) {
-  auto* controller = AddManager<ControllerManager>(screen, "ControllerManager");
-  ControllerPad::Build(*controller);
-  auto* field = AddManager<FieldManager>(screen, "FieldManager");
-  CourtBuilder::Build(field->gameObject(), *field, CourtLayout::Default());
-  auto* ball = AddManager<BallManager>(screen, "BallManager");
-  BallTemplate::Build(*field->objAnchor, BallTemplate::DEFAULT_LOOK, ball);
-  auto* names = MatchDisplayTemplate::BuildNames(screen);
-  auto* team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
-  auto* referee = AddManager<MainGameManager>(screen, "MainGameManager");
-  referee->effectAnchor = engine::GameObject::Create("EffectAnchor", &referee->gameObject());
-  auto* display = MatchDisplayTemplate::BuildDisplay(screen);
-  engine::GameObject* uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
+  Managers m = BuildManagers(screen);
   // Last, so that its set-up finds every manager in place.
-  auto* scene = screen.AddComponent<Scene_MainGame>();
-  scene->controllerManager = controller;
-  scene->fieldManager = field;
-  scene->ballManager = ball;
-  scene->characterNameManager = names;
-  scene->mainCharacterManager = team;
-  scene->mainGameManager = referee;
-  scene->gameUiManager = display;
-  scene->uiAnchor = uiAnchor;
+  PlaceManagers(*screen.AddComponent<Scene_MainGame>(), m);
 }
 
 void MatchSetup::Register(engine::Engine& engine) {

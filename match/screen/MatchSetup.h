@@ -1,9 +1,18 @@
 #pragma once
 
+#include "match/ball/BallTemplate.h"
+
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+class BallManager;
+class CharacterNameManager;
+class ControllerManager;
+class FieldManager;
+class GameUiManager;
+class MainCharacterManager;
+class MainGameManager;
 
 // The match subsystem's registration: the screen template "Scene_MainGame" with its managers
 // and court, the pause and result templates, and the CAC look-ups of the match managers.
@@ -12,7 +21,34 @@ class GameObject;
 class MatchSetup {
  public:
   static void Register(engine::Engine& engine);
+  // The match's managers as a screen holds them, in their set-up order.
+  struct Managers {
+    ControllerManager* controller = nullptr;
+    FieldManager* field = nullptr;
+    BallManager* ball = nullptr;
+    CharacterNameManager* names = nullptr;
+    MainCharacterManager* team = nullptr;
+    MainGameManager* referee = nullptr;
+    GameUiManager* display = nullptr;
+    engine::GameObject* uiAnchor = nullptr;
+  };
+
   // The builder of "Scene_MainGame", for whoever needs the screen's objects without the
   // screen manager.
   static void BuildMainGame(engine::GameObject& screen);
+  // The court, the ball (with the screen's own kind of ball when given), the display and the
+  // managers of a match under `screen`: the match screen's and the tutorial's.
+  static Managers BuildManagers(engine::GameObject& screen, BallTemplate::AddScript addBall = nullptr);
+  // Hands the managers to a screen that holds them under the match screen's field names.
+  template <class Screen>
+  static void PlaceManagers(Screen& scene, const Managers& m) {
+    scene.controllerManager = m.controller;
+    scene.fieldManager = m.field;
+    scene.ballManager = m.ball;
+    scene.characterNameManager = m.names;
+    scene.mainCharacterManager = m.team;
+    scene.mainGameManager = m.referee;
+    scene.gameUiManager = m.display;
+    scene.uiAnchor = m.uiAnchor;
+  }
 };

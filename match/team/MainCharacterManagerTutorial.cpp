@@ -10,6 +10,8 @@
 void MainCharacterManager::TutorialInit() {
   isOptionalControl = !GameSaveData::GetCharaControlAssist();
   isPlayer = {true, false};
+  cpuAi.Init();
+  if (context) context->cpu = &cpuAi;
   BuildTeams(TUTORIAL_TEMPLATE_NAME);
   for (int t = 0; t < 2; ++t)
     for (const auto& chara : charaList[static_cast<std::size_t>(t)])

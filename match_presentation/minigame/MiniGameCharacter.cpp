@@ -99,10 +99,10 @@ void MiniGameCharacter::StepSpikeJump() {
 void MiniGameCharacter::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject().CompareTag(GameDataParams::TAG_BALL) || !canAttack_ || hasSpiked_) return;
   hasSpiked_ = true;
-  Spike();
+  SpikeBall();
 }
 
-void MiniGameCharacter::Spike() {
+void MiniGameCharacter::SpikeBall() {
   auto* balls = context ? dynamic_cast<BallManager*>(context->ball) : nullptr;
   BallScript* ball = balls ? balls->GetBall() : nullptr;
   SpikeShotMotion();

@@ -38,7 +38,8 @@ class MiniGameCharacter : public CharacterScript {
  private:
   void StepRun(float dt);
   void StepSpikeJump();
-  void Spike();
+  // Its own name: the spiker overrides none of the player's hits.
+  void SpikeBall();
 
   bool hasSpiked_ = false;
   bool canAttack_ = false;

@@ -9,6 +9,7 @@
 #include "framework/core/CAC.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
+#include "match_presentation/PracticeStick.h"
 
 namespace {
 using engine::Vector3;
@@ -62,8 +63,7 @@ void MiniGameCharacterController::StopButtonEffect() {
 // screen puts the player's setting back when it is left.
 engine::Routine MiniGameCharacterController::MiniGameAction() {
   if (auto controller = ControllerManager::Instance()) {
-    controller->isShowVirtualStick = true;
-    controller->ShowStickBases();
+    PracticeStick::Show(*controller, true);
     controller->ResetTouchData(0, true);
   }
   if (buttonEffect) buttonEffect->Play();

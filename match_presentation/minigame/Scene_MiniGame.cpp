@@ -11,6 +11,7 @@
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/field/FieldManager.h"
+#include "match_presentation/PracticeStick.h"
 #include "match_presentation/minigame/MiniGameCharacterController.h"
 #include "match_presentation/minigame/MiniGameResult.h"
 #include "match_presentation/minigame/MiniGameTarget.h"
@@ -63,9 +64,7 @@ void Scene_MiniGame::ResetScene() {
     controllerManager->context = &context_;
     controllerManager->Init();
     showStickDefault = controllerManager->IsShowVirtualStick();
-    // Hidden for the screen's life only: the player's saved setting is never written here.
-    controllerManager->isShowVirtualStick = false;
-    controllerManager->ShowStickBases();
+    PracticeStick::Show(*controllerManager, false);
   }
   if (ballManager) {
     ballManager->context = &context_;
@@ -78,9 +77,7 @@ void Scene_MiniGame::ResetScene() {
 }
 
 void Scene_MiniGame::OnDisable() {
-  if (!controllerManager) return;
-  controllerManager->isShowVirtualStick = showStickDefault;
-  controllerManager->ShowStickBases();
+  if (controllerManager) PracticeStick::Show(*controllerManager, showStickDefault);
 }
 
 // ---- Layer and buttons ----
