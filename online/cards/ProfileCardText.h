@@ -4,10 +4,12 @@
 
 // What both profile cards write: the coloured two-word title, the record and year forms, and
 // the safe forms of other players' values (names without markup and within the own-name
-// limit, numbers within their tables).
+// length, numbers within their tables).
 class ProfileCardText {
  public:
-  static constexpr int NAME_LIMIT = 7;
+  // The longest school name the game makes for its own teams: a three-character place, a
+  // two-character numbering, a four-character school type and "館".
+  static constexpr int NAME_LIMIT = 10;
   static constexpr const char* GREEN_TAG = "<color=#00FF61FF>";
   static constexpr const char* YELLOW_TAG = "<color=#FFFF00FF>";
 

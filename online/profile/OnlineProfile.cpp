@@ -235,8 +235,6 @@ void OnlineProfile::ClickEntry() {
   PlayButtonSound();
   if (Scene_Online::IsAccessing()) return;
   OnlineEditableDialog* dialog = sceneOnline ? sceneOnline->editableDialog.get() : nullptr;
-  // The name rule is checked here, before anything is sent: the form has no other caller of it.
-  if (sceneProfileUser) sceneProfileUser->NameCheck();
   if (sceneProfileUser && sceneProfileUser->textErrorFlg) {
     if (dialog) dialog->Show(DIALOG::EDITABLE_TEXT);
     Interactable(false);

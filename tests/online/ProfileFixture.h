@@ -14,6 +14,11 @@ namespace online_testing {
 // The online screen on the registration layer, with readers of the form and its keys.
 class ProfileFixture : public OnlineFixture {
  protected:
+  // The team store's cache outlives a program; a new run reads the teams from its own store.
+  void SetUp() override {
+    SchoolData::Unload();
+    OnlineFixture::SetUp();
+  }
   using DataType = SchoolData::DataType;
   using DIALOG = OnlineEditableDialog::DIALOG_TYPE;
 

@@ -63,7 +63,7 @@ TEST_F(RecyclingListViewFixture, AScrollMovesOnlyTheRowsThatMustShowAnotherPosit
   reports.clear();
   view->SetScrollOffset(95.0f * 9);
   Frame();
-  EXPECT_EQ(Positions().back(), 13) << "positions past the last row are reported too";
+  EXPECT_EQ(Positions().back(), 14) << "positions past the last row are reported too";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 class OnlineRankingUserTest : public ::testing::Test {
  protected:
   OnlineRankingUserTest() {
+    // Built inactive, as a template is, so that the first enable sees its references.
     auto* object = engine::GameObject::Create("RankingUser");
+    object->SetActive(false);
     card = object->AddComponent<OnlineRankingUser>();
     auto mesh = [&](const char* name) {
       return engine::GameObject::Create(name, object)->AddComponent<engine::TextMesh>();
@@ -26,6 +28,7 @@ class OnlineRankingUserTest : public ::testing::Test {
     card->textTotalBattle = engine::GameObject::Create("Total", object)->AddComponent<engine::RichLabel>();
     card->Frame = engine::GameObject::Create("Frame", object);
     card->dialog = engine::GameObject::Create("Dialog", object);
+    object->SetActive(true);
     Frames(1);
   }
   void Frames(int n) {

@@ -34,8 +34,9 @@ TEST(ProfileCardText, TitlesWithTheirColoursAndFallbacks) {
 
 TEST(ProfileCardText, PeerNamesArePlainAndCappedToTheOwnNameLimit) {
   EXPECT_EQ(ProfileCardText::PeerName("<color=#FF0000FF>x</color>").find("<color"), std::string::npos);
-  EXPECT_EQ(ProfileCardText::PeerName("一二三四五六七八九"), "一二三四五六七");
-  EXPECT_EQ(ProfileCardText::PeerName("ab😀cdefg"), "ab😀cde") << "a surrogate pair counts two and is never split";
+  EXPECT_EQ(ProfileCardText::PeerName("一二三四五六七八九十百千"), "一二三四五六七八九十");
+  EXPECT_EQ(ProfileCardText::PeerName("abcdefghi😀"), "abcdefghi") << "a surrogate pair counts two and is never split";
+  EXPECT_EQ(ProfileCardText::PeerName("春谷第一農林学院"), "春谷第一農林学院");
 }
 
 class OnlineUserTest : public ::testing::Test {

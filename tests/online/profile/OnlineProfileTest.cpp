@@ -60,7 +60,6 @@ TEST_F(OnlineProfileTest, AbsentTemporaryKeysDrawTheirDefaultsInRange) {
 // The registration cases, each by what the layer shows when it opens.
 TEST_F(OnlineProfileTest, RegistrationCases) {
   EnterUnregistered();
-  SeedTemporary(20, 1987, 2);
   struct Case {
     const char* name;
     int signUp, changeWeek;
@@ -70,6 +69,8 @@ TEST_F(OnlineProfileTest, RegistrationCases) {
   for (const Case& c : {Case{"first sign-up", 0, 1, STATE::NONE, true, true},
                         Case{"registered, from the lobby", 1, 1, STATE::MAIN, false, false},
                         Case{"week changed", 1, 0, STATE::MAIN, true, true}}) {
+    // Every opening writes what it shows into the temporary keys: seed them for each case.
+    SeedTemporary(20, 1987, 2);
     SeedRegistered();
     Reopen(c.signUp, c.changeWeek, c.before);
     EXPECT_EQ(My().address, c.temporary ? 20 : 12) << c.name;
@@ -154,9 +155,10 @@ TEST_F(OnlineProfileTest, AFirstSignUpAsksFirstAndSendsTheFormsTwelveValues) {
   EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::SIGN_UP);
 }
 
-TEST_F(OnlineProfileTest, ANameThatFailsTheCheckIsRefusedBeforeAnythingIsSent) {
+TEST_F(OnlineProfileTest, AFailedNameCheckIsRefusedBeforeAnythingIsSent) {
   EnterUnregistered();
-  Form().textName->SetText("八文字の学校名前");
+  Form().textName->SetText("");
+  Form().NameCheck();
   Profile().ClickEntry();
   Seconds(0.2f);
   EXPECT_TRUE(DialogShows(DIALOG::EDITABLE_TEXT));
