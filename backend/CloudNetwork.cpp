@@ -8,9 +8,16 @@
 #include "backend/clock/ClockStep.h"
 #include "backend/dialogs/OnlineAccessDialog.h"
 #include "backend/state/PlayerPrefsUtility.h"
+#include "backend/steps/account/GeneratedSchool.h"
+#include "backend/steps/account/LoginStep.h"
+#include "backend/steps/account/ProfileStep.h"
+#include "backend/steps/account/SignUpStep.h"
+#include "backend/steps/account/TakeOverStep.h"
+#include "engine/core/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/datastore/DataStore.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -78,6 +85,7 @@ void CloudNetwork::LoadStoredState() {
   }
   schoolId = Prefs().GetString(DEFINE_SCHOOL_ID, "");
   takeoverId = Prefs().GetString(DEFINE_TAKEOVER_ID, "");
+  sessionToken = Prefs().GetString(DEFINE_SESSION_TOKEN, "");
   battleIdList = PlayerPrefsUtility::LoadTextList(DEFINE_BATTLE_ID_LIST);
   battleTimeList = PlayerPrefsUtility::LoadDateTimeList(DEFINE_BATTLE_TIME_LIST);
   tournamentIdList = PlayerPrefsUtility::LoadTextList(DEFINE_TOURNAMENT_ID_LIST);
@@ -238,9 +246,8 @@ OnlineAccessDialog* CloudNetwork::FindAccessDialog() {
   return accessDialog.get();
 }
 
-// The steps of sign-up, login, take-over, the profile updates, the rival searches, battle
-// results and rankings are not built yet: those requests end FALSE at once, as do the heads
-// that have no step at all.
+// A head without a step ends FALSE at once. Every step's requests carry the installation's
+// credential.
 void CloudNetwork::StartAccess() {
   ACCESS_KIND head = AccessPeek();
   if (StepRecordMissing(head)) {
@@ -248,9 +255,25 @@ void CloudNetwork::StartAccess() {
     AccessEnd(RESULT::FALSE);
     return;
   }
+  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken(sessionToken);
   switch (head) {
     case ACCESS_KIND::TIME:
       ClockStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::SIGN_UP:
+      SignUpStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::LOGIN:
+      LoginStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::TAKE_OVER:
+      TakeOverStep::Run(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::UPDATE_USER_DATA:
+      ProfileStep::RunUpdate(*this, accessGeneration);
+      break;
+    case ACCESS_KIND::NEW_USER_DATA:
+      ProfileStep::RunNewWeek(*this, accessGeneration);
       break;
     default:
       engine::Log::Write(kTag, std::string("no step for ") + ToString(head));
@@ -363,6 +386,20 @@ bool CloudNetwork::isShowReleaseDialog(int _index) const {
   return _index >= 0 && _index < RELEASE_DIALOG_NUM && showReleaseDialog[static_cast<std::size_t>(_index)] == 1;
 }
 
+// ---- generated schools
+
+engine::GeoPoint CloudNetwork::GetGetPoint() {
+  return engine::GeoPoint{engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-180.0f, 180.0f)};
+}
+
+TeamData CloudNetwork::DummySchoolData(int _address, int _genderNo) {
+  return GeneratedSchool::DummySchoolData(_address, _genderNo);
+}
+
+TeamData CloudNetwork::DummyData(int _address, int _genderNo) const {
+  return GeneratedSchool::DummyData(rivalDataList, _address, _genderNo);
+}
+
 // ---- identity
 
 // Ids come from the system's entropy, not the game's seedable draw: a fixed seed must not give
@@ -375,9 +412,11 @@ std::string CloudNetwork::GenerateId(int length) {
   return id;
 }
 
-void CloudNetwork::ChangeId(const std::string& _id) {
+// The code comes from the server, which alone knows it is valid: a code drawn here would open
+// nothing.
+void CloudNetwork::ChangeId(const std::string& _id, const std::string& _takeoverId) {
   schoolId = _id;
-  takeoverId = GenerateId(TAKEOVER_ID_LENGTH);
+  takeoverId = _takeoverId;
   Prefs().SetString(DEFINE_SCHOOL_ID, schoolId);
   Prefs().SetString(DEFINE_TAKEOVER_ID, takeoverId);
   Prefs().SetInt(DEFINE_SIGN_UP, 1);

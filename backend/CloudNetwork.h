@@ -19,6 +19,7 @@
 #include "data/save/GameSaveDataTournament.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/datastore/DataValue.h"
 #include "engine/datetime/DateTime.h"
 #include "framework/core/SingletonCustom.h"
 
@@ -87,6 +88,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   static constexpr const char* DEFINE_MY_RANK_DATA = "DEFINE_MY_RANK_DATA";
   static constexpr const char* DEFINE_BEFORE_LOSE = "DEFINE_BEFORE_LOSE";
   static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
+  // The installation's credential from the server, sent with every request.
+  static constexpr const char* DEFINE_SESSION_TOKEN = "DEFINE_SESSION_TOKEN";
   static constexpr int SCHOOL_ID_LENGTH = 20;
   static constexpr int TAKEOVER_ID_LENGTH = 10;
 
@@ -123,10 +126,17 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   int CheckWeeklyNum();
   bool isShowReleaseDialog(int _index) const;
 
+  // A point drawn uniformly: latitude -90..90, longitude -180..180.
+  static engine::GeoPoint GetGetPoint();
+  // A generated school for the tournament bracket, and one whose name no rival entry has yet.
+  static TeamData DummySchoolData(int _address, int _genderNo);
+  TeamData DummyData(int _address, int _genderNo) const;
+
   std::string GetSchoolId() const { return schoolId; }
   const std::string& GetTakeoverId() const { return takeoverId; }
   static std::string GenerateId(int length);
-  void ChangeId(const std::string& _id);
+  // Adopts a school taken over: its id and the new take-over code the server issued for it.
+  void ChangeId(const std::string& _id, const std::string& _takeoverId);
   void DataReset();
 
   // Date and list texts.
@@ -177,6 +187,7 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
  private:
   friend class ClockStep;
+  friend class AccountStep;
 
   // The common first actions of an entry point; false when a request is running.
   bool AccessInit(CallBackData& callback);
@@ -198,6 +209,7 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
 
   std::string schoolId;
   std::string takeoverId;
+  std::string sessionToken;
   CallBackData callbackData;
   float accessWaitTime = 0.0f;
   bool accessFlg = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/CloudNetwork.h"
 #include "engine/datastore/DataObject.h"
 
 namespace RecordFields {
@@ -18,9 +19,16 @@ void Read(const engine::DataObject& obj, std::string_view field, std::string& ou
   if (obj.Has(field)) out = obj.Get(field).AsText();
 }
 
+// The server stamps records in universal time; the client's records and clock are on Japan
+// time, so an edit lock or a login time compares with the server clock as it stands.
 void Read(const engine::DataObject& obj, std::string_view field, engine::DateTime& out) {
   if (!obj.Has(field)) return;
-  if (auto date = obj.Get(field).AsDate()) out = *date;
+  auto date = obj.Get(field).AsDate();
+  if (!date) return;
+  out = date->Kind() == engine::DateTimeKind::Utc
+            ? engine::DateTime::SpecifyKind(date->AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS),
+                                            engine::DateTimeKind::Unspecified)
+            : *date;
 }
 
 }  // namespace RecordFields

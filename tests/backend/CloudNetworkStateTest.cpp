@@ -43,12 +43,11 @@ TEST_F(CloudNetworkStateTest, GeneratedIdsUseOnlyTheUnambiguousCharacters) {
 }
 
 TEST_F(CloudNetworkStateTest, ChangeIdAndDataResetReplaceTheIdentity) {
-  std::string code = Network().GetTakeoverId();
-  Network().ChangeId("XXXXXXXXXXXXXXXXXXXX");
+  Network().ChangeId("XXXXXXXXXXXXXXXXXXXX", "abcdefghij");
   EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_SCHOOL_ID, ""), "XXXXXXXXXXXXXXXXXXXX");
   EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SIGN_UP, 0), 1);
-  EXPECT_NE(Network().GetTakeoverId(), code);
-  EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_TAKEOVER_ID, ""), Network().GetTakeoverId());
+  EXPECT_EQ(Network().GetTakeoverId(), "abcdefghij") << "the code the server issued";
+  EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_TAKEOVER_ID, ""), "abcdefghij");
 
   std::string changedCode = Network().GetTakeoverId();
   Network().DataReset();

@@ -1,0 +1,30 @@
+#include "backend/steps/account/LoginStep.h"
+
+#include "backend/CloudNetwork.h"
+#include "backend/steps/account/AccountStep.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+
+void LoginStep::Run(CloudNetwork& network, uint64_t generation) {
+  AccountStep::Call(network, generation, "login", AccountStep::OwnSchool(network), &LoginStep::Finish);
+}
+
+void LoginStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {
+  if (!AccountStep::ReadOwnRecord(network, answer)) {
+    network.AccessEnd(RESULT::FALSE);
+    return;
+  }
+  engine::Log::Write("CloudNetwork", "away wins:" + std::to_string(answer.value("awayWins", 0)) +
+                                         (answer.value("restored", false) ? " (restored)" : ""));
+  network.returnData.reward.Init();
+  if (NeedsRewardCheck(network.CheckWeeklyNum())) {
+    engine::Log::Write("CloudNetwork", "reward check follows");
+    network.AccessQueue.push_back(ACCESS_KIND::REWARD_CHECK);
+  }
+  network.AccessEnd(RESULT::SUCCESS);
+}
+
+bool LoginStep::NeedsRewardCheck(int week) {
+  engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+  return prefs.GetInt(CloudNetwork::DEFINE_OPEN_RANKING, 0) == 0 && prefs.GetInt(CloudNetwork::DEFINE_WEEK_NUM, -1) != week;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+class CloudNetwork;
+
+// Steps UPDATE_USER_DATA and NEW_USER_DATA: the profile the online form wrote into myData goes
+// to the server's updateProfile or newUserData function, which writes the own live record.
+// NEW_USER_DATA carries a past week's record into the current week there (once, whoever asks
+// first); a record already of this week keeps its counts, since other players' results may be
+// in it. The client reads back the record it is given.
+class ProfileStep {
+ public:
+  static void RunUpdate(CloudNetwork& network, uint64_t generation);
+  static void RunNewWeek(CloudNetwork& network, uint64_t generation);
+
+  ProfileStep() = delete;
+
+ private:
+  static nlohmann::json Params(const CloudNetwork& network);
+  static void FinishUpdate(CloudNetwork& network, const nlohmann::json& answer);
+  static void FinishNewWeek(CloudNetwork& network, const nlohmann::json& answer);
+};

@@ -1,0 +1,40 @@
+#include "backend/steps/account/TakeOverStep.h"
+
+#include "backend/CloudNetwork.h"
+#include "backend/steps/account/AccountStep.h"
+#include "engine/datastore/DataStore.h"
+
+namespace {
+
+// The server's answer to a code of the wrong form.
+constexpr int kInvalidValue = 162;
+
+RESULT Refused(const engine::DataError& error) {
+  bool noSchool = error.code == engine::DataErrorCode::kObjectNotFound || error.code == kInvalidValue;
+  return noSchool ? RESULT::NOT_FOUND : RESULT::FALSE;
+}
+
+std::string TextOf(const nlohmann::json& answer, const char* key) {
+  auto it = answer.find(key);
+  return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void TakeOverStep::Run(CloudNetwork& network, uint64_t generation) {
+  AccountStep::Call(network, generation, "takeOver", {{"code", network.argData.takeOver.takeOverId}},
+                    &TakeOverStep::Finish, &Refused);
+}
+
+void TakeOverStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {
+  std::string schoolId = TextOf(answer, "schoolId");
+  std::string code = TextOf(answer, "takeoverCode");
+  bool hasWeekly = answer.contains("weekly") && answer["weekly"].is_object();
+  if (schoolId.empty() || code.empty() || !AccountStep::ReadOwnRecord(network, answer, hasWeekly ? "weekly" : "user")) {
+    network.AccessEnd(RESULT::FALSE);
+    return;
+  }
+  AccountStep::AdoptSession(network, answer);
+  network.ChangeId(schoolId, code);
+  network.AccessEnd(RESULT::SUCCESS);
+}
