@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/sprite/Button.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/TextRenderer.h"
 #include "engine/sprite/ScrollView.h"
 
 namespace engine {
@@ -38,6 +41,28 @@ void RecyclingListView::Refresh() {
   if (rows_.empty()) return;
   const int first = FirstPosition();
   for (int position = first; position < first + rowObjectCount(); ++position) Show(RowFor(position), position);
+  ClipRows();
+}
+
+namespace {
+template <class T>
+void SwitchAll(GameObject& row, bool on) {
+  for (T* part : row.GetComponentsInChildren<T>(true)) part->SetEnabled(on);
+}
+}  // namespace
+
+void RecyclingListView::ClipRows() {
+  if (!scrollView || !scrollView->content) return;
+  const float contentY = scrollView->content->transform().localPosition().y;
+  const Rect& view = scrollView->viewport;
+  for (Row& row : rows_) {
+    if (!row.object) continue;
+    const float middle = contentY + row.object->transform().localPosition().y;
+    const bool inside = middle >= view.yMin() && middle <= view.yMax();
+    SwitchAll<Sprite>(*row.object, inside);
+    SwitchAll<TextRenderer>(*row.object, inside);
+    SwitchAll<Button>(*row.object, inside);
+  }
 }
 
 void RecyclingListView::Show(Row& row, int position) {
@@ -61,6 +86,7 @@ void RecyclingListView::LateUpdate() {
     Row& row = RowFor(position);
     if (row.position != position) Show(row, position);
   }
+  ClipRows();
 }
 
 }  // namespace engine

@@ -18,7 +18,10 @@ class ScrollView;
 // whenever it must show another position. Positions follow the scroll offset and are not
 // bounded by any count: the row above the first (-1) and rows past the end are reported too,
 // and the provider decides what to show there. Row object k shows the position p with
-// p mod count = k. Rows sit at y = -(position + 0.5) × rowSize.
+// p mod count = k. Rows sit at y = -(position + 0.5) × rowSize. The toolkit draws no clipped
+// regions, so a row whose middle lies outside the scroll view's viewport is neither drawn nor
+// touchable (its sprites, texts and buttons are switched off; its active flag stays the
+// provider's).
 class RecyclingListView : public Component {
  public:
   using RowBuilder = std::function<GameObject*(GameObject& parent)>;
@@ -50,6 +53,7 @@ class RecyclingListView : public Component {
   int FirstPosition() const;
   Row& RowFor(int position);
   void Show(Row& row, int position);
+  void ClipRows();
 
   std::vector<Row> rows_;
   std::vector<UpdateItem> listeners_;

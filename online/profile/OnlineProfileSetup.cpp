@@ -105,7 +105,7 @@ void Caption(engine::GameObject& parent, const char* text, float y) {
 
 void BuildUpperFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_Online& online, OnlineProfile& layer,
                      OnlineProfileUser& form) {
-  auto* name = ui.Panel(frame, "SchoolName", "online_dialog_panel", {0, 440, 0}, {560, 90}, kOrder + 1);
+  auto* name = ui.Panel(frame, "SchoolName", "online_form_field", {0, 440, 0}, {560, 90}, kOrder + 1);
   layer.schoolName = name->GetComponent<SlicedSpriteController>();
   form.textName = Label(*name, "SchoolNameText", "", 40, {0, 0, 0}, kOrder + 2);
   form.textName->SetRichText(false);
@@ -355,9 +355,13 @@ void OnlineProfileSetup::BuildAchieveList(engine::GameObject& root) {
     Label(tab->gameObject(), "Name", std::to_string(t + 1), 28, {0, 0, 0}, kListOrder + 3, kWhite);
     picker->tagObject[t] = &tab->gameObject();
     picker->tagNewList[t] = Label(tab->gameObject(), "New", "", 20, {0, 34, 0}, kListOrder + 3, {0.9f, 0.2f, 0.2f, 1});
-    ScrollParts parts = ScrollArea(ui, *body, "Scroll" + std::to_string(t), 200, rows);
-    parts.view->contentTop = OnlineAchieveList::SCROLL_TOP;
-    parts.content->transform().SetLocalPosition({0, OnlineAchieveList::SCROLL_TOP, 0});
+    ScrollParts parts = ScrollArea(ui, *body, "Scroll" + std::to_string(t), 0, rows);
+    // The opening scroll (r + 1) × 95 + 75 brings row r to the top of this viewport.
+    constexpr float kTop = OnlineAchieveList::SCROLL_TOP + OnlineAchieveList::ROW_SIZE;
+    parts.view->viewport.y = kTop - OnlineAchieveList::VIEW_HEIGHT;
+    parts.view->contentTop = kTop;
+    parts.content->transform().SetLocalPosition({0, kTop, 0});
+    parts.view->verticalScrollbar->transform().SetLocalPosition({290, kTop - OnlineAchieveList::VIEW_HEIGHT / 2, 0});
     auto* provider = parts.content->AddComponent<OnlineSetAchieveList>();
     provider->scrollRect = parts.view;
     provider->listView = parts.list;
