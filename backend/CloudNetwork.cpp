@@ -412,6 +412,15 @@ std::string CloudNetwork::GenerateId(int length) {
   return id;
 }
 
+void CloudNetwork::ForgetRevokedSession(const engine::DataError& error) {
+  if (error.code != engine::DataErrorCode::kInvalidSessionToken || sessionToken.empty()) return;
+  engine::Log::Write(kTag, "the server no longer accepts this device's credential");
+  sessionToken.clear();
+  Prefs().DeleteKey(DEFINE_SESSION_TOKEN);
+  Prefs().Save();
+  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken("");
+}
+
 // The code comes from the server, which alone knows it is valid: a code drawn here would open
 // nothing.
 void CloudNetwork::ChangeId(const std::string& _id, const std::string& _takeoverId) {

@@ -25,7 +25,8 @@
 
 namespace engine {
 class DataObject;
-}
+struct DataError;
+}  // namespace engine
 class OnlineAccessDialog;
 
 // The only client of the data store. Screens ask for a request through a Call... entry point
@@ -203,6 +204,9 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   // True while the step of `generation` is the one running.
   bool IsCurrentStep(uint64_t generation) const;
   void LoadStoredState();
+  // A credential the server no longer accepts (the school was taken over) is dropped, so that
+  // the device's next request, a take-over with the new code say, goes without it.
+  void ForgetRevokedSession(const engine::DataError& error);
   engine::Routine _CallbackData();
   engine::Routine DebugErrorRoutine(uint64_t generation);
   engine::Routine RefuseRoutine(CallBackData callback);

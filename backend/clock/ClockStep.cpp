@@ -46,6 +46,7 @@ void ClockStep::Run(CloudNetwork& network, uint64_t generation) {
                                    const std::vector<engine::DataObject>& objects) {
                         if (error) {
                           engine::Log::Write(kTag, "e:" + error->message);
+                          n.ForgetRevokedSession(*error);
                           n.AccessEnd(RESULT::FALSE);
                           return;
                         }
@@ -121,6 +122,7 @@ void ClockStep::AskServerTime(CloudNetwork& network, uint64_t generation) {
                       [](CloudNetwork& n, const std::optional<engine::DataError>& error, const nlohmann::json& answer) {
                         if (error) {
                           engine::Log::Write(kTag, "e:" + error->message);
+                          n.ForgetRevokedSession(*error);
                           n.AccessEnd(RESULT::FALSE);
                           return;
                         }

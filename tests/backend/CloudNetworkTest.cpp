@@ -97,12 +97,12 @@ TEST_F(CloudNetworkTest, ATwoStepRequestRunsItsSecondStepOnlyAfterAFirstThatSucc
   };
   for (Case c : {Case{false, true}, Case{true, false}}) {
     if (c.firstFails) store.FaultNext(engine::MemoryDataStore::Fault::Fail());
-    engine::Log::Capture log;
+    store.ClearCalls();
     Answers answers;
     Network().CallLogin(answers.Delegate());
     ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }));
-    EXPECT_EQ(answers.Last(), RESULT::FALSE);
-    EXPECT_EQ(log.Contains("no step for LOGIN"), c.secondRan) << c.firstFails;
+    EXPECT_EQ(answers.Last(), RESULT::FALSE) << "a device that never signed up cannot log in";
+    EXPECT_EQ(store.CallCount("call", "login") > 0, c.secondRan) << c.firstFails;
     EXPECT_TRUE(Network().AccessQueue.empty());
   }
 }

@@ -26,6 +26,7 @@ void AccountStep::Call(CloudNetwork& network, uint64_t generation, const char* f
                 if (!client || !client->IsCurrentStep(generation)) return;
                 if (error) {
                   engine::Log::Write(kTag, "e:" + error->message);
+                  client->ForgetRevokedSession(*error);
                   client->AccessEnd(refusal ? refusal(*error) : RESULT::FALSE);
                   return;
                 }

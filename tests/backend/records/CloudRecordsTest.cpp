@@ -13,7 +13,7 @@ TEST(CloudRecordsTest, ReadingAnObjectFillsOnlyTheFieldsItHolds) {
   weekly.Set("schoolName", "桜丘");
   weekly.Set("weeklyScoreRate", 0);  // a new record holds the rate as an integer
   weekly.Set("address", 12.0);
-  weekly.Set("loginTime", engine::DataValue(engine::DateTime(2024, 5, 10, 3, 0, 0)));
+  weekly.Set("loginTime", engine::DataValue(engine::DateTime(2024, 5, 10, 3, 0, 0, 0, engine::DateTimeKind::Utc)));
   weekly.Set("platform", 9);
   weekly.Set("takeoverId", "AAAAAAAAAA");
   UserData row;
@@ -24,7 +24,7 @@ TEST(CloudRecordsTest, ReadingAnObjectFillsOnlyTheFieldsItHolds) {
   EXPECT_EQ(row.schoolData.schoolName, "桜丘");
   EXPECT_EQ(row.schoolData.address, 12);
   EXPECT_EQ(row.schoolData.formationNo, 3);
-  EXPECT_EQ(row.schoolData.loginTime, engine::DateTime(2024, 5, 10, 3, 0, 0));
+  EXPECT_EQ(row.schoolData.loginTime, engine::DateTime(2024, 5, 10, 12, 0, 0)) << "the store's time, on Japan time";
   EXPECT_EQ(row.schoolData.platform, PLATFORM::iOS) << "a platform out of range is not taken";
   EXPECT_EQ(row.schoolData.takeoverId, "") << "the take-over code is never read into a record";
   EXPECT_DOUBLE_EQ(row.weeklyData.weeklyScoreRate, 0.0);
