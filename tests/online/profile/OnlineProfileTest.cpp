@@ -221,6 +221,28 @@ TEST_F(OnlineProfileTest, ReRegistrationFailsThenSucceedsAndTakesTheNewRecord) {
   EXPECT_TRUE(SchoolData::IsUseNationalExpedition(Profile().selectSchoolNo, DataType::OWN));
 }
 
+// On the program's embedded store the requests run for real: a first registration, then an
+// update during the week.
+TEST_F(OnlineProfileTest, ASignUpAndAnUpdateSucceedOnTheEmbeddedStore) {
+  EnterUnregistered();
+  Form().SetAddrress(12);
+  Profile().Entry();
+  Settle();
+  EXPECT_FALSE(FailureShown());
+  EXPECT_EQ(ActiveLayers(), "M");
+  EXPECT_EQ(Pref(Scene_Online::DEFINE_SIGN_UP), 1);
+  EXPECT_TRUE(SchoolData::IsUseNationalExpedition(0, DataType::OWN));
+  EXPECT_EQ(Client().myData.address, 12);
+  Reopen(1, 1, STATE::MAIN);
+  Form().SetTactics(3);
+  Profile().ClickEntry();
+  Settle();
+  EXPECT_FALSE(FailureShown());
+  EXPECT_EQ(ActiveLayers(), "M");
+  EXPECT_EQ(Client().myData.tactics, 3);
+  EXPECT_EQ(Client().myData.address, 12);
+}
+
 TEST_F(OnlineProfileTest, ASecondCompletionAfterAFailureChangesNothing) {
   EnterUnregistered();
   bool latch = false;
