@@ -24,7 +24,7 @@ class OnlineLayer : public engine::Component {
   void AddSlidePanel(engine::GameObject& panel);
 
   virtual void Show();
-  void Hide(float time);
+  virtual void Hide(float time);
   bool IsActive() const;
 
  protected:

@@ -17,6 +17,7 @@
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineProfile.h"
+#include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
@@ -105,10 +106,8 @@ void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& 
 }
 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  auto* profile = BuildLayer<OnlineProfile>(ui, screen, online, "OnlineProfile", "text_online_profile");
-  AddReturnButton(ui, online, *profile, Call(*profile, &OnlineProfile::ClickReturn));
-  online.onlineProfile = profile;
   online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
+  OnlineProfileSetup::BuildLayer(ui, screen, online);
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
   auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
   AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
@@ -216,6 +215,7 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   BuildChrome(ui, screen, *online);
   BuildLayers(ui, screen, *online);
   BuildBattleDialog(ui, screen, *online);
+  OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
   BuildAccessFailedDialog(screen, *online);
@@ -223,5 +223,6 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
+  OnlineProfileSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }

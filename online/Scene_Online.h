@@ -17,6 +17,7 @@ class OnlineUserData;
 class OnlineBattleDialog;
 class OnlineHelpDialog;
 class OnlineServerDialog;
+class OnlineEditableDialog;
 class OnlineAccessFailedDialog;
 
 // The root of the online screen. On its first enabling it asks for the server clock and status,
@@ -54,6 +55,7 @@ class Scene_Online : public StateBaseClass {
   engine::Ref<OnlineBattleDialog> battleDialog;
   engine::Ref<OnlineHelpDialog> helpDialog;
   engine::Ref<OnlineServerDialog> serverDialog;
+  engine::Ref<OnlineEditableDialog> editableDialog;
 
   // Nothing fills the list; kept for the one query on it.
   static inline std::vector<std::pair<int, int>> saveSelectStage;

@@ -17,6 +17,8 @@ class OnlineMain : public OnlineLayer {
   OnlineMain() : OnlineLayer(Scene_Online::STATE_TYPE::MAIN) {}
 
   STATE_TYPE stateType = STATE_TYPE::NONE;
+  // Cleared when a registration changed, so that the lobby checks the titles again.
+  bool checkAchieveFlg = false;
   // A found rival is being presented: the back key does nothing then.
   bool IsEndFindRival() const { return stateType == STATE_TYPE::APPEAR_RIVAL; }
 };

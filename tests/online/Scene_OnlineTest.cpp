@@ -88,18 +88,18 @@ TEST_F(Scene_OnlineTest, ReturnsFromTeamEditingLogInFirst) {
 
 TEST_F(Scene_OnlineTest, LoginsMoveOnOnlyAfterSuccessAndOnlyTheRefreshCopiesTheRecords) {
   EnterUnregistered();
-  Online().myData->name = "前の名前";
-  Client().myData.schoolName = "登録校";
-  Client().myData.tactics = 2;
+  // The registration layer fills the name and the form's values itself when it opens; the
+  // totals show what the logins copied.
+  Online().myData->totalWin = 1;
+  Client().myData.totalWin = 7;
   Client().myWeeklyData.weeklyWin = 4;
   Online().StateType = STATE::NONE;
   Online().LoginToProfileCallBack(Reply(RESULT::SUCCESS));
   Seconds(0.6f);
   EXPECT_EQ(ActiveLayers(), "P");
-  EXPECT_EQ(Online().myData->name, "前の名前") << "the missing-week login copies nothing";
+  EXPECT_EQ(Online().myData->totalWin, 1) << "the missing-week login copies nothing";
   Online().LoginRefreshCallBack(Reply(RESULT::SUCCESS));
-  EXPECT_EQ(Online().myData->name, "登録校");
-  EXPECT_EQ(Online().myData->tactics, 2);
+  EXPECT_EQ(Online().myData->totalWin, 7);
   EXPECT_EQ(Online().myData->weeklyWin, 4);
 }
 

@@ -1,0 +1,37 @@
+#include "engine/sprite/InterfaceButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/sprite/Button.h"
+#include "engine/sprite/Sprite.h"
+
+namespace engine {
+
+void InterfaceButton::SetInteractable(bool on) {
+  if (on == interactable_) return;
+  interactable_ = on;
+  if (auto* button = gameObject().GetComponent<Button>()) button->SetEnabled(on);
+  ApplyTint();
+}
+
+void InterfaceButton::ApplyTint() {
+  auto* sprite = gameObject().GetComponent<Sprite>();
+  if (!sprite) return;
+  if (interactable_) {
+    sprite->SetColor(baseColor_);
+    return;
+  }
+  baseColor_ = sprite->color();
+  const Color& t = disabledTint;
+  sprite->SetColor({baseColor_.r * t.r, baseColor_.g * t.g, baseColor_.b * t.b, baseColor_.a * t.a});
+}
+
+bool InterfaceButton::OnMessage(std::string_view message, const std::any& /*argument*/) {
+  if (message != "ButtonClick") return false;
+  if (!interactable_) return true;
+  // A listener may destroy or disable the button: run a copy.
+  std::vector<Listener> listeners = listeners_;
+  for (auto& listener : listeners) listener();
+  return true;
+}
+
+}  // namespace engine
