@@ -260,7 +260,10 @@ void CloudNetwork::StartAccess() {
     AccessEnd(RESULT::FALSE);
     return;
   }
-  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken(sessionToken);
+  // Without a credential of its own (before sign-up) the client leaves the connection's as it
+  // is: a credential the client dropped was cleared there too.
+  engine::DataStore* store = engine::DataStore::Current();
+  if (store && !sessionToken.empty()) store->SetSessionToken(sessionToken);
   switch (head) {
     case ACCESS_KIND::TIME:
       ClockStep::Run(*this, accessGeneration);

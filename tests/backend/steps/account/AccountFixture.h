@@ -80,6 +80,8 @@ class AccountFixture : public CloudNetworkFixture {
       network = nullptr;
     }
     engine::PreferenceStore::Install(&devicePrefs);
+    // Another device has a connection of its own, with no credential on it yet.
+    store.SetSessionToken("");
     Network();
     CompleteFirstRequest();
   }
