@@ -35,15 +35,26 @@ Store::SchoolTeamData& OwnOrGenerated(int player, Param type, bool cpuForSide1) 
   return SchoolTeamGenerator::GetLeaveSchoolData(player);
 }
 
+// The cached choices were read from one store: another store (a new program's) reads its own.
+void ForgetChoicesOfAnotherStore() {
+  static uint64_t readFrom = 0;
+  const uint64_t install = engine::PreferenceStore::InstallCount();
+  if (readFrom == install) return;
+  SchoolSideLookup::ResetSelectSchoolNo();
+  readFrom = install;
+}
+
 }  // namespace
 
 void SchoolSideLookup::SetSelectSchoolNo(int schoolNo, int playerNo, bool save) {
+  ForgetChoicesOfAnotherStore();
   selectSchoolNo[PlayerIndex(playerNo)] = schoolNo;
   engine::PreferenceStore::Current().SetInt(SelectKey(playerNo), schoolNo);
   if (save) engine::PreferenceStore::Current().Save();
 }
 
 int SchoolSideLookup::GetSelectSchoolNo(int playerNo) {
+  ForgetChoicesOfAnotherStore();
   int& cached = selectSchoolNo[PlayerIndex(playerNo)];
   if (cached == -1) cached = engine::PreferenceStore::Current().GetInt(SelectKey(playerNo), 0);
   return cached;

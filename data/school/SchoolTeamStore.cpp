@@ -47,10 +47,18 @@ constexpr int RecordCount(DataType type) {
 
 struct Records {
   std::array<std::vector<std::unique_ptr<S::SchoolTeamData>>, static_cast<std::size_t>(DataType::MAX)> kinds;
+  uint64_t storeInstall = 0;
 };
 
+// The records cache the installed store's fields: another store (a new program's) starts them
+// afresh, so a run never plays with the teams, or skips the draws, of the store before it.
 Records& State() {
   static Records records;
+  const uint64_t install = engine::PreferenceStore::InstallCount();
+  if (records.storeInstall != install) {
+    records = Records{};
+    records.storeInstall = install;
+  }
   return records;
 }
 

@@ -15,7 +15,17 @@ PreferenceStore& PreferenceStore::Current() {
   return installed != nullptr ? *installed : fallback;
 }
 
-void PreferenceStore::Install(PreferenceStore* store) { Installed() = store; }
+uint64_t& PreferenceStore::Installs() {
+  static uint64_t count = 0;
+  return count;
+}
+
+uint64_t PreferenceStore::InstallCount() { return Installs(); }
+
+void PreferenceStore::Install(PreferenceStore* store) {
+  Installed() = store;
+  ++Installs();
+}
 
 PreferenceStore::Scoped::Scoped(PreferenceStore& store) : previous_(Installed()) {
   Install(&store);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,10 @@ class PreferenceStore {
   static PreferenceStore& Current();
   // Not owned; nullptr goes back to the process-wide memory store.
   static void Install(PreferenceStore* store);
+  // How many installations this run has seen (a Scoped store counts when it comes and when it
+  // goes). A cache of the current store's values notes it, to tell when another store has
+  // taken that one's place, even one at the same address.
+  static uint64_t InstallCount();
 
   // Installs a store for the lifetime of the object, then puts back what was there.
   class Scoped {
@@ -53,6 +58,7 @@ class PreferenceStore {
 
  private:
   static PreferenceStore*& Installed();
+  static uint64_t& Installs();
 };
 
 }  // namespace engine

@@ -126,12 +126,14 @@ void CharacterScript::SettingCollisionLayers() {
   const int ignoreBall = LayerNo(GameDataParams::LAYER_CHARA_IGNORE_BALL);
   const int noHit = LayerNo(GameDataParams::LAYER_NO_HIT);
   const int ball = LayerNo(GameDataParams::LAYER_BALL);
-  // Players out of the rally's way walk through every player; a spiker lets the ball by; the
-  // obstacle test's own body touches nothing that moves.
+  // Players out of the rally's way walk through every player and through the net, so one in the
+  // other half gets home; a spiker lets the ball by; the obstacle test's own body touches
+  // nothing that moves.
   for (int other : {character, invisible, ignoreBall, noHit}) {
     engine::Physics::IgnoreLayerCollision(invisible, other);
     engine::Physics::IgnoreLayerCollision(noHit, other);
   }
+  engine::Physics::IgnoreLayerCollision(invisible, LayerNo(GameDataParams::LAYER_WALL));
   engine::Physics::IgnoreLayerCollision(ignoreBall, ball);
   engine::Physics::IgnoreLayerCollision(noHit, ball);
 }

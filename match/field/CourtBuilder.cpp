@@ -145,8 +145,10 @@ void BuildClassroomWalls(GameObject* root, const CourtLayout& l) {
 }
 
 // The net: posts beyond the side lines, a mesh of strands, the white top band, two antennas.
+// It stands on the walls' layer, which a player on "InvisibleChara" passes through: one who
+// got into the other half can always walk home, as the server must at a serve set-up.
 GameObject* BuildNet(GameObject* root, const CourtLayout& l) {
-  GameObject* net = Node("Net", root);
+  GameObject* net = Node("Net", root, {}, Layer(GameDataParams::LAYER_WALL));
   float span = l.courtWidth + 2.0f * kPostOutside;
   float bottom = l.netTopHeight - l.netDepth;
   for (float side : {-1.0f, 1.0f}) {

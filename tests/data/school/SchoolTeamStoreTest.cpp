@@ -139,6 +139,23 @@ TEST_F(SchoolTeamStoreTest, StoredValuesAreReadOnceAndSurviveANewRun) {
   EXPECT_EQ(SchoolData::GetUniformNo(0), 20);
 }
 
+// The records cache one store: another store installed after it (a new program in the same
+// process) is read itself, and what it lacks is drawn and stored there, rather than the run
+// playing on with the teams of the store before.
+TEST_F(SchoolTeamStoreTest, AnotherStoreIsReadItselfNotServedFromTheRecordsOfTheLast) {
+  SchoolData::SetUniformNo(0, 12);
+  EXPECT_EQ(SchoolData::GetUniformNo(0, DataType::OWN), 12);
+  {
+    engine::MemoryPreferenceStore next;
+    engine::PreferenceStore::Scoped installed(next);
+    next.SetInt("OWN_UNIFORM_NO_0", 30);
+    EXPECT_EQ(SchoolData::GetUniformNo(0, DataType::OWN), 30);
+    EXPECT_FALSE(SchoolData::GetSchoolName(0, NameType::NORMAL, DataType::OWN).empty());
+    EXPECT_TRUE(next.HasKey("OWN_SCHOOL_NAME_0"));
+  }
+  EXPECT_EQ(SchoolData::GetUniformNo(0, DataType::OWN), 12);
+}
+
 TEST_F(SchoolTeamStoreTest, DamagedRecordsAreRepairedAsNoGames) {
   const std::vector<std::string> damaged = {"1,2", "1,2,3,4", "a,b,c", "1,,2", "-1,0,0", "", "1, 2,3"};
   for (const std::string& text : damaged) {

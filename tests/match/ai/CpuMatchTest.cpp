@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/save/GameSaveData.h"
+#include "data/school/SchoolData.h"
 #include "match/ai/CpuArtificialIntelligence.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
@@ -68,6 +70,9 @@ struct MatchSettings {
   AiTacticsType tactics = AiTacticsType::BALANCE;
   // Each team its own row, where the watching mode gives both the same.
   const std::array<AiStrength, 2>* rows = nullptr;
+  // The slots the team slot screen saves for sides 0 and 1; none: both read as own team 0, as
+  // in a program where no slot was ever chosen.
+  const std::array<int, 2>* slots = nullptr;
 };
 
 // Each match is played by a program started afresh with the match's seed, as a player starting
@@ -93,6 +98,8 @@ class CpuMatchTest : public MatchFixture {
     GameSaveData::SetSelectSetNumIndex(settings.setIndex);
     GameSaveData::cpuStrength = settings.strength;
     GameSaveData::cpuTacticsType = settings.tactics;
+    if (settings.slots)
+      for (int side = 0; side < 2; ++side) SchoolData::SetSelectSchoolNo((*settings.slots)[static_cast<std::size_t>(side)], side, false);
     Manager().NextScene(SceneManager::SceneType::MAIN_GAME);
     for (int i = 0; i < 600 && !ScreenShown(SceneManager::SceneType::MAIN_GAME); ++i) Step(1);
     if (settings.rows)
@@ -125,6 +132,11 @@ class CpuMatchTest : public MatchFixture {
   // Plays a match to its result screen.
   MatchRecord Play(uint64_t matchSeed, const MatchSettings& settings) {
     StartProgram(matchSeed, settings);
+    return PlayToResult(settings);
+  }
+
+  // Plays the match on the screen to its result screen.
+  MatchRecord PlayToResult(const MatchSettings& settings) {
     MatchRecord record;
     float serveWait = 0.0f;
     int rallyDecisions = 0;
@@ -277,19 +289,41 @@ TEST_F(CpuMatchTest, AThreeSetMatchChangesCourtsAndEndsWhenASideHasTwoSets) {
   ExpectScoresWithinTheRules(r, 5);
 }
 
-// Each match runs in a copy of this process as it stands before the match, so each starts from
-// the same state, as a program started afresh does.
+// Programs started one after another in this process, and one in a fresh copy of the process
+// as it stood before any match: nothing a program leaves behind reaches the next.
 TEST_F(CpuMatchTest, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {
-  if (kSanitized) GTEST_SKIP() << "three whole matches: too long under the sanitizers";
+  if (kSanitized) GTEST_SKIP() << "four whole matches: too long under the sanitizers";
   MatchSettings settings;
   settings.strength = AiStrength::STRONG;
-  std::vector<Point> first = PlayInChild(42, settings);
-  std::vector<Point> again = PlayInChild(42, settings);
-  std::vector<Point> other = PlayInChild(43, settings);
-  ASSERT_FALSE(first.empty());
-  ASSERT_FALSE(other.empty());
-  EXPECT_EQ(first, again);
-  EXPECT_NE(first, other);
+  std::vector<Point> fresh = PlayInChild(42, settings);
+  MatchRecord first = Play(42, settings);
+  MatchRecord again = Play(42, settings);
+  MatchRecord other = Play(43, settings);
+  ASSERT_TRUE(first.finished && again.finished && other.finished);
+  EXPECT_EQ(first.points, again.points);
+  EXPECT_EQ(first.points, fresh);
+  EXPECT_NE(first.points, other.points);
+}
+
+// The watching mode with the slot screen's choices for a single match: side 0 plays its own
+// team and side 1 the CPU team the match screen generates, two schools on one court.
+TEST_F(CpuMatchTest, TheWatchedSidesAreTwoSchools) {
+  const std::array<int, 2> singleMatchChoice{0, SchoolSideLookup::GENERATED_SCHOOL_NO};
+  MatchSettings settings;
+  settings.slots = &singleMatchChoice;
+  StartProgram(46, settings);
+  ASSERT_NE(SchoolData::GetCommonSchoolName(0, false), SchoolData::GetCommonSchoolName(1, false));
+  EXPECT_EQ(SchoolData::GetCommonSchoolName(1, false), SchoolData::GetEnemySchoolName(false));
+  auto names = [](const std::vector<std::shared_ptr<SchoolTeamStore::CharacterData>>& players) {
+    std::set<std::string> out;
+    for (const auto& p : players) out.insert(p->name);
+    return out;
+  };
+  const std::set<std::string> own = names(SchoolData::GetCommonCharacters(0)), cpu = names(SchoolData::GetEnemyCharacters());
+  for (int s = 0; s < 6; ++s) {
+    EXPECT_TRUE(own.contains(Team().GetChara(0, s)->name)) << "side 0 player " << s;
+    EXPECT_TRUE(cpu.contains(Team().GetChara(1, s)->name)) << "side 1 player " << s;
+  }
 }
 
 TEST_F(CpuMatchTest, TheStrongestCpuBeatsTheWeakestInALargeMajority) {

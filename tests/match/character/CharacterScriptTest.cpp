@@ -145,6 +145,29 @@ TEST_F(CharacterScriptTest, CrossingTheCentreMakesThePlayerInvisibleToPlayersUnt
   EXPECT_TRUE(c.CheckLayer(GameDataParams::LAYER_CHARACTER));
 }
 
+// A player may end a rally in the other half (under the net or round a post); at the serve
+// set-up everyone is on "InvisibleChara", and the server must still get home past the net.
+TEST_F(CharacterScriptTest, AServerLeftInTheOtherHalfWalksBackToItsServePlace) {
+  StartMatchToServe();
+  struct Case {
+    float acrossFromPlace, beyondNet;
+  };
+  // Against the net's far face straight across from its place and a little to the side (where a
+  // stalled server was found, pressing into the net); deeper in; across the court from its place.
+  for (Case at : {Case{0.0f, 0.33f}, Case{1.64f, 0.33f}, Case{0.0f, 3.0f}, Case{-6.0f, 0.4f}}) {
+    Referee().StartServeStandby(false);
+    int teamNo = Referee().GetSetPlayTeamNo();
+    CharacterScript& server = Chara(teamNo, 0);
+    ASSERT_EQ(Referee().GetServer(), static_cast<const MatchChara*>(&server));
+    Vector3 place = Field().GetServeAnchor(teamNo)->transform().position();
+    float away = teamNo == 0 ? 1.0f : -1.0f;
+    Place(server, Vector3{place.x + away * at.acrossFromPlace, place.y, Centre().z + away * at.beyondNet});
+    EXPECT_GT(StepFramesUntil([this] { return Referee().CheckGameState(MainGameManager::GameState::SERVE); }, 900), 0)
+        << "stuck at z " << server.GetPos().z << " starting " << at.beyondNet << " beyond the net";
+    EXPECT_LT(Flat(server.GetPos(), place), 0.01f);
+  }
+}
+
 class CharacterMoveTest : public CharacterScriptTest {
  protected:
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
