@@ -22,7 +22,7 @@
 #include "online/Scene_Online.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
-#include "support/ServerFixture.h"
+#include "support/ProgramServerTest.h"
 #include "tests/engine/datastore/DataStoreContract.h"
 
 namespace quorvel_test {
@@ -34,51 +34,8 @@ using Scene = SceneManager::SceneType;
 // The program as main() builds it with its data folder's settings naming the shared server,
 // entering the online screen as the title's ranking button does. Each frame waits a little so
 // the server's answers come within the client's fixed-step watchdog.
-class OnlineScreenServerTest : public ServerTest {
+class OnlineScreenServerTest : public ProgramServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    auto settings = LoadServerSettings();
-    ASSERT_TRUE(settings);
-    dir_ = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "server" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    nlohmann::json store = {{"mode", "server"}, {"serverUrl", settings->serverUrl}, {"appId", settings->appId}};
-    std::ofstream(dir_ / "datastore.json") << store.dump();
-    unsetenv("QUORVEL_DATASTORE_MODE");
-    OnlineUserData::ResetStatics();
-    auto options = quorvel::CommandLine::Parse({"--headless", "--seed", "3", "--data-dir", dir_.string()});
-    ASSERT_EQ(options.error, "");
-    program_ = std::make_unique<quorvel::Program>(options);
-    program_->Start();
-    // The title's own clock request ends before anything else may ask the client.
-    ASSERT_TRUE(StepUntil([] {
-      return SceneManager::Instance() && SceneManager::Instance()->GetSceneObject(Scene::TITLE) &&
-             !SceneManager::Instance()->GetFadeFlg() && !Scene_Online::IsAccessing();
-    }));
-  }
-  void TearDown() override {
-    program_.reset();
-    FrameworkHooks::Reset();
-    CAC::ResetLookups();
-    StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
-    GameSaveData::selectMainGameMode = GameSaveData::MainGameMode::SINGLE;
-    engine::TouchScreenKeyboard::Reset();
-    InputFieldCustom::ResetStatics();
-    OnlineUserData::ResetStatics();
-    engine::Log::SetEnabled(true);
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int limit = 60 * 30) {
-    for (int frame = 0; frame < limit; ++frame) {
-      program_->Step();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
   // As the title's ranking button leaves it: the ranking layer is the first stop.
   Scene_Online* EnterForRanking() {
     engine::PreferenceStore::Current().SetInt(Scene_Online::DEFINE_OPEN_RANKING, 1);
@@ -90,8 +47,6 @@ class OnlineScreenServerTest : public ServerTest {
     return online;
   }
 
-  fs::path dir_;
-  std::unique_ptr<quorvel::Program> program_;
 };
 
 TEST_F(OnlineScreenServerTest, EnteringRunsTheClockStepOnTheServer) {

@@ -20,7 +20,7 @@
 #include "framework/screens/SceneManager.h"
 #include "online/profile/OnlineUserData.h"
 #include "support/SchoolCalls.h"
-#include "support/ServerFixture.h"
+#include "support/ProgramServerTest.h"
 #include "tests/engine/datastore/DataStoreContract.h"
 #include "tournament/screen/Scene_Tournament.h"
 
@@ -37,66 +37,8 @@ constexpr int kTokyo = 12;
 // The program on the shared server: schools that other installations registered in the
 // player's prefecture fill the prefectural bracket, and the regional bracket of the next day
 // never draws them again.
-class TournamentServerTest : public ServerTest {
+class TournamentServerTest : public ProgramServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    auto settings = LoadServerSettings();
-    ASSERT_TRUE(settings);
-    dir_ = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "server" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    nlohmann::json store = {{"mode", "server"}, {"serverUrl", settings->serverUrl}, {"appId", settings->appId}};
-    std::ofstream(dir_ / "datastore.json") << store.dump();
-    unsetenv("QUORVEL_DATASTORE_MODE");
-    OnlineUserData::ResetStatics();
-    auto options = quorvel::CommandLine::Parse({"--headless", "--seed", "3", "--data-dir", dir_.string()});
-    ASSERT_EQ(options.error, "");
-    program_ = std::make_unique<quorvel::Program>(options);
-    program_->Start();
-    ASSERT_TRUE(StepUntil([] {
-      return SceneManager::Instance() && SceneManager::Instance()->GetSceneObject(Scene::TITLE) &&
-             !SceneManager::Instance()->GetFadeFlg() && !CloudNetwork::Instance()->GetAccessFlg();
-    }));
-  }
-  void TearDown() override {
-    program_.reset();
-    FrameworkHooks::Reset();
-    CAC::ResetLookups();
-    StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
-    GameSaveData::selectMainGameMode = GameSaveData::MainGameMode::SINGLE;
-    engine::TouchScreenKeyboard::Reset();
-    InputFieldCustom::ResetStatics();
-    OnlineUserData::ResetStatics();
-    engine::Log::SetEnabled(true);
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int limit = 60 * 30) {
-    for (int frame = 0; frame < limit; ++frame) {
-      program_->Step();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
-  void Tap(float x, float y) {
-    program_->input().FingerDown(0, {x + 375.0f, y + 667.0f});
-    program_->Step();
-    program_->input().FingerUp(0, {x + 375.0f, y + 667.0f});
-    program_->Step();
-  }
-  bool Idle() {
-    return StepUntil([] { return !CloudNetwork::Instance()->GetAccessFlg() && !SceneManager::Instance()->GetFadeFlg(); });
-  }
-  void Go(Scene scene) {
-    SceneManager::Instance()->NextScene(scene);
-    ASSERT_TRUE(StepUntil([scene] { return SceneManager::Instance()->CheckNowScene(scene) && !SceneManager::Instance()->GetFadeFlg(); }));
-    StepUntil([] { return false; }, 10);
-    ASSERT_TRUE(Idle());
-    StepUntil([] { return false; }, 10);
-  }
-
   // A school another installation registers, with a real team.
   void Other(const std::string& id, const std::string& name, int address) {
     SchoolData::CreateTournamentDamySchoolData(address, 0);
@@ -129,8 +71,6 @@ class TournamentServerTest : public ServerTest {
     return names;
   }
 
-  fs::path dir_;
-  std::unique_ptr<quorvel::Program> program_;
 };
 
 TEST_F(TournamentServerTest, TheOwnPrefecturesSchoolsFillThePrefecturalBracketAndNeverComeAgain) {
