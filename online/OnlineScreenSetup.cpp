@@ -16,6 +16,7 @@
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
+#include "online/map/OnlineJapanSetup.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
@@ -33,6 +34,8 @@ constexpr int kServerOrder = 400;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kDialogSize{620, 560};
 constexpr engine::Vector2 kHelpSize{660, 980};
+// The lobby's map, under its caption.
+constexpr engine::Vector3 kMapAt{0, 140, 0};
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
 // The sets in the order of OnlineHelpDialog::DIALOG_TYPE.
@@ -106,7 +109,9 @@ void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& 
 }
 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
+  auto* main = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
+  OnlineJapanSetup::Build(*main->Frame->FindChild("Panel"), kMapAt, kLayerOrder + 2);
+  online.onlineMain = main;
   OnlineProfileSetup::BuildLayer(ui, screen, online);
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
   auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
