@@ -82,7 +82,7 @@ void BuildTarget(OnlineJapan& map, const std::shared_ptr<engine::SpriteCollectio
   sparks->bursts = {{0.0f, 60}};
   sparks->startSpeed = 260.0f;
   sparks->startLifetime = 1.2f;
-  sparks->startSize = 18.0f;
+  sparks->startSize = 30.0f;
   sparks->startColor = engine::Color::FromBytes(255, 220, 60);
   sparks->endSizeMultiplier = 0.3f;
   map.targetEffect = sparks;

@@ -252,7 +252,7 @@ TEST_F(OnlineJapanTest, ScreenshotsOfTheMapRoamingAndAimed) {
   SaveShot("online_map_aimed.png");
   map->Zoom();
   map->StartTargetEffect();
-  Seconds(1.0f);
+  Seconds(0.4f);
   SaveShot("online_map_zoom.png");
 }
 
