@@ -46,9 +46,14 @@ class MatchSetup {
   // The managers a screen holds under the match screen's field names.
   template <class Screen>
   static Managers HeldManagers(const Screen& scene) {
-    return {scene.controllerManager.get(), scene.fieldManager.get(),     scene.ballManager.get(),
-            scene.characterNameManager.get(), scene.mainCharacterManager.get(), scene.mainGameManager.get(),
-            scene.gameUiManager.get(),    scene.uiAnchor.get()};
+    return {.controller = scene.controllerManager.get(),
+            .field = scene.fieldManager.get(),
+            .ball = scene.ballManager.get(),
+            .names = scene.characterNameManager.get(),
+            .team = scene.mainCharacterManager.get(),
+            .referee = scene.mainGameManager.get(),
+            .display = scene.gameUiManager.get(),
+            .uiAnchor = scene.uiAnchor.get()};
   }
   // The match's music, unless it already plays: the match screen's and the tutorial's.
   static void PlayMusic();
