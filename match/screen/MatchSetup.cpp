@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "match/character/CharacterTemplate.h"
 #include "match/field/CourtBuilder.h"
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
+#include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
+#include "match/referee/TemplateBanners.h"
 #include "match/screen/Scene_MainGame.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
@@ -21,6 +24,8 @@
 #include "match_presentation/display/MatchDisplayTemplate.h"
 
 namespace {
+
+constexpr float kMatchBgmVolume = 0.75f;
 
 template <class T>
 T* AddManager(engine::GameObject& screen, const char* name) {
@@ -54,6 +59,38 @@ MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallT
   m.display = MatchDisplayTemplate::BuildDisplay(screen);
   m.uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
   return m;
+}
+
+void MatchSetup::PlayMusic() {
+  auto audio = AudioManager::Instance();
+  if (!audio || audio->IsBgmPlaying(AudioManager::BGM_INDEX::MAIN_GAME)) return;
+  audio->BgmStop(AudioManager::BGM_INDEX::MAX_NUM, true);
+  audio->BgmPlay(AudioManager::BGM_INDEX::MAIN_GAME, true, 0, kMatchBgmVolume, 1, 0);
+}
+
+void MatchSetup::ConnectContext(const Managers& m, MatchContext& context, std::unique_ptr<MatchBanners>& banners) {
+  context.controller = m.controller;
+  context.field = m.field;
+  context.ball = m.ball;
+  context.team = m.team;
+  context.referee = m.referee;
+  context.display = m.display;
+  banners = std::make_unique<TemplateBanners>(m.referee ? m.referee->effectAnchor : engine::Ref<engine::GameObject>{});
+  context.banners = banners.get();
+  PointManagersAt(m, &context);
+}
+
+void MatchSetup::PointManagersAt(const Managers& m, MatchContext* context) {
+  auto point = [context](auto* manager) {
+    if (manager) manager->context = context;
+  };
+  point(m.controller);
+  point(m.field);
+  point(m.ball);
+  point(m.names);
+  point(m.team);
+  point(m.referee);
+  point(m.display);
 }
 
 void MatchSetup::BuildMainGame(engine::GameObject& screen) {

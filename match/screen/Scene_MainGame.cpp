@@ -10,7 +10,8 @@
 #include "framework/dialogs/DM.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/referee/TemplateBanners.h"
+#include "match/context/MatchBanners.h"
+#include "match/screen/MatchSetup.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/team/MainCharacterManager.h"
@@ -23,9 +24,6 @@
 namespace {
 
 using Mode = GameSaveData::MainGameMode;
-using BGM = AudioManager::BGM_INDEX;
-
-constexpr float MAIN_GAME_BGM_VOLUME = 0.75f;
 
 bool IsMode(Mode mode) { return GameSaveData::CheckSelectMainGameMode(mode); }
 
@@ -37,7 +35,7 @@ void Scene_MainGame::Resume() {
   StateBaseClass::Resume();
   OpenLayer();
   if (AdManager::instance) AdManager::instance->ShowBanner(AdManager::BANNER_POS::BOTTOM, !IsMode(Mode::MULTI));
-  PlayMusic();
+  MatchSetup::PlayMusic();
   if (IsMode(Mode::SINGLE)) SchoolData::CreateEnemyData(-1);
   ConnectContext();
   InitManagers();
@@ -45,30 +43,10 @@ void Scene_MainGame::Resume() {
   if (AdManager::instance) AdManager::instance->SetIsPlayedAnyMode(true);
 }
 
-void Scene_MainGame::PlayMusic() {
-  auto audio = AudioManager::Instance();
-  if (!audio || audio->IsBgmPlaying(BGM::MAIN_GAME)) return;
-  audio->BgmStop(BGM::MAX_NUM, true);
-  audio->BgmPlay(BGM::MAIN_GAME, true, 0, MAIN_GAME_BGM_VOLUME, 1, 0);
-}
-
+// The hook may swap managers in the context for doubles before they are set up.
 void Scene_MainGame::ConnectContext() {
-  context_.controller = controllerManager.get();
-  context_.field = fieldManager.get();
-  context_.ball = ballManager.get();
-  context_.team = mainCharacterManager.get();
-  context_.referee = mainGameManager.get();
-  context_.display = gameUiManager.get();
-  banners_ = std::make_unique<TemplateBanners>(mainGameManager->effectAnchor);
-  context_.banners = banners_.get();
+  MatchSetup::ConnectContext(MatchSetup::HeldManagers(*this), context_, banners_);
   if (contextHook) contextHook(context_);
-  context_.field->context = &context_;
-  context_.referee->context = &context_;
-  ballManager->context = &context_;
-  mainCharacterManager->context = &context_;
-  controllerManager->context = &context_;
-  gameUiManager->context = &context_;
-  characterNameManager->context = &context_;
 }
 
 // Each manager reads its own settings; each relies on the ones before it.

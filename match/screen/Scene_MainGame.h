@@ -73,7 +73,6 @@ class Scene_MainGame : public StateBaseClass {
  private:
   void ConnectContext();
   void InitManagers();
-  void PlayMusic();
   void StateStartInit() {}
   void StateStart();
   void StateMainInit() {}

@@ -1,12 +1,8 @@
 #include "match_presentation/minigame/MiniGameCharacter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "data/tables/GameDataParams.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "match/ball/BallManager.h"
@@ -23,24 +19,18 @@ void MiniGameCharacter::Init(engine::GameObject* anchor, int charaNo) {
   canAttack_ = false;
   hasSpiked_ = false;
   runTime_ = 0.0f;
+  leftGround_ = false;
   groundY_ = transform().position().y;
   SetActionState(ActionState::STANDARD);
 }
 
+// The player's own step as the match runs it (shadow, motions, the action clock, the extra
+// gravity and the jump ceiling), then the mini-game's run and turn.
 void MiniGameCharacter::Update() {
-  const float dt = engine::Time::DeltaTime();
-  UpdateShadowPos();
-  MoveAnimation();
-  if (throwAnimationTime > 0.0f) {
-    throwAnimationTime -= dt;
-    if (throwAnimationTime <= 0.0f) ResetMotion();
-  }
-  StepRun(dt);
+  UpdateMethod();
+  StepRun(engine::Time::DeltaTime());
   StepSpikeJump();
-  if (!isThrowStart) return;
-  prevPos = nowPos;
-  nowPos = transform().position();
-  RotateModelByInput();
+  if (isThrowStart) RotateModelByInput();
 }
 
 Vector3 MiniGameCharacter::GetStickInput() const {
@@ -77,23 +67,16 @@ void MiniGameCharacter::StepRun(float dt) {
   if (runTime_ <= 0.0f) ResetMotion();
 }
 
-void MiniGameCharacter::SpikeAttack(float gauge) {
-  if (!CheckActionState(ActionState::STANDARD) || !rigid) return;
-  SetActionState(ActionState::SPIKE);
-  gaugeValue = gauge;
-  SpikeChargeMotion();
-  float rise = std::max(statusData.jumpHeight, 0.0f);
-  float speed = std::sqrt(2.0f * std::abs(engine::Physics::gravity().y) * rise);
-  rigid->AddForce({0.0f, speed, 0.0f}, engine::ForceMode::VelocityChange);
-  leftGround_ = false;
-}
-
-// The jump ends where it began: back on the desk the spiker stands again.
+// A spike jump that met no ball ends back on the desk, where the spiker stands again, so the
+// spike can be tried again while the ball is in play.
 void MiniGameCharacter::StepSpikeJump() {
   if (!CheckActionState(ActionState::SPIKE)) return;
-  float y = transform().position().y;
-  if (y > groundY_ + kGroundMargin) leftGround_ = true;
-  else if (leftGround_) ChangeStandardState();
+  if (transform().position().y > groundY_ + kGroundMargin) {
+    leftGround_ = true;
+  } else if (leftGround_) {
+    leftGround_ = false;
+    ChangeStandardState();
+  }
 }
 
 void MiniGameCharacter::OnCollisionEnter(const engine::Collision& collision) {
@@ -103,11 +86,9 @@ void MiniGameCharacter::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void MiniGameCharacter::SpikeBall() {
+  Spike();
   auto* balls = context ? dynamic_cast<BallManager*>(context->ball) : nullptr;
-  BallScript* ball = balls ? balls->GetBall() : nullptr;
-  SpikeShotMotion();
-  if (ball && ball->rigid) {
-    balls->Spike(*this, gaugeValue, input);
+  if (BallScript* ball = balls ? balls->GetBall() : nullptr; ball && ball->rigid) {
     Vector3 v = ball->rigid->velocity();
     ball->rigid->SetVelocity(Vector3{v.x, v.y, v.z * 0.5f} + addVelocity);
   }

@@ -3,9 +3,10 @@
 #include "engine/math/Vector3.h"
 #include "match/character/CharacterScript.h"
 
-// The mini-game's setter and spiker: the match's player body and motions, stepped by the
-// screen rather than by the team control. The spiker turns with the pad (sideways input × 45°)
-// and, once allowed, spikes the first ball it touches.
+// The mini-game's setter and spiker: the match's player body, motions and per-frame movement
+// (its jump ceiling and extra gravity), stepped by the screen rather than by the team control.
+// The spiker jumps with the match's attack command, turns with the pad (sideways input × 45°)
+// and, once allowed, spikes the first ball it touches with the match's spike hit.
 class MiniGameCharacter : public CharacterScript {
  public:
   static constexpr float STOP_RUN_TIME = 0.6f;
@@ -22,9 +23,6 @@ class MiniGameCharacter : public CharacterScript {
   void MoveToPos(engine::Vector3 pos, float moveTime);
   void RotateModelByInput();
   engine::Vector3 GetStickInput() const;
-  // The spike jump, from the standing state only; the gauge sets the spike's power. The
-  // match's own attack is not part of the player yet, so the spiker jumps by itself.
-  void SpikeAttack(float gauge);
 
   bool IsThrowStart() const { return isThrowStart; }
   bool HasSpiked() const { return hasSpiked_; }
@@ -38,7 +36,8 @@ class MiniGameCharacter : public CharacterScript {
  private:
   void StepRun(float dt);
   void StepSpikeJump();
-  // Its own name: the spiker overrides none of the player's hits.
+  // The match's spike hit with the mini-game's push towards the board; its own name, as the
+  // spiker overrides none of the player's hits.
   void SpikeBall();
 
   bool hasSpiked_ = false;

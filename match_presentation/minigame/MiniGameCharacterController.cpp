@@ -9,6 +9,7 @@
 #include "framework/core/CAC.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "match_presentation/PracticeStick.h"
 
 namespace {
@@ -22,11 +23,16 @@ void PlaySe(AudioManager::SE_INDEX se) {
 
 BallManager* MiniGameCharacterController::Balls() const { return BallManager::Instance().get(); }
 
+// The screen's team control has no teams of its own: it lends the spiker its cursor and counts
+// the spiker as its player in charge, so the match's attack and spike read the right side.
 void MiniGameCharacterController::Init() {
+  auto team = MainCharacterManager::Instance();
+  cursor = team ? team->GetCursor(0) : nullptr;
   isBallAction_ = false;
   isActive = false;
   if (spiker) spiker->Init(spikerAnchor.get(), 0);
   if (setter) setter->Init(setterAnchor.get(), 1);
+  if (team) team->SetControlChara(spiker.get());
   if (cursor) cursor->SetCharacter(spiker.get());
   BallManager* balls = Balls();
   if (!balls || !setter || !balls->GetBall()) return;
@@ -125,7 +131,7 @@ void MiniGameCharacterController::Update() {
   if (controller->IsTap(_teamNo)) {
     StopButtonEffect();
     spiker->SetCanAttack(true);
-    spiker->SpikeAttack(cursor->GetGaugeValue());
+    spiker->AttackAction(cursor->GetGaugeValue(), false);
     // The tap is used up, as the match's team control uses it.
     controller->ResetTapData(_teamNo);
   }

@@ -24,6 +24,7 @@
 #include "match/field/CourtBuilder.h"
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "match_presentation/minigame/MiniGameCharacterController.h"
 #include "match_presentation/minigame/MiniGameFrame.h"
 #include "match_presentation/minigame/MiniGameRing.h"
@@ -169,8 +170,10 @@ void MiniGameTemplate::BuildPlayers(GameObject& screen, Scene_MiniGame& scene) {
   };
   controller->setter = build("Setter");
   controller->spiker = build("Spiker");
-  GameObject* cursorRoot = GameObject::Create("Cursor", field.objAnchor.get());
-  controller->cursor = CharacterCursor::Build(*cursorRoot);
+  // The team control holds no teams here, only the cursor it lends the spiker.
+  auto* teamControl = GameObject::Create("MainCharacterManager", &screen)->AddComponent<MainCharacterManager>();
+  teamControl->cursor[0] = CharacterCursor::Build(*GameObject::Create("Cursor", field.objAnchor.get()));
+  scene.mainCharacterManager = teamControl;
   controller->buttonEffect = Burst(*field.objAnchor, "ButtonEffect", Color::FromBytes(255, 240, 120), 12, 1.5f);
   controller->owner = &scene;
   scene.miniGameCharacterController = controller;

@@ -11,6 +11,7 @@
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/field/FieldManager.h"
+#include "match/team/MainCharacterManager.h"
 #include "match_presentation/PracticeStick.h"
 #include "match_presentation/minigame/MiniGameCharacterController.h"
 #include "match_presentation/minigame/MiniGameResult.h"
@@ -55,6 +56,8 @@ void Scene_MiniGame::ResetScene() {
   context_.controller = controllerManager.get();
   context_.field = fieldManager.get();
   context_.ball = ballManager.get();
+  context_.team = mainCharacterManager.get();
+  if (mainCharacterManager) mainCharacterManager->context = &context_;
   if (fieldManager) {
     fieldManager->context = &context_;
     fieldManager->Init();

@@ -14,6 +14,7 @@
 class BallManager;
 class ControllerManager;
 class FieldManager;
+class MainCharacterManager;
 class MiniGameCharacterController;
 class MiniGameResult;
 class MiniGameTarget;
@@ -47,10 +48,12 @@ class Scene_MiniGame : public StateBaseClass {
   engine::Ref<MiniGameTarget> targetObj;
   engine::Ref<MiniGameResult> miniGameResult;
   engine::Ref<MiniGameCharacterController> miniGameCharacterController;
-  // The court, the ball and the touch controller of the match, placed by the template.
+  // The court, the ball and the touch controller of the match, placed by the template, and its
+  // team control with no teams, which the spiker's attack and spike go through.
   engine::Ref<FieldManager> fieldManager;
   engine::Ref<BallManager> ballManager;
   engine::Ref<ControllerManager> controllerManager;
+  engine::Ref<MainCharacterManager> mainCharacterManager;
   bool showStickDefault = true;
   bool isBallDrop = false;
   float updateCount = 0.0f;

@@ -6,7 +6,8 @@
 #include "match/controller/ControllerManager.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/referee/TemplateBanners.h"
+#include "match/context/MatchBanners.h"
+#include "match/screen/MatchSetup.h"
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
@@ -15,7 +16,6 @@
 
 namespace {
 using Mode = GameSaveData::MainGameMode;
-using BGM = AudioManager::BGM_INDEX;
 }  // namespace
 
 // ---- Set-up ----
@@ -25,7 +25,7 @@ void Scene_Tutorial::Resume() {
   OpenLayer();
   if (AdManager::instance) AdManager::instance->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
   GameSaveData::SetSelectMainGameMode(Mode::TUTORIAL);
-  PlayMusic();
+  MatchSetup::PlayMusic();
   GameSaveData::SetSelectBallNo(0, static_cast<int>(Mode::TUTORIAL));
   GameSaveData::SetSelectArea(0, Mode::TUTORIAL);
   ConnectContext();
@@ -34,37 +34,9 @@ void Scene_Tutorial::Resume() {
   SetState(StateMethod(this, &Scene_Tutorial::StateMainInit), StateMethod(this, &Scene_Tutorial::StateMain));
 }
 
-void Scene_Tutorial::PlayMusic() {
-  auto audio = AudioManager::Instance();
-  if (!audio || audio->IsBgmPlaying(BGM::MAIN_GAME)) return;
-  audio->BgmStop(BGM::MAX_NUM, true);
-  audio->BgmPlay(BGM::MAIN_GAME, true, 0, BGM_VOLUME, 1, 0);
-}
-
 void Scene_Tutorial::ConnectContext() {
-  context_.controller = controllerManager.get();
-  context_.field = fieldManager.get();
-  context_.ball = ballManager.get();
-  context_.team = mainCharacterManager.get();
-  context_.referee = mainGameManager.get();
-  context_.display = gameUiManager.get();
+  MatchSetup::ConnectContext(MatchSetup::HeldManagers(*this), context_, banners_);
   context_.tutorial = tutorialManager.get();
-  banners_ = std::make_unique<TemplateBanners>(mainGameManager->effectAnchor);
-  context_.banners = banners_.get();
-  PointManagersAt(&context_);
-}
-
-void Scene_Tutorial::PointManagersAt(MatchContext* context) {
-  auto point = [context](auto& manager) {
-    if (manager) manager->context = context;
-  };
-  point(controllerManager);
-  point(fieldManager);
-  point(ballManager);
-  point(characterNameManager);
-  point(mainCharacterManager);
-  point(mainGameManager);
-  point(gameUiManager);
 }
 
 // The court is built once: the match's tutorial court set-up is the same as its first one, and
@@ -120,5 +92,5 @@ void Scene_Tutorial::ClickTutorialSkip() {
 
 void Scene_Tutorial::OnDestroy() {
   // The context points into this screen; the managers leave with it.
-  PointManagersAt(nullptr);
+  MatchSetup::PointManagersAt(MatchSetup::HeldManagers(*this), nullptr);
 }

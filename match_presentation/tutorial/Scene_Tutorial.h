@@ -23,7 +23,6 @@ class TutorialManager;
 class Scene_Tutorial : public StateBaseClass {
  public:
   static constexpr const char* TEMPLATE_NAME = "Scene_Tutorial";
-  static constexpr float BGM_VOLUME = 0.75f;
 
   engine::Ref<engine::GameObject> uiAnchor;
   // The managers, placed by the screen's template.
@@ -52,9 +51,7 @@ class Scene_Tutorial : public StateBaseClass {
   void Resume() override;
 
  private:
-  void PlayMusic();
   void ConnectContext();
-  void PointManagersAt(MatchContext* context);
   void InitManagers();
   void StateMainInit() {}
   void StateMain() {}

@@ -11,6 +11,7 @@
 #include "engine/datetime/ManualClock.h"
 #include "engine/datetime/TimeSpan.h"
 #include "engine/render/Image.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "framework/dialogs/DM.h"
 #include "framework/screens/PlaceholderScreen.h"
@@ -50,6 +51,7 @@ TEST_F(Scene_MainGameTest, TheProgramsTemplateIsTheMatchScreenWithItsManagers) {
   StepSeconds(8.0);
   EXPECT_EQ(Referee().GetGameState(), State::SERVE);
   EXPECT_TRUE(CAC::MCM()->GetControlChara(0)->IsServeWait());
+  EXPECT_TRUE(AudioManager::Instance()->IsBgmPlaying(AudioManager::BGM_INDEX::MAIN_GAME));
 }
 
 TEST_F(Scene_MainGameTest, ManagersAreSetUpAndSteppedInTheirOrder) {

@@ -37,6 +37,12 @@ class MiniGameFixture : public match_testing::MatchFixture {
   void HoldAction() { input_->FingerDown(0, {600, 300}); }
   void ReleaseAction() { input_->FingerUp(0, {600, 300}); }
 
+  // Where a player taps for a spike: the toss has peaked and drops towards the spiker, still
+  // above the net's border (below it the match's attack is a soft one).
+  bool TossDropsAboveTheNet(Scene_MiniGame& s) {
+    return Ball(s).rigid->velocity().y < 0.0f && s.ballManager->CheckBallUpperNet();
+  }
+
   engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
   MiniGameCharacterController& Controller(Scene_MiniGame& s) { return *s.miniGameCharacterController; }
   MiniGameBall& Ball(Scene_MiniGame& s) { return *static_cast<MiniGameBall*>(s.ballManager->GetBall()); }

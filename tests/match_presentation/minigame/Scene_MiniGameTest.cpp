@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MiniGameFixture.h"
 #include "engine/datetime/TimeSpan.h"
 
@@ -14,8 +16,9 @@ constexpr const char* kStick = ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK;
 class Scene_MiniGameTest : public MiniGameFixture {};
 
 // A scripted player holds the action control for a second while the setter tosses and lets go
-// as the spiker runs in: the spike hits the board, the panels' points reach the balance and the
-// start of the game is stored.
+// as the toss drops above the net: the match's attack makes a spike jump, held under the
+// player's jump ceiling, the match's spike sends the ball at the board, the panels' points
+// reach the balance and the start of the game is stored.
 TEST_F(Scene_MiniGameTest, AScriptedSpikeIsPlayedToItsResult) {
   Prefs().SetInt(kStick, 0);
   int before = GameSaveData::GetHavePoint();
@@ -34,9 +37,21 @@ TEST_F(Scene_MiniGameTest, AScriptedSpikeIsPlayedToItsResult) {
   ASSERT_GT(StepFramesUntil([&] { return controller.IsBallAction(); }, 120), 0);
   EXPECT_TRUE(screen.controllerManager->stickObj[0].back->activeSelf()) << "the stick shows while the ball is in play";
   EXPECT_NEAR(controller.cursor->GetGaugeValue(), 1.0f, 1e-4f) << "a second's hold fills the gauge";
+  ASSERT_GT(StepFramesUntil([&] { return TossDropsAboveTheNet(screen); }, 120), 0);
   ReleaseAction();
-  ASSERT_GT(StepFramesUntil([&] { return controller.spiker->HasSpiked(); }, 120), 0);
-  StepFrames(20);
+  MiniGameCharacter& spiker = *controller.spiker;
+  float ground = spiker.transform().position().y;
+  float highest = ground;
+  ASSERT_GT(StepFramesUntil([&] {
+              highest = std::max(highest, spiker.transform().position().y);
+              return spiker.HasSpiked();
+            }, 120),
+            0);
+  EXPECT_TRUE(spiker.CheckLayer(GameDataParams::LAYER_CHARA_IGNORE_BALL)) << "the match's spike hit lets the ball by";
+  EXPECT_EQ(Ball(screen).lastControlChara, static_cast<const MatchHitter*>(&spiker)) << "the spike went to the ball manager";
+  EXPECT_GT(highest, ground + 1.0f) << "a spike jump, not a soft attack";
+  EXPECT_LT(highest, ground + spiker.statusData.jumpHeight + 0.5f) << "the jump ceiling holds the jump";
+  StepFrames(3);
   SaveScreenshot("minigame-play.png");
   ASSERT_GT(StepFramesUntil([&] { return screen.IsResult(); }, 600), 0);
 
@@ -53,6 +68,33 @@ TEST_F(Scene_MiniGameTest, AScriptedSpikeIsPlayedToItsResult) {
   screen.miniGameResult->ClickTitleButton();
   ASSERT_GT(StepFramesUntil([&] { return Manager().CheckNowScene(Scene::TITLE) && !Manager().GetFadeFlg(); }, 600), 0);
   EXPECT_FALSE(MiniGameTime::CheckTime(MiniGameTime::GetSaveTime(), clock.Now())) << "the cool-down runs";
+}
+
+// A tap while the toss is still under the net's border is a soft attack: the spiker stays on the
+// desk, stands again, and a later tap above the net spikes.
+TEST_F(Scene_MiniGameTest, ATapUnderTheNetIsNoSpikeAndTheSpikeCanBeTriedAgain) {
+  Scene_MiniGame& screen = Enter();
+  screen.ClickStartButton();
+  MiniGameCharacterController& controller = Controller(screen);
+  MiniGameCharacter& spiker = *controller.spiker;
+  ASSERT_GT(StepFramesUntil([&] { return controller.IsBallAction(); }, 600), 0);
+  ASSERT_FALSE(screen.ballManager->CheckBallUpperNet());
+  float ground = spiker.transform().position().y;
+  HoldAction();
+  StepFrames(1);
+  ReleaseAction();
+  StepFrames(1);
+  EXPECT_TRUE(spiker.CanAttack());
+  EXPECT_TRUE(spiker.CheckActionState(CharacterScript::ActionState::STANDARD));
+  StepFrames(10);
+  EXPECT_NEAR(spiker.transform().position().y, ground, 0.05f) << "no jump";
+
+  HoldAction();
+  ASSERT_GT(StepFramesUntil([&] { return TossDropsAboveTheNet(screen); }, 120), 0);
+  ReleaseAction();
+  StepFrames(2);
+  EXPECT_TRUE(spiker.CheckActionState(CharacterScript::ActionState::SPIKE));
+  EXPECT_GT(StepFramesUntil([&] { return spiker.HasSpiked(); }, 120), 0);
 }
 
 // Without a tap the ball falls to the floor: the game ends two seconds later with the least

@@ -12,6 +12,7 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/character/CharacterManager.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
@@ -290,11 +291,12 @@ TEST_F(Scene_TutorialTest, ATossThatFallsPastItsSetterLeavesTheSpikeToCount) {
 }
 
 // Skip works at any time; the back key does nothing. Both the tutorial-done flag and the
-// player's own pad setting are what the title finds.
+// player's own pad setting are what the title finds. The tutorial plays the match's music.
 TEST_F(Scene_TutorialTest, SkipReturnsToTheTitleWithTheTutorialDone) {
   Prefs().SetInt(kStick, 0);
   Enter();
   StepSeconds(1.6);
+  EXPECT_TRUE(AudioManager::Instance()->IsBgmPlaying(AudioManager::BGM_INDEX::MAIN_GAME));
   PressBackKey();
   EXPECT_TRUE(Manager().CheckNowScene(Scene::TUTORIAL)) << "the back key has no effect";
   TapAt({630.0f, 1257.0f});
