@@ -9,9 +9,10 @@ Vector3 Wrap360(Vector3 e) {
   return {Mathf::WrapAngle360(e.x), Mathf::WrapAngle360(e.y), Mathf::WrapAngle360(e.z)};
 }
 
-Vector3 SafeDivide(Vector3 v, Vector3 s) {
-  auto d = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-  return {d(v.x, s.x), d(v.y, s.y), d(v.z, s.z)};
+float SafeInverse(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
+
+Vector3 OnAxis(int axis, float length) {
+  return {axis == 0 ? length : 0.0f, axis == 1 ? length : 0.0f, axis == 2 ? length : 0.0f};
 }
 
 }  // namespace
@@ -54,24 +55,49 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
+  inverseStale_ = true;
   for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
 }
 
-// The same arithmetic as walking the chain at each query, so cached and fresh values agree to
-// the bit and a match plays the same with or without the cache.
 void Transform::RefreshWorld() const {
   if (!worldStale_) return;
+  Affine local;
+  const float scale[3]{localScale_.x, localScale_.y, localScale_.z};
+  for (int axis = 0; axis < 3; ++axis) local.axes[axis] = localRotation_ * OnAxis(axis, scale[axis]);
+  local.origin = localPosition_;
   if (Transform* p = parent()) {
     p->RefreshWorld();
-    worldPosition_ = p->TransformPoint(localPosition_);
+    const Affine& up = p->localToWorld_;
+    for (int axis = 0; axis < 3; ++axis) localToWorld_.axes[axis] = up.Turn(local.axes[axis]);
+    localToWorld_.origin = up.Apply(localPosition_);
     worldRotation_ = (p->worldRotation_ * localRotation_).Normalized();
     worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
   } else {
-    worldPosition_ = localPosition_;
+    localToWorld_ = local;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  worldPosition_ = localToWorld_.origin;
   worldStale_ = false;
+}
+
+// The parent's inverse followed by this object's: x ↦ S⁻¹·R⁻¹·(x − p).
+const Transform::Affine& Transform::WorldToLocal() const {
+  RefreshWorld();
+  if (!inverseStale_) return worldToLocal_;
+  Quaternion back = localRotation_.Inverse();
+  Vector3 inverseScale{SafeInverse(localScale_.x), SafeInverse(localScale_.y), SafeInverse(localScale_.z)};
+  auto own = [&](Vector3 v) { return Vector3::Scale(inverseScale, back * v); };
+  if (Transform* p = parent()) {
+    const Affine& up = p->WorldToLocal();
+    for (int axis = 0; axis < 3; ++axis) worldToLocal_.axes[axis] = own(up.axes[axis]);
+    worldToLocal_.origin = own(up.origin - localPosition_);
+  } else {
+    for (int axis = 0; axis < 3; ++axis) worldToLocal_.axes[axis] = own(OnAxis(axis, 1.0f));
+    worldToLocal_.origin = own(-localPosition_);
+  }
+  inverseStale_ = false;
+  return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
@@ -100,16 +126,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-  Transform* p = parent();
-  return p ? p->TransformPoint(inParent) : inParent;
+  RefreshWorld();
+  return localToWorld_.Apply(local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Transform* p = parent();
-  Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-  return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
 
 void Transform::Translate(Vector3 delta, Space space) {
   SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));

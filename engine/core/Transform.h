@@ -11,9 +11,13 @@ class GameObject;
 enum class Space { World, Self };
 
 // Position, rotation and scale of one scene object relative to its parent.
-// World position, rotation and scale are derived through the parent chain and kept until a
-// local value of this object or of an ancestor changes, or the object changes parent: a change
-// marks the object and its descendants stale, and the next world query recomputes them.
+// World values are derived through the parent chain and kept until a local value of this object
+// or of an ancestor changes, or the object changes parent: a change marks the object and its
+// descendants stale, and the next world query recomputes them from the parent's cached ones.
+// Besides position, rotation and scale, the cache holds the local-to-world matrix (the parent's
+// times the local rotation and scale), so TransformPoint costs one matrix product, not a walk up
+// the chain, and, made on first use, its inverse for InverseTransformPoint (a zero scale factor
+// maps its axis to 0, as dividing by it safely would).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -60,8 +64,17 @@ class Transform {
   void MarkWorldStale();
 
  private:
+  // An affine map: x' = axes[0]·x.x + axes[1]·x.y + axes[2]·x.z + origin.
+  struct Affine {
+    Vector3 axes[3]{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vector3 origin{};
+    Vector3 Apply(Vector3 v) const { return origin + Turn(v); }
+    Vector3 Turn(Vector3 v) const { return axes[0] * v.x + axes[1] * v.y + axes[2] * v.z; }
+  };
+
   // Brings the cached world values up to date, the ancestors' first.
   void RefreshWorld() const;
+  const Affine& WorldToLocal() const;
 
   GameObject* owner_;
   Vector3 localPosition_{};
@@ -75,6 +88,9 @@ class Transform {
   mutable Vector3 worldPosition_{};
   mutable Quaternion worldRotation_{};
   mutable Vector3 worldScale_{1, 1, 1};
+  mutable Affine localToWorld_;  // its origin is worldPosition_'s value
+  mutable bool inverseStale_ = true;
+  mutable Affine worldToLocal_;
 };
 
 }  // namespace engine

@@ -250,6 +250,7 @@ void CharacterScript::CaptureRestPose() {
     restRotation_[static_cast<std::size_t>(i)] = t.localRotation();
     restPosition_[static_cast<std::size_t>(i)] = t.localPosition();
   }
+  poseLaid_.fill(false);
   // The figure is built with its limbs straight; the stored player stands in the neutral pose.
   ResetMotion();
 }
@@ -264,15 +265,16 @@ void CharacterScript::ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> p
     auto i = static_cast<std::size_t>(Index(pose.part));
     engine::Transform& limb = Parts(pose.part);
     if (pose.kind == Kind::POSITION) {
-      limb.SetLocalPosition(restPosition_[i] + FigureOffset(pose.value - CharaPoseTable::RestPosition(pose.part)));
+      Vector3 place = restPosition_[i] + FigureOffset(pose.value - CharaPoseTable::RestPosition(pose.part));
+      if (limb.localPosition() != place) limb.SetLocalPosition(place);
       continue;
     }
-    if (pose.kind == Kind::ROTATION_X) {
-      poseEuler_[i].x = pose.value.x;
-    } else {
-      poseEuler_[i] = pose.value;
-    }
-    limb.SetLocalRotation(restRotation_[i] * FigureRotation(poseEuler_[i]));
+    Vector3 euler = pose.value;
+    if (pose.kind == Kind::ROTATION_X) euler = {pose.value.x, poseEuler_[i].y, poseEuler_[i].z};
+    if (poseLaid_[i] && euler == poseEuler_[i]) continue;
+    poseEuler_[i] = euler;
+    poseLaid_[i] = true;
+    limb.SetLocalRotation(restRotation_[i] * FigureRotation(euler));
   }
 }
 

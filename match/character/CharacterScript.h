@@ -413,4 +413,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> restPosition_{};
   // Each limb's pose in the player's frame, so a pose that sets one angle keeps the others.
   std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> poseEuler_{};
+  // Whether the limb's rotation was laid from poseEuler_: the run cycle lays the same angles
+  // frame after frame, and an unchanged pose is not turned into a rotation again.
+  std::array<bool, static_cast<int>(CharaBodyPartsList::MAX)> poseLaid_{};
 };

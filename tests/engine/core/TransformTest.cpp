@@ -11,25 +11,28 @@
 namespace engine {
 namespace {
 
-// World values walked up the parent chain from the local ones, as every query did before
-// world values were cached: the cache must agree with them to the bit.
-Vector3 WalkedPosition(const GameObject& o) {
-  Vector3 p = o.transform().localPosition();
-  for (const GameObject* a = o.parent(); a; a = a->parent()) {
-    const Transform& t = a->transform();
-    p = t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), p);
+// The same local values laid on a chain of new objects, read once: nothing cached beforehand,
+// so the cache of the object itself must agree with it to the bit.
+struct FreshPose {
+  Vector3 position, scale;
+  Quaternion rotation;
+};
+
+FreshPose FreshWorld(Engine& engine, const GameObject& o) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* a = &o; a; a = a->parent()) chain.insert(chain.begin(), a);
+  GameObject* top = nullptr;
+  GameObject* copy = nullptr;
+  for (const GameObject* a : chain) {
+    copy = GameObject::Create("fresh", copy);
+    if (!top) top = copy;
+    copy->transform().SetLocalPosition(a->transform().localPosition());
+    copy->transform().SetLocalRotation(a->transform().localRotation());
+    copy->transform().SetLocalScale(a->transform().localScale());
   }
-  return p;
-}
-
-Quaternion WalkedRotation(const GameObject& o) {
-  const GameObject* p = o.parent();
-  return p ? (WalkedRotation(*p) * o.transform().localRotation()).Normalized() : o.transform().localRotation();
-}
-
-Vector3 WalkedScale(const GameObject& o) {
-  const GameObject* p = o.parent();
-  return p ? Vector3::Scale(WalkedScale(*p), o.transform().localScale()) : o.transform().localScale();
+  FreshPose pose{copy->transform().position(), copy->transform().lossyScale(), copy->transform().rotation()};
+  engine.DestroyImmediate(top);
+  return pose;
 }
 
 void ExpectSame(Vector3 a, Vector3 b) {
@@ -38,15 +41,25 @@ void ExpectSame(Vector3 a, Vector3 b) {
   EXPECT_EQ(a.z, b.z);
 }
 
-void ExpectMatchesWalk(const GameObject& o) {
+void ExpectMatchesFresh(Engine& engine, const GameObject& o) {
   SCOPED_TRACE(o.name());
-  ExpectSame(o.transform().position(), WalkedPosition(o));
-  ExpectSame(o.transform().lossyScale(), WalkedScale(o));
-  Quaternion q = o.transform().rotation(), w = WalkedRotation(o);
-  EXPECT_EQ(q.x, w.x);
-  EXPECT_EQ(q.y, w.y);
-  EXPECT_EQ(q.z, w.z);
-  EXPECT_EQ(q.w, w.w);
+  FreshPose fresh = FreshWorld(engine, o);
+  ExpectSame(o.transform().position(), fresh.position);
+  ExpectSame(o.transform().lossyScale(), fresh.scale);
+  Quaternion q = o.transform().rotation();
+  EXPECT_EQ(q.x, fresh.rotation.x);
+  EXPECT_EQ(q.y, fresh.rotation.y);
+  EXPECT_EQ(q.z, fresh.rotation.z);
+  EXPECT_EQ(q.w, fresh.rotation.w);
+}
+
+// A point carried up the parent chain one local transform at a time.
+Vector3 WalkedPoint(const GameObject& o, Vector3 p) {
+  for (const GameObject* a = &o; a; a = a->parent()) {
+    const Transform& t = a->transform();
+    p = t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), p);
+  }
+  return p;
 }
 
 void ExpectNear(Vector3 a, Vector3 b) {
@@ -121,7 +134,7 @@ TEST_F(TransformTest, AClonedObjectAndANewChildStartFromTheirParentsPose) {
 }
 
 // Any sequence of changes anywhere in a tree leaves every object's cached world values equal
-// to those walked up its chain.
+// to those of a chain that never cached anything.
 TEST_F(TransformTest, CachedWorldValuesAlwaysEqualTheWalkedOnes) {
   std::vector<GameObject*> all{root, mid, leaf};
   for (int i = 0; i < 5; ++i) all.push_back(GameObject::Create("n" + std::to_string(i), all[static_cast<std::size_t>(i)]));
@@ -146,9 +159,28 @@ TEST_F(TransformTest, CachedWorldValuesAlwaysEqualTheWalkedOnes) {
     // Query some objects only, so stale and fresh caches mix.
     (void)pick()->transform().position();
     if (step % 5 == 0)
-      for (GameObject* each : all) ExpectMatchesWalk(*each);
+      for (GameObject* each : all) ExpectMatchesFresh(engine, *each);
     if (::testing::Test::HasFailure()) FAIL() << "after step " << step;
   }
+}
+
+// The cached matrices map points as the chain of local transforms does, both ways, with
+// turned, unevenly scaled ancestors; a zero scale factor sends its axis to 0 on the way back.
+TEST_F(TransformTest, PointsGoUpAndDownTheChainAsTheLocalTransformsSay) {
+  root->transform().SetLocalEulerAngles({10, 70, -20});
+  root->transform().SetLocalScale({2, 0.5f, 1.5f});
+  mid->transform().SetLocalEulerAngles({-35, 15, 60});
+  mid->transform().SetLocalScale({0.8f, 1.7f, 1.1f});
+  leaf->transform().SetLocalEulerAngles({5, -80, 25});
+  leaf->transform().SetLocalPosition({0.3f, -1.2f, 2.5f});
+  for (Vector3 local : {Vector3{0, 0, 0}, Vector3{1, 2, 3}, Vector3{-4, 0.5f, 7}}) {
+    Vector3 world = leaf->transform().TransformPoint(local);
+    ExpectNear(world, WalkedPoint(*leaf, local));
+    ExpectNear(leaf->transform().InverseTransformPoint(world), local);
+  }
+  mid->transform().SetLocalScale({1, 0, 1});
+  Vector3 back = mid->transform().InverseTransformPoint(mid->transform().TransformPoint({1, 5, -2}));
+  ExpectNear(back, {1, 0, -2});
 }
 
 }  // namespace
