@@ -26,9 +26,7 @@ FreshPose FreshWorld(Engine& engine, const GameObject& o) {
   for (const GameObject* a : chain) {
     copy = GameObject::Create("fresh", copy);
     if (!top) top = copy;
-    copy->transform().SetLocalPosition(a->transform().localPosition());
-    copy->transform().SetLocalRotation(a->transform().localRotation());
-    copy->transform().SetLocalScale(a->transform().localScale());
+    copy->transform().CopyLocalFrom(a->transform());
   }
   FreshPose pose{copy->transform().position(), copy->transform().lossyScale(), copy->transform().rotation()};
   engine.DestroyImmediate(top);
@@ -135,7 +133,7 @@ TEST_F(TransformTest, AClonedObjectAndANewChildStartFromTheirParentsPose) {
 
 // Any sequence of changes anywhere in a tree leaves every object's cached world values equal
 // to those of a chain that never cached anything.
-TEST_F(TransformTest, CachedWorldValuesAlwaysEqualTheWalkedOnes) {
+TEST_F(TransformTest, CachedWorldValuesAlwaysEqualThoseOfAChainNeverCached) {
   std::vector<GameObject*> all{root, mid, leaf};
   for (int i = 0; i < 5; ++i) all.push_back(GameObject::Create("n" + std::to_string(i), all[static_cast<std::size_t>(i)]));
   std::mt19937 rng(7);
