@@ -16,6 +16,7 @@
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
+#include "online/lobby/OnlineMainSetup.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
@@ -106,12 +107,14 @@ void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& 
 }
 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
+  OnlineMainSetup::BuildLayer(ui, screen, online);
   OnlineProfileSetup::BuildLayer(ui, screen, online);
+  online.onlineMain->onlineProfile = online.onlineProfile;
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
   auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
   AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
   online.onlineRanking = ranking;
+  online.onlineMain->onlineRanking = ranking;
 }
 
 void BuildBattleDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
