@@ -14,7 +14,7 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/Scene_Online.h"
-#include "online/lobby/OnlineBattleDialog.h"
+#include "online/lobby/OnlineDialogSetup.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/lobby/OnlineMainSetup.h"
 #include "online/profile/OnlineProfile.h"
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kOrder = 100;
 constexpr int kLayerOrder = 110;
-constexpr int kBattleOrder = 200;
 constexpr int kHelpOrder = 300;
 constexpr int kServerOrder = 400;
 constexpr engine::Vector2 kButtonSize{220, 84};
@@ -115,18 +114,6 @@ void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Onlin
   AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
   online.onlineRanking = ranking;
   online.onlineMain->onlineRanking = ranking;
-}
-
-void BuildBattleDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  auto* object = engine::GameObject::Create("OnlineBattleDialog", &screen);
-  auto* dialog = object->AddComponent<OnlineBattleDialog>();
-  dialog->Frame = Inactive(ui.Cover(*object, "Frame", kBackdrop, kBattleOrder));
-  for (int i = 0; i < OnlineBattleDialog::DIALOG_NUM; ++i) {
-    dialog->dialog[i] =
-        Inactive(ui.Panel(*object, "Dialog" + std::to_string(i), "online_dialog_panel", {0, 0, 0}, kDialogSize,
-                          kBattleOrder + 1));
-  }
-  online.battleDialog = dialog;
 }
 
 engine::GameObject* ServerPanel(const TitleWidgets& ui, engine::GameObject& parent, const std::string& name,
@@ -217,7 +204,7 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   online->rivalData = engine::GameObject::Create("RivalData", &screen)->AddComponent<OnlineUserData>();
   BuildChrome(ui, screen, *online);
   BuildLayers(ui, screen, *online);
-  BuildBattleDialog(ui, screen, *online);
+  OnlineDialogSetup::Build(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
