@@ -14,6 +14,7 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/Scene_Online.h"
+#include "online/charts/OnlineChartSetup.h"
 #include "online/lobby/OnlineDialogSetup.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/lobby/OnlineMainSetup.h"
@@ -22,6 +23,7 @@
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
+#include "online/ranking/OnlineRankingRewardSetup.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
@@ -206,6 +208,8 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   BuildLayers(ui, screen, *online);
   OnlineDialogSetup::Build(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
+  OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
+  OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
   BuildAccessFailedDialog(screen, *online);
@@ -214,5 +218,6 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
+  OnlineChartSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }
