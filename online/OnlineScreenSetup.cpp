@@ -23,6 +23,7 @@
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
+#include "online/ranking/OnlineRankingRewardManager.h"
 #include "online/ranking/OnlineRankingRewardSetup.h"
 #include "title/screen/TitleWidgets.h"
 
@@ -208,7 +209,7 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   BuildLayers(ui, screen, *online);
   OnlineDialogSetup::Build(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
-  OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
+  online->onlineMain->onlineRankingRewardManager = OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
   OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);

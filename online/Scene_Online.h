@@ -15,6 +15,7 @@ class OnlineSelect;
 class OnlineRanking;
 class OnlineUserData;
 class OnlineBattleDialog;
+class OnlinePointDialog;
 class OnlineHelpDialog;
 class OnlineServerDialog;
 class OnlineEditableDialog;
@@ -53,6 +54,7 @@ class Scene_Online : public StateBaseClass {
   engine::Ref<OnlineUserData> rivalData;
   engine::Ref<OnlineAccessFailedDialog> accessFailedDialog;
   engine::Ref<OnlineBattleDialog> battleDialog;
+  engine::Ref<OnlinePointDialog> pointDialog;
   engine::Ref<OnlineHelpDialog> helpDialog;
   engine::Ref<OnlineServerDialog> serverDialog;
   engine::Ref<OnlineEditableDialog> editableDialog;

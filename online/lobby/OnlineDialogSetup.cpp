@@ -154,9 +154,10 @@ void BuildRewardList(const TitleWidgets& ui, engine::GameObject& screen, Scene_O
             Bind(*manager, &OnlineRewardListManager::CloseDialog));
   root->SetActive(true);
   if (!online.onlineMain || !online.onlineMain->Frame) return;
-  if (engine::GameObject* lobby = online.onlineMain->Frame->FindChild("Panel")) {
-    ui.Button(*lobby, "RewardBt", "btn_online_reward_list", {230, -440, 0}, {200, 84}, 112,
-              Bind(*manager, &OnlineRewardListManager::ClickRewardList));
+  if (engine::GameObject* lobby = online.onlineMain->Frame->FindChild("ButtonFrame")) {
+    online.onlineMain->rewardBt = &ui.Button(*lobby, "RewardBt", "btn_online_reward_list", {280, -380, 0}, {150, 84}, 112,
+                                             Bind(*manager, &OnlineRewardListManager::ClickRewardList))
+                                       ->gameObject();
   }
 }
 
@@ -164,6 +165,9 @@ void BuildPointDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_
   auto* root = engine::GameObject::Create("OnlinePointDialog", &screen);
   auto* dialog = root->AddComponent<OnlinePointDialog>();
   dialog->onlineMain = online.onlineMain;
+  dialog->minusDayBattleNum = Bind(*online.onlineMain, &OnlineMain::MinusDayBattleNum);
+  dialog->findRival = Bind(*online.onlineMain, &OnlineMain::FindRival);
+  online.pointDialog = dialog;
   dialog->Frame = Hidden(ui.Cover(*root, "Frame", kBackdrop, kPointOrder));
   auto* popup = Hidden(ui.Panel(*root, "Dialog", "online_dialog_panel", {0, 0, 0}, kDialogSize, kPointOrder + 1));
   dialog->dialog = popup;

@@ -16,8 +16,10 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/cards/OnlineUser.h"
 #include "online/lobby/OnlineBattleHandOff.h"
+#include "online/lobby/OnlinePointDialog.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineUserData.h"
+#include "online/ranking/OnlineRankingRewardManager.h"
 #include "title/ads/AdManager.h"
 #include "title/screen/TitleWidgets.h"
 
@@ -68,10 +70,6 @@ void PlaceAt(engine::GameObject* object, float x, float y) {
   object->transform().SetLocalPosition({x, y, object->transform().localPosition().z});
 }
 
-int BattleResultFace(int result) {
-  return result >= 0 && result <= 2 ? result : OnlineMain::NO_RESULT;
-}
-
 }  // namespace
 
 // ---- showing and hiding
@@ -103,13 +101,7 @@ void OnlineMain::Show() {
   Call(links.mapDefaultPos);
   ShowInit();
   if (rivalUser) rivalUser->gameObject().SetActive(false);
-  // A battle's result waits under its own key until a successful login has paid it.
-  const bool battled = Prefs().GetInt(DEFINE_BATTLE, 0) == 1;
-  if (battled) {
-    const int result = BattleResultFace(Prefs().GetInt(DEFINE_BATTLE_RESULT, NO_RESULT));
-    if (result != NO_RESULT) Prefs().SetInt(DEFINE_BATTLE_PAY, result);
-  }
-  if (battled) {
+  if (Prefs().GetInt(DEFINE_BATTLE, 0) == 1) {
     stateType = STATE_TYPE::BATTLE_END;
     Login();
   } else if (sceneOnline && sceneOnline->StateTypeBefore == Scene_Online::STATE_TYPE::MAIN) {
@@ -208,9 +200,9 @@ void OnlineMain::LoginCallBack(ReturnData _data) {
     ChangeWeek(_data);
     return;
   }
-  const int pay = BattleResultFace(Prefs().GetInt(DEFINE_BATTLE_PAY, NO_RESULT));
-  if (stateType == STATE_TYPE::BATTLE_END || pay != NO_RESULT) {
-    AfterBattle(pay);
+  // A battle's pay waits for a successful login, also one after a failed one.
+  if (stateType == STATE_TYPE::BATTLE_END || OnlineBattleDialog::IsBattlePayPending()) {
+    AfterBattle();
   } else {
     FreshEntry();
   }
@@ -226,30 +218,15 @@ void OnlineMain::CopyRecords() {
 // A week-change chain still pending, or places of a later week kept while it was, count as a
 // change to handle now.
 bool OnlineMain::WeekChangePending(const ReturnData& _data) const {
-  return _data.reward.changeWeekly || Prefs().GetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 0) == 1 ||
-         Prefs().HasKey(PREF_NEXT_RANK_WEEK);
+  return _data.reward.changeWeekly || Prefs().GetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 0) == 1;
 }
 
 void OnlineMain::ChangeWeek(const ReturnData& _data) {
-  auto client = CloudNetwork::Instance();
-  const int rankedWeek = client ? client->weeklyNum - 1 : 0;
-  const bool pending = Prefs().GetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 0) == 1;
-  if (pending) {
-    // The earlier week's chain runs first; a later week's places wait for its end.
-    if (_data.reward.changeWeekly && Prefs().GetInt(PREF_TEMP_RANK_WEEK, rankedWeek) != rankedWeek) {
-      Prefs().SetInt(PREF_NEXT_RANK_WIN, _data.reward.winNum);
-      Prefs().SetInt(PREF_NEXT_RANK_SCORE, _data.reward.scoreNum);
-      Prefs().SetInt(PREF_NEXT_RANK_WEEK, rankedWeek);
-    }
-  } else if (Prefs().HasKey(PREF_NEXT_RANK_WEEK)) {
-    Prefs().SetInt(PREF_TEMP_RANK_WIN, Prefs().GetInt(PREF_NEXT_RANK_WIN, UNRANKED));
-    Prefs().SetInt(PREF_TEMP_RANK_SCORE, Prefs().GetInt(PREF_NEXT_RANK_SCORE, UNRANKED));
-    Prefs().SetInt(PREF_TEMP_RANK_WEEK, Prefs().GetInt(PREF_NEXT_RANK_WEEK, rankedWeek));
-    for (const char* key : {PREF_NEXT_RANK_WIN, PREF_NEXT_RANK_SCORE, PREF_NEXT_RANK_WEEK}) Prefs().DeleteKey(key);
-  } else {
-    Prefs().SetInt(PREF_TEMP_RANK_WIN, _data.reward.winNum);
-    Prefs().SetInt(PREF_TEMP_RANK_SCORE, _data.reward.scoreNum);
-    Prefs().SetInt(PREF_TEMP_RANK_WEEK, rankedWeek);
+  // The places are kept with the week they were ranked in; a pending chain keeps its own.
+  if (_data.reward.changeWeekly) {
+    auto client = CloudNetwork::Instance();
+    OnlineRankingRewardManager::KeepRankedPlaces(_data.reward.winNum, _data.reward.scoreNum,
+                                                 client ? client->weeklyNum - 1 : 0);
   }
   Prefs().SetInt(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 0);
   Prefs().SetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 1);
@@ -268,18 +245,16 @@ void OnlineMain::ChangeWeek(const ReturnData& _data) {
 }
 
 void OnlineMain::CallBackChangeWeekDialog() {
-  if (!links.showRankingReward) return;
-  links.showRankingReward(Prefs().GetInt(PREF_TEMP_RANK_WIN, UNRANKED), Prefs().GetInt(PREF_TEMP_RANK_SCORE, UNRANKED));
+  if (!onlineRankingRewardManager) return;
+  onlineRankingRewardManager->ShowRewardDialog(Prefs().GetInt(PREF_TEMP_RANK_WIN, UNRANKED),
+                                               Prefs().GetInt(PREF_TEMP_RANK_SCORE, UNRANKED));
 }
 
-void OnlineMain::AfterBattle(int result) {
-  if (sceneOnline && sceneOnline->battleDialog) sceneOnline->battleDialog->ShowFrame();
+// The dialog pays the stored result once, and shows nothing for a match that left none.
+void OnlineMain::AfterBattle() {
   SetMyData();
   stateType = STATE_TYPE::NONE;
-  if (result != NO_RESULT && links.showBattleDialog) {
-    links.showBattleDialog(static_cast<DIALOG>(result));
-    Prefs().DeleteKey(DEFINE_BATTLE_PAY);
-  }
+  if (sceneOnline && sceneOnline->battleDialog) sceneOnline->battleDialog->ShowBattleResult();
   StoreTotals();
 }
 
@@ -302,7 +277,7 @@ void OnlineMain::FreshEntry() {
     my.achieveLink = 0;
   }
   SetMyData();
-  if (my.noBattle == 0 && links.showBattleDialog) links.showBattleDialog(DIALOG::BATTLE_LEFT);
+  if (my.noBattle == 0 && sceneOnline->battleDialog) sceneOnline->battleDialog->Show(DIALOG::BATTLE_LEFT);
   StoreTotals();
   RestoreSlot();
   SyncChangedTeam();
@@ -417,12 +392,8 @@ void OnlineMain::ClickFind() {
     FindRival();
   } else {
     stateType = STATE_TYPE::POINT_DIALOG;
-    Call(links.showPointDialog);
+    if (sceneOnline && sceneOnline->pointDialog) sceneOnline->pointDialog->Show();
   }
-}
-
-void OnlineMain::PointDialogClosed() {
-  if (stateType == STATE_TYPE::POINT_DIALOG) stateType = STATE_TYPE::NONE;
 }
 
 void OnlineMain::ClickReturn() {
@@ -548,6 +519,7 @@ bool OnlineMain::HandOff() {
   if (!sceneOnline || !sceneOnline->CanStartBattle()) return false;
   Prefs().SetInt(DEFINE_BATTLE, 1);
   Prefs().SetInt(DEFINE_BATTLE_RESULT, NO_RESULT);
+  OnlineBattleDialog::MarkBattlePayPending();
   const int tactics = sceneOnline->rivalData ? sceneOnline->rivalData->tactics : 0;
   Prefs().SetInt(DEFINE_BATTLE_AI, tactics);
   PlusDayBattleNum();

@@ -16,6 +16,7 @@ class OnlineUser;
 class OnlineProfile;
 class OnlineRanking;
 class OnlineUserData;
+class OnlineRankingRewardManager;
 
 // The lobby: the map, the player's and the rival's cards, the day's remaining battles and the
 // buttons. Each time it is shown it logs in when it must, shows a battle's result or the
@@ -32,8 +33,6 @@ class OnlineMain : public OnlineLayer {
   static constexpr const char* DEFINE_BATTLE = "DEFINE_BATTLE";
   static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
   static constexpr const char* DEFINE_BATTLE_AI = "DEFINE_BATTLE_AI";
-  // The result of a finished battle whose points are not paid yet; only the payment clears it.
-  static constexpr const char* DEFINE_BATTLE_PAY = "DEFINE_BATTLE_PAY";
   // No result: the battle ended without its result screen.
   static constexpr int NO_RESULT = -1;
   // The totals at the last login, read by the while-away dialog and the backend client's login.
@@ -43,12 +42,6 @@ class OnlineMain : public OnlineLayer {
   static constexpr const char* DEFINE_BATTLE_NUM_ = "DEFINE_BATTLE_NUM_";
   static constexpr const char* PREF_TEMP_RANK_WIN = "PREF_TEMP_RANK_WIN";
   static constexpr const char* PREF_TEMP_RANK_SCORE = "PREF_TEMP_RANK_SCORE";
-  // The week those places belong to, so that the reward flags name the ranked week.
-  static constexpr const char* PREF_TEMP_RANK_WEEK = "PREF_TEMP_RANK_WEEK";
-  // The places of a later week seen while an earlier week's chain was still pending.
-  static constexpr const char* PREF_NEXT_RANK_WIN = "PREF_NEXT_RANK_WIN";
-  static constexpr const char* PREF_NEXT_RANK_SCORE = "PREF_NEXT_RANK_SCORE";
-  static constexpr const char* PREF_NEXT_RANK_WEEK = "PREF_NEXT_RANK_WEEK";
   static constexpr const char* PREF_MY_NAME = "PREF_MY_NAME";
   static constexpr const char* PREF_RIVAL_NAME = "PREF_RIVAL_NAME";
   static constexpr const char* PREF_MY_ACHIEVE = "PREF_MY_ACHIEVE";
@@ -75,9 +68,10 @@ class OnlineMain : public OnlineLayer {
   engine::Ref<engine::GameObject> helpBt;
   engine::Ref<engine::GameObject> rewardBt;
   engine::Ref<engine::GameObject> newAchieveIcon;
+  engine::Ref<OnlineRankingRewardManager> onlineRankingRewardManager;
 
-  // What the lobby asks of the map, the pop-ups and the weekly reward chain, set by the
-  // screen's builder; an entry left empty is skipped.
+  // What the lobby asks of the map and the title check, set by the screen's builder; an entry
+  // left empty is skipped.
   struct Links {
     std::function<void()> mapDefaultPos;
     std::function<void()> mapRandomStart;
@@ -88,9 +82,6 @@ class OnlineMain : public OnlineLayer {
     // Step 3 of the production: the fade effect under the screen's root, the map switched off.
     std::function<void()> mapLeave;
     std::function<void()> mapStopFadeEffect;
-    std::function<void(OnlineBattleDialog::DIALOG_TYPE)> showBattleDialog;
-    std::function<void()> showPointDialog;
-    std::function<void(int, int)> showRankingReward;
     std::function<void(bool)> checkAchieve;
   };
   Links links;
@@ -125,8 +116,6 @@ class OnlineMain : public OnlineLayer {
   void ClickReturn();
   void ClickRanking();
   void ClickProfile();
-  // Closing of the point dialog, with or without a purchase.
-  void PointDialogClosed();
   void CallBackChangeWeekDialog();
   void ShowInit();
   void ShowInvoke();
@@ -142,7 +131,7 @@ class OnlineMain : public OnlineLayer {
   void CopyRecords();
   bool WeekChangePending(const ReturnData& _data) const;
   void ChangeWeek(const ReturnData& _data);
-  void AfterBattle(int result);
+  void AfterBattle();
   void FreshEntry();
   void SyncChangedTeam();
   void EndLogin();

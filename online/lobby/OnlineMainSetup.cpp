@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kOrder = 110;
 constexpr engine::Vector2 kButtonSize{220, 84};
-const engine::Color kWhite{1, 1, 1, 1};
+constexpr int kRemainingFontSize = 30;
 const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 
 engine::GameObject* Group(engine::GameObject& parent, const char* name) {
@@ -50,7 +50,8 @@ OnlineUser* BuildCard(const TitleWidgets& ui, engine::GameObject& parent, const 
   card->textName = Mesh(*panel, "Name", 34, {-60, 60, 0});
   card->textAddress = Mesh(*panel, "Address", 26, {-60, 15, 0});
   card->textFoundationDay = Mesh(*panel, "Year", 26, {140, 15, 0});
-  card->textTactics = Mesh(*panel, "Tactics", 22, {-60, -100, 0});
+  // The face-off hides the tactics line by its own frame.
+  card->textTactics = Mesh(*engine::GameObject::Create("TacticsFrame", panel), "Tactics", 22, {-60, -100, 0});
   card->textWeekBattle = TitleWidgets::Label(*panel, "Week", "", 26, {-60, -30, 0}, kOrder + 3, kInk);
   card->textTotalBattle = TitleWidgets::Label(*panel, "Total", "", 26, {140, -30, 0}, kOrder + 3, kInk);
   card->charaAnchor = engine::GameObject::Create("CharaAnchor", panel);
@@ -69,9 +70,8 @@ std::function<void()> WhileActive(Scene_Online& screen, T& target, void (T::*met
 }
 
 void BuildButtons(const TitleWidgets& ui, engine::GameObject& group, Scene_Online& online, OnlineMain& lobby) {
-  auto* find = ui.Button(group, "FindBtn", "btn_online_find", {0, -380, 0}, {420, 110}, kOrder + 2,
-                         WhileActive(online, lobby, &OnlineMain::ClickFind));
-  (void)find;
+  ui.Button(group, "FindBtn", "btn_online_find", {-60, -400, 0}, {420, 110}, kOrder + 2,
+            WhileActive(online, lobby, &OnlineMain::ClickFind));
   ui.Button(group, "ReturnBtn", "btn_online_return", {-240, -510, 0}, kButtonSize, kOrder + 2,
             WhileActive(online, lobby, &OnlineMain::ClickReturn));
   ui.Button(group, "RankingBtn", "btn_online_ranking", {0, -510, 0}, kButtonSize, kOrder + 2,
@@ -102,12 +102,13 @@ void OnlineMainSetup::BuildLayer(const TitleWidgets& ui, engine::GameObject& scr
   lobby->myUser = BuildCard(ui, *myGroup, "MyUser", true);
   lobby->myUser->gameObject().transform().SetLocalPosition({0, -180, 0});
   auto* count = Group(*frame, "ButtleNum");
-  count->transform().SetLocalPosition({0, -340, 0});
+  count->transform().SetLocalPosition({0, -300, 0});
   lobby->buttleNum = count;
-  lobby->remainingText = Mesh(*count, "RemainingText", 1, {0, 0, 0}, kWhite);
+  // The lobby sets the line's scale (22 or 27): one unit of it is one font pixel here.
+  lobby->remainingText = Mesh(*count, "RemainingText", kRemainingFontSize, {0, 0, 0}, kInk);
+  lobby->remainingText->SetCharacterSize(10.0f / kRemainingFontSize);
   BuildButtons(ui, *buttons, online, *lobby);
   lobby->helpBt = screen.FindChild("HelpBtn");
-  lobby->rewardBt = Group(*frame, "RewardBtn");
   lobby->newAchieveIcon = ui.Picture(*frame, "NewAchieveIcon", "online_new_mark", {300, -470, 0}, kOrder + 4);
   lobby->vs = ui.Picture(*frame, "Vs", "online_vs", {0, -50, 0}, kOrder + 6);
   online.onlineMain = lobby;

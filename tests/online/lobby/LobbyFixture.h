@@ -73,6 +73,15 @@ class LobbyFixture : public OnlineFixture {
     if (change) change(record);
     ASSERT_FALSE(local->backend().Save(record, local->Now()));
   }
+  // Takes a seeded school out of the searches, as a ban does.
+  void BanRival(const std::string& id) {
+    auto* local = dynamic_cast<engine::LocalDataStore*>(&program->dataStore());
+    ASSERT_NE(local, nullptr);
+    for (engine::DataObject& record : local->backend().Find(engine::DataQuery("WeeklyData").EqualTo("schoolId", id))) {
+      record.Set("ban", 1);
+      ASSERT_FALSE(local->backend().Save(record, local->Now()));
+    }
+  }
 };
 
 }  // namespace online_testing

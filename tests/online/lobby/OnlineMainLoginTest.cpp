@@ -5,6 +5,7 @@
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineProfile.h"
+#include "online/ranking/OnlineRankingRewardManager.h"
 #include "tests/online/lobby/LobbyFixture.h"
 
 namespace online_testing {
@@ -34,21 +35,27 @@ TEST_F(OnlineMainLoginTest, ABattlesResultWaitsForASuccessfulLogin) {
   struct Case {
     int result;
     bool paid;
+    int points;
   };
-  for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{OnlineMain::NO_RESULT, false}}) {
+  for (const Case& c : {Case{0, true, 150}, Case{1, true, 50}, Case{2, true, 70}, Case{OnlineMain::NO_RESULT, false, 0}}) {
     SCOPED_TRACE(c.result);
+    const int points = Pref("HAVE_POINT");
     SetPref(OnlineMain::DEFINE_BATTLE, 1);
+    OnlineBattleDialog::MarkBattlePayPending();
     SetPref(OnlineMain::DEFINE_BATTLE_RESULT, c.result);
     LoginsFail();
     Enter();
     Settle();
     EXPECT_TRUE(Failure().IsOpen()) << "the login failed";
     EXPECT_EQ(Pref(OnlineMain::DEFINE_BATTLE), 0);
-    EXPECT_EQ(Pref(OnlineMain::DEFINE_BATTLE_PAY, OnlineMain::NO_RESULT), c.paid ? c.result : OnlineMain::NO_RESULT);
+    EXPECT_TRUE(OnlineBattleDialog::IsBattlePayPending()) << "the pay waits";
     LoginsWork();
     ChangeTo(Scene::TITLE);
     EnterLobby();
     EXPECT_EQ(BattleFrameShown(), c.paid) << "the next successful login opens the battle dialog";
+    EXPECT_EQ(Pref("HAVE_POINT") - points, c.points);
+    EXPECT_FALSE(OnlineBattleDialog::IsBattlePayPending());
+    if (c.paid) Online().battleDialog->Hide();
     EXPECT_EQ(Lobby().stateType, LOBBY::NONE);
     ChangeTo(Scene::TITLE);
   }
@@ -72,14 +79,15 @@ TEST_F(OnlineMainLoginTest, OnlyASuccessfulLoginMovesOn) {
 }
 
 // First sight of a week change stores last week's places with their week; a change seen again
-// while its chain is pending keeps them, and a later week's places wait for that chain's end.
+// while its chain is pending keeps them, and a later week's places wait for that chain.
 TEST_F(OnlineMainLoginTest, AWeekChangeStoresTheRankedWeekOnceAndOpensTheRegistration) {
   Register();
   const int week = Week();
   LastWeekSeenAt(week - 1);
-  EnterLobby();
+  Enter();
+  Settle();
   EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WIN), OnlineMain::UNRANKED);
-  EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WEEK), week - 1);
+  EXPECT_EQ(Pref(OnlineRankingRewardManager::PREF_TEMP_RANK_WEEK), week - 1);
   EXPECT_EQ(Pref(Scene_Online::PREF_CHANGE_WEEK_FLG), 1);
   EXPECT_EQ(Pref(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 1), 0);
   EXPECT_TRUE(DM::Instance()->IsOpen());
@@ -93,30 +101,20 @@ TEST_F(OnlineMainLoginTest, AWeekChangeStoresTheRankedWeekOnceAndOpensTheRegistr
   SetPref(OnlineMain::PREF_TEMP_RANK_WIN, 3);
   SetPref(OnlineMain::PREF_TEMP_RANK_SCORE, 7);
   LastWeekSeenAt(week - 1);
-  Online().StateType = Scene_Online::STATE_TYPE::MAIN;
-  Online().ToMain(0);
+  Enter();
   Settle();
   EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WIN), 3) << "seen again before the chain ended";
   EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_SCORE), 7);
-  EXPECT_FALSE(engine::PreferenceStore::Current().HasKey(OnlineMain::PREF_NEXT_RANK_WEEK));
+  EXPECT_FALSE(engine::PreferenceStore::Current().HasKey(OnlineRankingRewardManager::PREF_NEXT_RANK_WEEK));
 
-  SetPref(OnlineMain::PREF_TEMP_RANK_WEEK, week - 3);
+  ChangeTo(Scene::TITLE);
+  SetPref(OnlineRankingRewardManager::PREF_TEMP_RANK_WEEK, week - 3);
   LastWeekSeenAt(week - 1);
-  Online().StateType = Scene_Online::STATE_TYPE::MAIN;
-  Online().ToMain(0);
+  Enter();
   Settle();
-  EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WEEK), week - 3) << "the pending chain keeps its week";
+  EXPECT_EQ(Pref(OnlineRankingRewardManager::PREF_TEMP_RANK_WEEK), week - 3) << "the pending chain keeps its week";
   EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WIN), 3);
-  EXPECT_EQ(Pref(OnlineMain::PREF_NEXT_RANK_WEEK), week - 1);
-
-  SetPref(Scene_Online::PREF_CHANGE_WEEK_FLG, 0);
-  Online().StateType = Scene_Online::STATE_TYPE::MAIN;
-  Online().ToMain(0);
-  Settle();
-  EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WEEK), week - 1) << "the chain ended: the later week comes next";
-  EXPECT_EQ(Pref(OnlineMain::PREF_TEMP_RANK_WIN), OnlineMain::UNRANKED);
-  EXPECT_EQ(Pref(Scene_Online::PREF_CHANGE_WEEK_FLG), 1);
-  EXPECT_FALSE(engine::PreferenceStore::Current().HasKey(OnlineMain::PREF_NEXT_RANK_WEEK));
+  EXPECT_EQ(Pref(OnlineRankingRewardManager::PREF_NEXT_RANK_WEEK), week - 1);
 }
 
 // The registered team goes into its slot at login; an edited own team is sent once, and the

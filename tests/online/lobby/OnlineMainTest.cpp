@@ -4,6 +4,7 @@
 
 #include "data/save/GameSaveData.h"
 #include "online/lobby/OnlineBattleHandOff.h"
+#include "online/lobby/OnlinePointDialog.h"
 #include "online/profile/OnlineUserData.h"
 #include "tests/online/lobby/LobbyFixture.h"
 
@@ -43,7 +44,8 @@ TEST_F(OnlineMainTest, TheDayCountGoesByTheServerDateAndAnEmptyDayOpensThePointD
   Find();
   EXPECT_EQ(lobby.stateType, LOBBY::POINT_DIALOG);
   EXPECT_FALSE(Accessing()) << "no rival is searched";
-  lobby.PointDialogClosed();
+  EXPECT_TRUE(Online().pointDialog->IsShowDialog());
+  Online().pointDialog->ClickHide();
   EXPECT_EQ(lobby.stateType, LOBBY::NONE);
   ServerTimeIs(2024, 5, 2, 0, 0, 1);
   EXPECT_EQ(OnlineMain::DayBattleKey(), "DEFINE_BATTLE_NUM_2024/05/02");
@@ -105,7 +107,8 @@ TEST_F(OnlineMainTest, ARivalsRecordIsCheckedBeforeItIsStoredOrShown) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    SeedRival("Checked00000000000" + std::to_string(10 + n++), c.change);
+    const std::string id = "Checked00000000000" + std::to_string(10 + n++);
+    SeedRival(id, c.change);
     EnterLobby();
     const int counted = Lobby().GetDayBattleNum();
     Find();
@@ -124,6 +127,7 @@ TEST_F(OnlineMainTest, ARivalsRecordIsCheckedBeforeItIsStoredOrShown) {
       EXPECT_EQ(Lobby().GetDayBattleNum(), counted);
     }
     ChangeTo(Scene::TITLE);
+    BanRival(id);
   }
 }
 
