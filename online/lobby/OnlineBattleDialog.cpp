@@ -1,6 +1,7 @@
 #include "online/lobby/OnlineBattleDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/save/GameSaveData.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,7 @@ void OnlineBattleDialog::MarkBattlePayPending() {
 bool OnlineBattleDialog::IsBattlePayPending() { return Prefs().GetInt(PREF_BATTLE_PAY_PENDING, 0) == 1; }
 
 bool OnlineBattleDialog::ShowBattleResult() {
+  if (!IsBattlePayPending()) return false;
   // Cleared before the payment, whose save flushes both, so a battle is never paid twice.
   Prefs().SetInt(PREF_BATTLE_PAY_PENDING, 0);
   const int result = Prefs().GetInt(DEFINE_BATTLE_RESULT, BATTLE_NO_RESULT);
@@ -212,7 +214,7 @@ void OnlineBattleDialog::CompleteVideoAd(bool success) {
     engine::Ref<OnlineBattleDialog> self(*this);
     engine::Tween::ValueTo(&gameObject(), static_cast<float>(getPointNum), static_cast<float>(2 * getPointNum),
                            [self](float value) {
-                             if (self) self->OnUpdateDoublePoint(static_cast<int>(value));
+                             if (self) self->OnUpdateDoublePoint(static_cast<int>(std::lround(value)));
                            })
         .Time(DOUBLE_COUNT_TIME);
   } else {

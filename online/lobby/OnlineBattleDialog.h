@@ -77,8 +77,9 @@ class OnlineBattleDialog : public engine::Component {
   int getPointNum = 0;
   bool isGetDoublePoint = false;
 
-  // The lobby's successful login after a battle: pays and shows the stored result once, and
-  // nothing for a match that left no result. True when the dialog opens.
+  // The lobby's successful login after a battle: pays and shows the stored result of a battle
+  // still marked as unpaid, once, and nothing for a match that left no result. True when the
+  // dialog opens.
   bool ShowBattleResult();
   void Show(DIALOG_TYPE type);
   void ShowFrame();

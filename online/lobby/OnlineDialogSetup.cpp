@@ -26,6 +26,8 @@ constexpr int kPointOrder = 250;
 constexpr engine::Vector2 kButtonSize{240, 84};
 constexpr engine::Vector2 kDialogSize{620, 560};
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
+constexpr float kRewardModelScale = 140.0f;
+constexpr float kListModelScale = 120.0f;
 
 template <class T>
 std::function<void()> Bind(T& target, void (T::*method)()) {
@@ -45,9 +47,11 @@ engine::RichLabel* Text(engine::GameObject& parent, const char* name, int size, 
   return TitleWidgets::Label(parent, name, "", size, {0, y, 0}, order, color);
 }
 
-engine::GameObject* Anchor(engine::GameObject& parent, const std::string& name, engine::Vector3 at) {
+// A model of about 2 units stands on the anchor's origin; `scale` sizes it for the design frame.
+engine::GameObject* Anchor(engine::GameObject& parent, const std::string& name, engine::Vector3 at, float scale = 1) {
   auto* anchor = engine::GameObject::Create(name, &parent);
   anchor->transform().SetLocalPosition(at);
+  anchor->transform().SetLocalScale({scale, scale, scale});
   return anchor;
 }
 
@@ -90,10 +94,10 @@ void BuildBattleFace(const TitleWidgets& ui, engine::GameObject& root, OnlineBat
 void BuildLeftFace(const TitleWidgets& ui, engine::GameObject& root, OnlineBattleDialog& dialog) {
   const int index = static_cast<int>(OnlineBattleDialog::DIALOG_TYPE::BATTLE_LEFT);
   auto* face = Face(ui, root, index, "text_online_battle_left");
-  dialog.battleLeftNum = Text(*face, "Num", 36, 120, kBattleOrder + 2);
-  dialog.battleLeftResult = Text(*face, "Result", 40, 50, kBattleOrder + 2);
-  dialog.battleLeftReward = Text(*face, "Reward", 52, -30, kBattleOrder + 2);
-  ui.Picture(*face, "Get", "text_online_battle_get", {0, -100, 0}, kBattleOrder + 2);
+  dialog.battleLeftNum = Text(*face, "Num", 36, 100, kBattleOrder + 2);
+  dialog.battleLeftResult = Text(*face, "Result", 40, 30, kBattleOrder + 2);
+  dialog.battleLeftReward = Text(*face, "Reward", 52, -45, kBattleOrder + 2);
+  ui.Picture(*face, "Get", "text_online_battle_get", {0, -110, 0}, kBattleOrder + 2);
   ui.Button(*face, "CloseBtn", "btn_online_close", {0, -190, 0}, kButtonSize, kBattleOrder + 3,
             Bind(dialog, &OnlineBattleDialog::ClickHide));
   dialog.dialog[index] = face;
@@ -106,7 +110,7 @@ OnlineBattleDialog* BuildBattleDialog(const TitleWidgets& ui, engine::GameObject
   dialog->Frame = Hidden(ui.Cover(*root, "Frame", kBackdrop, kBattleOrder));
   for (int i = 0; i < 3; ++i) BuildBattleFace(ui, *root, *dialog, i);
   BuildLeftFace(ui, *root, *dialog);
-  dialog->charaAnchor = Anchor(*root, "CharaAnchor", {-200, -420, 0});
+  dialog->charaAnchor = Anchor(*root, "CharaAnchor", {-220, -370, 0});
   online.battleDialog = dialog;
   return dialog;
 }
@@ -119,8 +123,8 @@ OnlineRewardManager* BuildRewardDialog(const TitleWidgets& ui, engine::GameObjec
   auto* popup = Hidden(ui.Panel(*root, "RewardDialog", "online_dialog_panel", {0, 0, 0}, {620, 720}, kRewardOrder + 1));
   manager->mRewardDialog = popup;
   manager->mHeadingText = Text(*popup, "Heading", 52, 280, kRewardOrder + 2, engine::Color::FromBytes(232, 80, 106));
-  manager->mEraserEffect = ui.Picture(*popup, "Shine", "online_reward_shine", {0, 40, 0}, kRewardOrder + 2);
-  manager->mEraserCreateAnchor = Anchor(*popup, "EraserAnchor", {0, -60, 0});
+  manager->mEraserEffect = ui.Picture(*popup, "Shine", "online_reward_star", {0, 20, 0}, kRewardOrder + 2);
+  manager->mEraserCreateAnchor = Anchor(*popup, "EraserAnchor", {0, -150, 0}, kRewardModelScale);
   ui.Picture(*popup, "Get", "text_online_reward_get", {0, -200, 0}, kRewardOrder + 3);
   ui.Button(*popup, "CloseBtn", "btn_online_close", {0, -290, 0}, kButtonSize, kRewardOrder + 3,
             Bind(*manager, &OnlineRewardManager::CloseDialog));
@@ -131,12 +135,12 @@ void BuildRewardSlot(const TitleWidgets& ui, engine::GameObject& list, OnlineRew
   const auto& table = GameDataParams::UNIFORM_UNLOCK_NEED_NUM;
   const engine::Vector3 at{-200.0f + 200.0f * static_cast<float>(no % 3), 200.0f - 400.0f * static_cast<float>(no / 3),
                            0};
-  auto* slot = ui.Panel(list, "Slot" + std::to_string(no), "online_list_row", at, {190, 380}, kListOrder + 2);
+  auto* slot = ui.Panel(list, "Slot" + std::to_string(no), "online_reward_plate", at, {190, 380}, kListOrder + 2);
   TitleWidgets::Label(*slot, "Need", std::to_string(table.ValueAt(static_cast<std::size_t>(no))) + "勝", 34,
                       {0, 150, 0}, kListOrder + 3);
-  manager.charaAnchors.emplace_back(Anchor(*slot, "CharaAnchor", {0, -150, 0}));
+  manager.charaAnchors.emplace_back(Anchor(*slot, "CharaAnchor", {0, -160, 0}, kListModelScale));
   manager.mSettledMark.emplace_back(
-      Hidden(ui.Picture(*slot, "SettledMark", "online_reward_get_mark", {60, 110, 0}, kListOrder + 4)));
+      Hidden(ui.Picture(*slot, "SettledMark", "online_reward_get_mark", {60, -130, 0}, kListOrder + 4)));
 }
 
 void BuildRewardList(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {

@@ -64,8 +64,8 @@ class LobbyDialogFixture : public OnlineFixture {
   }
   // What the hand-off and the result screen leave after a battle with this result.
   void FinishBattle(int result) {
-    OnlineBattleDialog::MarkBattlePayPending();
     SetPref(OnlineBattleDialog::DEFINE_BATTLE_RESULT, result);
+    OnlineBattleDialog::MarkBattlePayPending();
   }
   // The face a battle dialog shows, once it has popped in.
   engine::GameObject& Face(OnlineBattleDialog::DIALOG_TYPE type) { return *Battle().dialog[static_cast<int>(type)]; }

@@ -74,6 +74,18 @@ TEST_F(OnlineBattleDialogTest, AMatchThatLeftNoResultPaysAndShowsNothing) {
   EXPECT_FALSE(OnlineBattleDialog::IsBattlePayPending()) << "the unfinished battle is settled";
 }
 
+// A login that fails after the battle pays nothing; the battle stays owed through a restart.
+TEST_F(OnlineBattleDialogTest, ABattleStaysOwedUntilALoginPaysIt) {
+  FinishBattle(2);
+  program.reset();
+  Launch();
+  Enter();
+  Settle();
+  ASSERT_TRUE(OnlineBattleDialog::IsBattlePayPending());
+  EXPECT_TRUE(Battle().ShowBattleResult());
+  EXPECT_EQ(GameSaveData::GetHavePoint(), 70);
+}
+
 TEST_F(OnlineBattleDialogTest, AVideoDoublesAWinOnceAndTheRewardCountsUpTo300) {
   ShowResult(0);
   ASSERT_EQ(GameSaveData::GetHavePoint(), 150);
@@ -98,7 +110,7 @@ TEST_F(OnlineBattleDialogTest, AVideoDoublesAWinOnceAndTheRewardCountsUpTo300) {
 TEST_F(OnlineBattleDialogTest, AVideoWithoutRewardOrWithoutAVideoLeavesTheButtonForAnotherTry) {
   ShowResult(1);
   Press("OnlineBattleDialog/Dialog1/DoublePointBtn");
-  adverts->FinishVideo(false);
+  adverts->Fire(AdManager::AdUnit::REWARDED, engine::AdvertEventType::ShowFailed);
   EXPECT_TRUE(Message("視聴に失敗\nしました"));
   EXPECT_EQ(GameSaveData::GetHavePoint(), 50);
   DM::Instance()->ClickButton(0);
@@ -136,13 +148,13 @@ TEST_F(OnlineBattleDialogTest, ClosingDuringTheCountUpStopsItWithTheDoubledPoint
 TEST_F(OnlineBattleDialogTest, WhileAwayBattlesPayCappedCountsAndNothingWhenTheSumIsNotPositive) {
   struct Case {
     int win, lose, draw;
-    int paid;
+    int sum, paid;
     const char* opponents;
     const char* record;
   };
-  for (const Case& c : {Case{25, 3, 0, 1030, "28", "20勝3敗"}, Case{0, 0, 0, 0, "0", "0勝0敗"},
-                        Case{0, 0, 30, 400, "30", "0勝0敗"}, Case{2, -3, 0, 70, "-1", "2勝-3敗"},
-                        Case{1, -10, 0, 0, "-9", "1勝-10敗"}}) {
+  for (const Case& c : {Case{25, 3, 0, 1030, 1030, "28", "20勝3敗"}, Case{0, 0, 0, 0, 0, "0", "0勝0敗"},
+                        Case{0, 0, 30, 400, 400, "30", "0勝0敗"}, Case{2, -3, 0, 70, 70, "-1", "2勝-3敗"},
+                        Case{1, -10, 0, -50, 0, "-9", "1勝-10敗"}}) {
     const std::string label = std::to_string(c.win) + "/" + std::to_string(c.lose) + "/" + std::to_string(c.draw);
     GameSaveData::SetHavePoint(0);
     SetBefore(100, 50, 10);
@@ -155,7 +167,7 @@ TEST_F(OnlineBattleDialogTest, WhileAwayBattlesPayCappedCountsAndNothingWhenTheS
     EXPECT_EQ(Battle().battleLeftNum->text(), std::string("<color=#FF8282FF>") + c.opponents + "人</color>と対戦して\n")
         << label;
     EXPECT_EQ(Battle().battleLeftResult->text(), c.record) << label;
-    EXPECT_EQ(Battle().battleLeftReward->text(), OnlineBattleDialog::PointText(c.paid)) << label;
+    EXPECT_EQ(Battle().battleLeftReward->text(), OnlineBattleDialog::PointText(c.sum)) << label;
     EXPECT_FALSE(CharacterManager::Instance()->IsActiveChara()) << "no guide on the while-away face";
     EXPECT_EQ(Pref(OnlineMain::DEFINE_BEFORE_WIN), 100) << "the lobby stores the totals, not the dialog";
     if (c.paid > 0) Battle().Hide();

@@ -56,7 +56,7 @@ TEST_F(OnlinePointDialogTest, YesOpensTheFreePointsDialogUnlessTheScreenIsFading
   Open(40);
   Press("OnlinePointDialog/Dialog/PointBtn");
   DM::Instance()->ClickButton(0);
-  Seconds(0.6f);
+  Seconds(1.2f);
   EXPECT_TRUE(PointGetOpen());
   PointGetManager::Instance()->DialogContract();
   Seconds(1.0f);

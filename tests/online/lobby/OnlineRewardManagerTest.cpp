@@ -98,7 +98,7 @@ TEST_F(OnlineRewardManagerTest, TheListMarksReceivedRewardsAndDressesItsModelsFo
   std::vector<bool> marks;
   for (const auto& mark : list.mSettledMark) marks.push_back(mark->activeSelf());
   EXPECT_EQ(marks, (std::vector<bool>{false, true, false, true, false, false})) << "due is not received";
-  for (const auto& model : list.charaUniforms) EXPECT_FALSE(model) << "no team is registered: no models";
+  for (const auto& anchor : list.charaAnchors) EXPECT_EQ(anchor->ChildCount(), 0u) << "no team is registered: no models";
   Press("OnlineRewardListManager/RewardList/CloseBtn");
   Seconds(0.3f);
   EXPECT_FALSE(list.mRewardDialog->activeSelf());
