@@ -1,9 +1,12 @@
 #include "online/charts/OnlineChartSetup.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
 #include "engine/render/UiImage.h"
+#include "engine/sprite/ImagePainter.h"
 #include "engine/sprite/RichLabel.h"
 #include "framework/widgets/SpriteController.h"
 #include "online/charts/OnlineChart.h"
@@ -26,8 +29,20 @@ const std::vector<engine::Color>& PlaceColors() {
   return colors;
 }
 
+// A white disc, tinted by each image: the radial fill then cuts round slices.
+const std::shared_ptr<const engine::Image>& DiscPicture() {
+  static const std::shared_ptr<const engine::Image> picture = [] {
+    constexpr int kSide = 256;
+    auto disc = std::make_shared<engine::Image>(engine::ImagePainter::Blank(kSide, kSide));
+    engine::ImagePainter::FillCircle(*disc, {kSide / 2.0f, kSide / 2.0f}, kSide / 2.0f - 1.0f, engine::Color::white());
+    return std::shared_ptr<const engine::Image>(std::move(disc));
+  }();
+  return picture;
+}
+
 engine::UiImage* Disc(engine::GameObject& object, engine::Color color, int order) {
   auto* image = object.AddComponent<engine::UiImage>(engine::Vector2{kPieSize, kPieSize}, color);
+  image->SetImage(DiscPicture());
   image->SetType(engine::UiImage::Type::Filled);
   image->SetFillMethod(engine::UiImage::FillMethod::Radial360);
   image->SetFillOrigin(engine::UiImage::Top);
@@ -63,7 +78,6 @@ OnlineRankingData* BuildRow(const TitleWidgets& ui, engine::GameObject& legend, 
   row->rankText = TitleWidgets::Label(*object, "RankText", "", 32, {-180, 0, 0}, kOrder + 2, kInk);
   row->itemText = TitleWidgets::Label(*object, "ItemText", "", 32, {20, 0, 0}, kOrder + 2, kInk);
   auto* mark = ui.Picture(*object, "RankImage", "online_rank_equal_mark", {220, 0, 0}, kOrder + 2);
-  mark->transform().SetLocalScale({0.45f, 0.45f, 1});
   row->rankImage = mark->GetComponent<SpriteController>();
   row->upSprite = "online_rank_up_mark";
   row->downSprite = "online_rank_down_mark";

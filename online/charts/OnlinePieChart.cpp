@@ -64,7 +64,9 @@ engine::Routine OnlinePieChart::Reveal() {
   }
 }
 
+// A reveal still running would fill the cleared disc again.
 void OnlinePieChart::Delete() {
+  StopRoutine(reveal_);
   DestroySlices();
   if (roulette) roulette->SetFillAmount(0.0f);
 }
