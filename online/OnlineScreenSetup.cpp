@@ -36,6 +36,7 @@ constexpr int kServerOrder = 400;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kDialogSize{620, 560};
 constexpr engine::Vector2 kHelpSize{660, 980};
+// The lobby's map, under its caption.
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
 // The sets in the order of OnlineHelpDialog::DIALOG_TYPE.

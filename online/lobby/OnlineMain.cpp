@@ -9,6 +9,7 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/sprite/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioManager.h"
@@ -16,7 +17,9 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/cards/OnlineUser.h"
 #include "online/lobby/OnlineBattleHandOff.h"
+#include "online/lobby/LobbyTitleCheck.h"
 #include "online/lobby/OnlinePointDialog.h"
+#include "online/map/OnlineJapan.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
@@ -38,10 +41,6 @@ constexpr float kFase0Wait = 0.3f;
 constexpr int kOwnSlots = 4;
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
-
-void Call(const std::function<void()>& link) {
-  if (link) link();
-}
 
 void Slide(engine::GameObject* object, engine::Vector3 to, float time, engine::EaseType ease) {
   if (object) engine::Tween::MoveTo(*object, to).Local().Time(time).Ease(ease);
@@ -98,7 +97,7 @@ void OnlineMain::PlayLobbyMusic() {
 
 void OnlineMain::Show() {
   OnlineLayer::Show();
-  Call(links.mapDefaultPos);
+  if (japan) japan->DefaultPos();
   ShowInit();
   if (rivalUser) rivalUser->gameObject().SetActive(false);
   if (Prefs().GetInt(DEFINE_BATTLE, 0) == 1) {
@@ -155,7 +154,11 @@ void OnlineMain::ShowFirstHelp() {
 }
 
 void OnlineMain::CheckAchieve(bool firstFlg) {
-  if (links.checkAchieve) links.checkAchieve(firstFlg);
+  if (sceneOnline && sceneOnline->myData) LobbyTitleCheck::CheckAchieve(*sceneOnline->myData, checkAchieveFlg, firstFlg);
+}
+
+void OnlineMain::CheckEvery20Win() {
+  if (sceneOnline && sceneOnline->myData) LobbyTitleCheck::CheckEvery20Win(sceneOnline->myData->totalWin);
 }
 
 // ---- the login
@@ -425,7 +428,7 @@ void OnlineMain::FindRival() {
   if (Scene_Online::IsAccessing() || stateType == STATE_TYPE::APPEAR_RIVAL) return;
   auto client = CloudNetwork::Instance();
   if (!client) return;
-  Call(links.mapRandomStart);
+  if (japan) japan->RandomStart();
   engine::Ref<OnlineMain> self(*this);
   client->CallFindRival([self](ReturnData data) {
     if (self) self->FindRivalCallBack(std::move(data));
@@ -446,7 +449,7 @@ void OnlineMain::FindRivalCallBack(ReturnData _data) {
     // A record that cannot be played counts as no rival found.
     findFailed_ = _data.result == RESULT::FALSE;
     if (sceneOnline && sceneOnline->accessFailedDialog) sceneOnline->accessFailedDialog->Show(FAILED_TYPE::NONE);
-    Call(links.mapDefaultPos);
+    if (japan) japan->DefaultPos();
     if (auto audio = AudioManager::Instance()) {
       audio->BgmStop(BGM::MAX_NUM, true);
       audio->BgmPlay(BGM::ONLINE_BATTLE, true, 0.0f, kMusicVolume, 1.0f, 0.0f);
@@ -475,28 +478,24 @@ void OnlineMain::SlideControlsAway() {
 
 engine::Routine OnlineMain::Fase0() {
   co_await engine::Wait(kFase0Wait);
-  if (links.mapSetAddress && sceneOnline && sceneOnline->rivalData) {
-    links.mapSetAddress(sceneOnline->rivalData->address);
-  } else {
-    // With no map to travel, the crosshair is there at once.
-    PlayFase1();
-  }
+  // The crosshair's arrival starts the production.
+  if (japan && sceneOnline && sceneOnline->rivalData) japan->SetAddress(sceneOnline->rivalData->address);
 }
 
 void OnlineMain::PlayFase1() { StartRoutine(Fase1()); }
 
 engine::Routine OnlineMain::Fase1() {
-  Call(links.mapZoom);
+  if (japan) japan->Zoom();
   co_await engine::Wait(1.0f);
-  Call(links.mapStartTargetEffect);
+  if (japan) japan->StartTargetEffect();
   co_await engine::Wait(2.0f);
-  Call(links.mapStartFadeEffect);
+  if (japan) japan->StartFadeEffect();
   co_await engine::Wait(1.5f);
-  Call(links.mapLeave);
+  LeaveMap();
   co_await engine::Wait(1.0f);
   if (myUser) SetLocalX(&myUser->gameObject(), 800.0f);
   co_await engine::Wait(1.0f);
-  Call(links.mapStopFadeEffect);
+  if (japan && japan->fadeEffect) japan->fadeEffect->Stop();
   if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::ONLINE_VS);
   OnlineBattleHandOff::FaceCards(myUser.get(), rivalUser.get());
   co_await engine::Wait(0.3f);
@@ -528,6 +527,13 @@ bool OnlineMain::HandOff() {
   Prefs().Save();
   if (auto* ads = AdManager::instance.get()) ads->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);
   return true;
+}
+
+// The fade effect stays on the screen's root while the map goes.
+void OnlineMain::LeaveMap() {
+  if (!japan) return;
+  if (japan->fadeEffect && sceneOnline) japan->fadeEffect->gameObject().SetParent(&sceneOnline->gameObject(), true);
+  japan->gameObject().SetActive(false);
 }
 
 // ---- pause and resume

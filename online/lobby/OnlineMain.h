@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "backend/records/ReturnData.h"
@@ -17,6 +16,7 @@ class OnlineProfile;
 class OnlineRanking;
 class OnlineUserData;
 class OnlineRankingRewardManager;
+class OnlineJapan;
 
 // The lobby: the map, the player's and the rival's cards, the day's remaining battles and the
 // buttons. Each time it is shown it logs in when it must, shows a battle's result or the
@@ -69,22 +69,8 @@ class OnlineMain : public OnlineLayer {
   engine::Ref<engine::GameObject> rewardBt;
   engine::Ref<engine::GameObject> newAchieveIcon;
   engine::Ref<OnlineRankingRewardManager> onlineRankingRewardManager;
+  engine::Ref<OnlineJapan> japan;
 
-  // What the lobby asks of the map and the title check, set by the screen's builder; an entry
-  // left empty is skipped.
-  struct Links {
-    std::function<void()> mapDefaultPos;
-    std::function<void()> mapRandomStart;
-    std::function<void(int)> mapSetAddress;
-    std::function<void()> mapZoom;
-    std::function<void()> mapStartTargetEffect;
-    std::function<void()> mapStartFadeEffect;
-    // Step 3 of the production: the fade effect under the screen's root, the map switched off.
-    std::function<void()> mapLeave;
-    std::function<void()> mapStopFadeEffect;
-    std::function<void(bool)> checkAchieve;
-  };
-  Links links;
 
   STATE_TYPE stateType = STATE_TYPE::NONE;
   // The title check already ran during this visit; cleared when a registration changed.
@@ -99,7 +85,8 @@ class OnlineMain : public OnlineLayer {
   void Login();
   void FindRival();
   void PlayFase1();
-  void CheckAchieve(bool firstFlg);
+  void CheckAchieve(bool firstFlg = false);
+  void CheckEvery20Win();
 
   bool CheckDayBattle() const;
   int GetDayBattleNum() const;
@@ -140,6 +127,7 @@ class OnlineMain : public OnlineLayer {
   void StoreTotals();
   void RestoreSlot();
   void SlideControlsAway();
+  void LeaveMap();
   void PlayLobbyMusic();
   bool HandOff();
   void SetDayBattleNum(int num);

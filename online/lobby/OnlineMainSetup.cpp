@@ -10,6 +10,8 @@
 #include "online/Scene_Online.h"
 #include "online/cards/OnlineUser.h"
 #include "online/lobby/OnlineMain.h"
+#include "online/map/OnlineJapan.h"
+#include "online/map/OnlineJapanSetup.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kOrder = 110;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr int kRemainingFontSize = 30;
+constexpr engine::Vector3 kMapAt{0, 250, 0};
 const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 
 engine::GameObject* Group(engine::GameObject& parent, const char* name) {
@@ -90,7 +93,14 @@ void OnlineMainSetup::BuildLayer(const TitleWidgets& ui, engine::GameObject& scr
   auto* frame = engine::GameObject::Create("Frame", object);
   frame->SetActive(false);
   lobby->Frame = frame;
-  lobby->japanFrame = Group(*frame, "JapanFrame");
+  auto* japanGroup = Group(*frame, "JapanFrame");
+  lobby->japanFrame = japanGroup;
+  OnlineJapan* japan = OnlineJapanSetup::Build(*japanGroup, kMapAt, kOrder + 1);
+  engine::Ref<OnlineMain> owner(*lobby);
+  japan->playFase1 = [owner] {
+    if (owner) owner->PlayFase1();
+  };
+  lobby->japan = japan;
   auto* rivalGroup = Group(*frame, "RivalUserFrame");
   auto* myGroup = Group(*frame, "MyUserFrame");
   auto* buttons = Group(*frame, "ButtonFrame");
