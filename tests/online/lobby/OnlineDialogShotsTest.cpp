@@ -40,7 +40,7 @@ TEST_F(OnlineDialogShotsTest, BattleWhileAwayRewardListAndPointDialogs) {
     Seconds(0.5f);
   }
 
-  Press("OnlineMain/Frame/Panel/RewardBt");
+  Press("OnlineMain/Frame/ButtonFrame/RewardBt");
   Seconds(0.5f);
   SaveShot("online_dialog_reward_list.png");
   Press("OnlineRewardListManager/RewardList/CloseBtn");

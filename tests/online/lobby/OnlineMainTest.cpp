@@ -5,6 +5,7 @@
 #include "data/save/GameSaveData.h"
 #include "online/lobby/OnlineBattleHandOff.h"
 #include "online/lobby/OnlinePointDialog.h"
+#include "online/map/OnlineJapan.h"
 #include "online/profile/OnlineUserData.h"
 #include "tests/online/lobby/LobbyFixture.h"
 
@@ -68,7 +69,8 @@ TEST_F(OnlineMainTest, AFoundRivalIsPresentedAndTheBattleIsHandedToTheMatchAfter
   EXPECT_EQ(SchoolData::GetSchoolName(0, SchoolData::SchoolNameType::NORMAL, DataType::BATTLE_OPPONENT),
             "ライバル高校");
   EXPECT_EQ(GameSaveData::cpuTacticsType, GameDataParams::AiTacticsType::PRUDENCE);
-  Seconds(OnlineMain::FASE1_TIME + 0.3f - 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return Lobby().japan->productionEnd; }, 1800)) << "the crosshair reaches the rival";
+  Seconds(OnlineMain::FASE1_TIME - 0.2f);
   EXPECT_FALSE(MatchRequested()) << "the production takes 10.8 s after the crosshair's arrival";
   EXPECT_EQ(Pref("DEFINE_BATTLE"), 0);
   Seconds(0.4f);
@@ -95,14 +97,15 @@ TEST_F(OnlineMainTest, ARivalsRecordIsCheckedBeforeItIsStoredOrShown) {
     const char* label;
     std::function<void(engine::DataObject&)> change;
     bool accepted;
+    int uniform;
   };
   const Case cases[] = {
-      {"uniform beyond the catalogue", [](engine::DataObject& r) { r.Set("uniformNo", 9999); }, true},
+      {"uniform beyond the catalogue", [](engine::DataObject& r) { r.Set("uniformNo", 9999); }, true, 0},
       {"negative formation and tactics", [](engine::DataObject& r) {
          r.Set("formationNo", -3);
          r.Set("tactics", 7);
-       }, true},
-      {"unreadable team", [](engine::DataObject& r) { r.Set("teamData", "x,y"); }, false},
+       }, true, 4},
+      {"unreadable team", [](engine::DataObject& r) { r.Set("teamData", "x,y"); }, false, 0},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -115,11 +118,11 @@ TEST_F(OnlineMainTest, ARivalsRecordIsCheckedBeforeItIsStoredOrShown) {
     ASSERT_TRUE(StepUntil([this] { return Lobby().stateType != LOBBY::FIND_RIVAL; }, 1800));
     if (c.accepted) {
       EXPECT_EQ(Lobby().stateType, LOBBY::APPEAR_RIVAL);
-      EXPECT_EQ(Lobby().rivalUser->uniformNo, 0);
+      EXPECT_EQ(Lobby().rivalUser->uniformNo, c.uniform);
       EXPECT_EQ(Lobby().rivalUser->formationNo, 0);
       EXPECT_GE(static_cast<int>(GameSaveData::cpuTacticsType), 0);
       EXPECT_LE(static_cast<int>(GameSaveData::cpuTacticsType), 3);
-      EXPECT_EQ(SchoolData::GetUniformNo(0, DataType::BATTLE_OPPONENT), 0);
+      EXPECT_EQ(SchoolData::GetUniformNo(0, DataType::BATTLE_OPPONENT), c.uniform);
     } else {
       EXPECT_EQ(Lobby().stateType, LOBBY::NONE);
       EXPECT_TRUE(Failure().IsOpen());

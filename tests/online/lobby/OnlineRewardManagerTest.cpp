@@ -90,7 +90,7 @@ TEST_F(OnlineRewardManagerTest, TheListMarksReceivedRewardsAndDressesItsModelsFo
   SetTotals(1000, 0, 0);
   SetPref(OnlineRewardManager::RewardKey(1).c_str(), 1);
   SetPref(OnlineRewardManager::RewardKey(3).c_str(), 1);
-  Press("OnlineMain/Frame/Panel/RewardBt");
+  Press("OnlineMain/Frame/ButtonFrame/RewardBt");
   Seconds(0.3f);
   OnlineRewardListManager& list = RewardList();
   EXPECT_TRUE(list.IsShowDialog());
@@ -104,7 +104,7 @@ TEST_F(OnlineRewardManagerTest, TheListMarksReceivedRewardsAndDressesItsModelsFo
   EXPECT_FALSE(list.mRewardDialog->activeSelf());
 
   RegisterTeam(2, SchoolData::GenderType::FEMALE);
-  Press("OnlineMain/Frame/Panel/RewardBt");
+  Press("OnlineMain/Frame/ButtonFrame/RewardBt");
   Seconds(0.3f);
   ASSERT_EQ(list.charaUniforms.size(), 6u);
   for (std::size_t no = 0; no < 6; ++no) {
@@ -116,7 +116,7 @@ TEST_F(OnlineRewardManagerTest, TheListMarksReceivedRewardsAndDressesItsModelsFo
   Press("OnlineRewardListManager/RewardList/CloseBtn");
   Seconds(0.3f);
   SchoolData::SetGenderType(2, SchoolData::GenderType::MALE);
-  Press("OnlineMain/Frame/Panel/RewardBt");
+  Press("OnlineMain/Frame/ButtonFrame/RewardBt");
   Seconds(0.3f);
   EXPECT_FALSE(list.befIsFemale);
   EXPECT_EQ(list.charaUniforms[0].get(), first) << "the models are kept and dressed again";
