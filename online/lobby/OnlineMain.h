@@ -34,7 +34,7 @@ class OnlineMain : public OnlineLayer {
   static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
   static constexpr const char* DEFINE_BATTLE_AI = "DEFINE_BATTLE_AI";
   // No result: the battle ended without its result screen.
-  static constexpr int NO_RESULT = -1;
+  static constexpr int NO_RESULT = OnlineBattleDialog::BATTLE_NO_RESULT;
   // The totals at the last login, read by the while-away dialog and the backend client's login.
   static constexpr const char* DEFINE_BEFORE_WIN = "DEFINE_BEFORE_WIN";
   static constexpr const char* DEFINE_BEFORE_LOSE = "DEFINE_BEFORE_LOSE";

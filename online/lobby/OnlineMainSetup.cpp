@@ -110,16 +110,17 @@ void OnlineMainSetup::BuildLayer(const TitleWidgets& ui, engine::GameObject& scr
   lobby->rivalUser = BuildCard(ui, *rivalGroup, "RivalUser", false);
   lobby->rivalUser->gameObject().transform().SetLocalPosition({0, 80, 0});
   lobby->myUser = BuildCard(ui, *myGroup, "MyUser", true);
-  lobby->myUser->gameObject().transform().SetLocalPosition({0, -180, 0});
+  lobby->myUser->gameObject().transform().SetLocalPosition({0, -150, 0});
   auto* count = Group(*frame, "ButtleNum");
-  count->transform().SetLocalPosition({0, -300, 0});
+  count->transform().SetLocalPosition({0, -320, 0});
   lobby->buttleNum = count;
   // The lobby sets the line's scale (22 or 27): one unit of it is one font pixel here.
   lobby->remainingText = Mesh(*count, "RemainingText", kRemainingFontSize, {0, 0, 0}, kInk);
   lobby->remainingText->SetCharacterSize(10.0f / kRemainingFontSize);
   BuildButtons(ui, *buttons, online, *lobby);
   lobby->helpBt = screen.FindChild("HelpBtn");
-  lobby->newAchieveIcon = ui.Picture(*frame, "NewAchieveIcon", "online_new_mark", {300, -470, 0}, kOrder + 4);
+  // The new-title mark sits on the registration button and leaves with it.
+  lobby->newAchieveIcon = ui.Picture(*lobby->profileBt, "NewAchieveIcon", "online_new_mark", {60, 40, 0}, kOrder + 4);
   lobby->vs = ui.Picture(*frame, "Vs", "online_vs", {0, -50, 0}, kOrder + 6);
   online.onlineMain = lobby;
 }

@@ -82,6 +82,8 @@ TEST_F(OnlineMainTest, AFoundRivalIsPresentedAndTheBattleIsHandedToTheMatchAfter
   EXPECT_EQ(Pref(OnlineMain::DayBattleKey().c_str()), 1);
   EXPECT_EQ(GameSaveData::GetCpuStrength(), static_cast<int>(GameDataParams::AiStrength::NOOB));
   EXPECT_TRUE(GameSaveData::IsVsCpu());
+  EXPECT_EQ(GameSaveData::GetSelectSetNum(), 1) << "one set";
+  EXPECT_EQ(GameSaveData::GetSelectPointNum(), 5) << "of five points";
   auto& prefs = engine::PreferenceStore::Current();
   EXPECT_EQ(prefs.GetString("PREF_RIVAL_NAME"), "ライバル高校");
   EXPECT_EQ(prefs.GetString("PREF_RIVAL_ACHIEVE"), OnlineBattleHandOff::TitleText(3, 1, 5));
