@@ -14,28 +14,29 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/Scene_Online.h"
-#include "online/lobby/OnlineBattleDialog.h"
+#include "online/charts/OnlineChartSetup.h"
+#include "online/lobby/OnlineDialogSetup.h"
 #include "online/lobby/OnlineMain.h"
-#include "online/map/OnlineJapanSetup.h"
+#include "online/lobby/OnlineMainSetup.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
+#include "online/ranking/OnlineRankingRewardManager.h"
+#include "online/ranking/OnlineRankingRewardSetup.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
 
 constexpr int kOrder = 100;
 constexpr int kLayerOrder = 110;
-constexpr int kBattleOrder = 200;
 constexpr int kHelpOrder = 300;
 constexpr int kServerOrder = 400;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kDialogSize{620, 560};
 constexpr engine::Vector2 kHelpSize{660, 980};
 // The lobby's map, under its caption.
-constexpr engine::Vector3 kMapAt{0, 140, 0};
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
 // The sets in the order of OnlineHelpDialog::DIALOG_TYPE.
@@ -109,26 +110,14 @@ void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& 
 }
 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  auto* main = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
-  OnlineJapanSetup::Build(*main->Frame->FindChild("Panel"), kMapAt, kLayerOrder + 2);
-  online.onlineMain = main;
+  OnlineMainSetup::BuildLayer(ui, screen, online);
   OnlineProfileSetup::BuildLayer(ui, screen, online);
+  online.onlineMain->onlineProfile = online.onlineProfile;
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
   auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
   AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
   online.onlineRanking = ranking;
-}
-
-void BuildBattleDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
-  auto* object = engine::GameObject::Create("OnlineBattleDialog", &screen);
-  auto* dialog = object->AddComponent<OnlineBattleDialog>();
-  dialog->Frame = Inactive(ui.Cover(*object, "Frame", kBackdrop, kBattleOrder));
-  for (int i = 0; i < OnlineBattleDialog::DIALOG_NUM; ++i) {
-    dialog->dialog[i] =
-        Inactive(ui.Panel(*object, "Dialog" + std::to_string(i), "online_dialog_panel", {0, 0, 0}, kDialogSize,
-                          kBattleOrder + 1));
-  }
-  online.battleDialog = dialog;
+  online.onlineMain->onlineRanking = ranking;
 }
 
 engine::GameObject* ServerPanel(const TitleWidgets& ui, engine::GameObject& parent, const std::string& name,
@@ -219,8 +208,10 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   online->rivalData = engine::GameObject::Create("RivalData", &screen)->AddComponent<OnlineUserData>();
   BuildChrome(ui, screen, *online);
   BuildLayers(ui, screen, *online);
-  BuildBattleDialog(ui, screen, *online);
+  OnlineDialogSetup::Build(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
+  online->onlineMain->onlineRankingRewardManager = OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
+  OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
   BuildAccessFailedDialog(screen, *online);
@@ -229,5 +220,6 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
+  OnlineChartSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }

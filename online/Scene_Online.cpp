@@ -1,11 +1,16 @@
 #include "online/Scene_Online.h"
 
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
+#include "data/catalogue/BallListManager.h"
+#include "data/catalogue/StageListManager.h"
 #include "data/save/GameSaveData.h"
+#include "data/school/SchoolData.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/lobby/OnlineBattleDialog.h"
+#include "online/lobby/OnlineBattleStrength.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineSelect.h"
@@ -159,23 +164,57 @@ void Scene_Online::LoginRefreshCallBack(ReturnData _data) {
 void Scene_Online::CopyMyRecords() {
   auto client = CloudNetwork::Instance();
   if (!client || !myData) return;
-  const TeamData& team = client->myData;
-  myData->name = team.schoolName;
-  myData->address = team.address;
-  myData->uniformNo = team.uniformNo;
-  myData->formationNo = team.formationNo;
-  myData->genderNo = team.genderNo;
-  myData->foundationDay = team.foundationDay;
-  myData->teamData = team.teamData;
-  myData->totalWin = team.totalWin;
-  myData->totalLose = team.totalLose;
-  myData->totalDraw = team.totalDraw;
-  myData->tactics = team.tactics;
-  myData->achieve1 = team.achieve1;
-  myData->achieve2 = team.achieve2;
-  myData->achieveLink = team.achieveLink;
-  myData->weeklyWin = client->myWeeklyData.weeklyWin;
-  myData->weeklyLose = client->myWeeklyData.weeklyLose;
+  CopyRecords(*myData, client->myData, client->myWeeklyData, false);
+}
+
+void Scene_Online::CopyRecords(OnlineUserData& to, const TeamData& team, const WeeklyRankData& week,
+                               bool withNoBattle) {
+  to.name = team.schoolName;
+  to.address = team.address;
+  to.uniformNo = team.uniformNo;
+  to.formationNo = team.formationNo;
+  to.genderNo = team.genderNo;
+  to.foundationDay = team.foundationDay;
+  to.teamData = team.teamData;
+  to.totalWin = team.totalWin;
+  to.totalLose = team.totalLose;
+  to.totalDraw = team.totalDraw;
+  to.tactics = team.tactics;
+  to.achieve1 = team.achieve1;
+  to.achieve2 = team.achieve2;
+  to.achieveLink = team.achieveLink;
+  if (withNoBattle) to.noBattle = team.noBattle;
+  to.weeklyWin = week.weeklyWin;
+  to.weeklyLose = week.weeklyLose;
+}
+
+bool Scene_Online::CanStartBattle() const { return !IsAccessing() && !IsFading(); }
+
+void Scene_Online::ToBattle() {
+  if (!CanStartBattle()) return;
+  GameSaveData::SetIsVsCpu(true);
+  GameSaveData::SetSelectSetNumIndex(0);
+  GameSaveData::SetSelectPointIndex(0);
+  if (auto stages = StageListManager::Instance(); stages && stages->GetStageNum() > 0) {
+    GameSaveData::SetSelectArea(engine::Random::Range(0, stages->GetStageNum()));
+  }
+  if (auto balls = BallListManager::Instance(); balls && balls->GetNum() > 0) {
+    GameSaveData::SetSelectBallNo(engine::Random::Range(0, balls->GetNum()),
+                                  static_cast<int>(GameSaveData::selectMainGameMode));
+  }
+  if (auto manager = SceneManager::Instance()) manager->NextScene(Scene::MAIN_GAME, SceneManager::FadeType::OUT);
+  ChooseCpuStrength();
+  Prefs().SetInt(PREF_BATTLE_CNT, Prefs().GetInt(PREF_BATTLE_CNT, 0) + 1);
+}
+
+void Scene_Online::ChooseCpuStrength() {
+  const int battles = Prefs().GetInt(PREF_BATTLE_CNT, 0);
+  const float winShare = SchoolData::GetCommonWinningPercentage(1);
+  const int draw = engine::Random::Range(0, 100);
+  auto lists = OnlineBattleStrength::Parse(
+      Prefs().GetString(CloudNetwork::DEFINE_DIFFICULTY_DATA, CloudNetwork::DEFINE_DIFFICULTY_DATA_DEFAULT));
+  auto before = static_cast<GameDataParams::AiStrength>(GameSaveData::GetCpuStrength());
+  GameSaveData::SetCpuStrength(OnlineBattleStrength::Choose(battles, winShare, draw, lists, before));
 }
 
 void Scene_Online::SwitchLayer(OnlineLayer* shown, std::initializer_list<OnlineLayer*> hidden, float time) {

@@ -15,6 +15,7 @@ class OnlineSelect;
 class OnlineRanking;
 class OnlineUserData;
 class OnlineBattleDialog;
+class OnlinePointDialog;
 class OnlineHelpDialog;
 class OnlineServerDialog;
 class OnlineEditableDialog;
@@ -53,6 +54,7 @@ class Scene_Online : public StateBaseClass {
   engine::Ref<OnlineUserData> rivalData;
   engine::Ref<OnlineAccessFailedDialog> accessFailedDialog;
   engine::Ref<OnlineBattleDialog> battleDialog;
+  engine::Ref<OnlinePointDialog> pointDialog;
   engine::Ref<OnlineHelpDialog> helpDialog;
   engine::Ref<OnlineServerDialog> serverDialog;
   engine::Ref<OnlineEditableDialog> editableDialog;
@@ -74,6 +76,10 @@ class Scene_Online : public StateBaseClass {
   void ToEdit(float time = LAYER_TIME);
   void ToTitle();
   void InvkeToTitle();
+  // Starts the online battle against the rival the lobby found.
+  void ToBattle();
+  // No request and no screen fade runs: the battle may start now.
+  bool CanStartBattle() const;
   void ClickHelp();
   void LayerEnd(SceneManager::LayerCloseType _closeType);
   void OpenLayer();
@@ -84,15 +90,18 @@ class Scene_Online : public StateBaseClass {
   void CallTimeCallBack(ReturnData _data);
   void LoginToProfileCallBack(ReturnData _data);
   void LoginRefreshCallBack(ReturnData _data);
+  void ShowServerDialog(const ReturnData& _data);
+  // A registered school's records as the online screen keeps them.
+  static void CopyRecords(OnlineUserData& to, const TeamData& team, const WeeklyRankData& week, bool withNoBattle);
 
  private:
   // What every login of the start does with a result other than SUCCESS; true when handled.
   bool LoginFailed(const ReturnData& _data, bool& latch);
-  void ShowServerDialog(const ReturnData& _data);
   void RouteTo(STATE_TYPE type);
   void SwitchLayer(OnlineLayer* shown, std::initializer_list<OnlineLayer*> hidden, float time);
   bool IsBackFromTeamEditing() const;
   void CopyMyRecords();
+  void ChooseCpuStrength();
 
   bool firstEnabled_ = false;
   bool timeFailed_ = false;

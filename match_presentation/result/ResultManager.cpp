@@ -1,5 +1,7 @@
 #include "match_presentation/result/ResultManager.h"
 
+#include <algorithm>
+
 #include "data/save/GameSaveData.h"
 #include "data/school/SchoolData.h"
 #include "engine/core/Engine.h"
@@ -47,6 +49,21 @@ std::array<int, 2> SetsWon() {
   auto referee = MainGameManager::Instance();
   if (!referee) return {0, 0};
   return {referee->GetGetSetNum(0), referee->GetGetSetNum(1)};
+}
+
+// The points each side scored over the match, as the battle report counts them (the server
+// takes 0 to 99).
+std::array<int, 2> TotalScores() {
+  constexpr int kMaxSets = 9;
+  constexpr int kReportMax = 99;
+  std::array<int, 2> total{0, 0};
+  auto referee = MainGameManager::Instance();
+  if (!referee) return total;
+  for (int team = 0; team < 2; ++team) {
+    for (int set = 0; set < kMaxSets; ++set) total[team] += referee->GetScore(team, set);
+    total[team] = std::min(total[team], kReportMax);
+  }
+  return total;
 }
 
 }  // namespace
@@ -177,12 +194,12 @@ void ResultManager::StartOnlineResultNetwork() {
     }
     self->ShowResultProduction();
   };
-  std::array<int, 2> sets = SetsWon();
+  std::array<int, 2> scores = TotalScores();
   if (!callBattleResult) {
     answer(RESULT_FALSE);
     return;
   }
-  callBattleResult(static_cast<int>(resultData), sets[0], sets[1], answer);
+  callBattleResult(static_cast<int>(resultData), scores[0], scores[1], answer);
 }
 
 void ResultManager::ShowNetworkFailure() {

@@ -123,7 +123,9 @@ TEST_F(OnlineWalkTest, EachStartCaseHelpPagesAndServerDialogs) {
     if (Manager().GetNowScene() == Scene::ONLINE_BATTLE && !Manager().GetFadeFlg()) {
       EXPECT_EQ(ActiveLayers(), "M") << "the notice's continue button starts as usual";
       SaveShot("online-12-after-notice.png");
-      BackKey();
+      Settle();
+      ASSERT_TRUE(Online().accessFailedDialog->IsOpen()) << "the lobby's login needs a signed-up school";
+      Online().accessFailedDialog->ClickHide();
     }
     ASSERT_TRUE(LeftForTitle()) << c.shot;
   }

@@ -18,6 +18,8 @@ class ProfileFixture : public OnlineFixture {
   void SetUp() override {
     SchoolData::Unload();
     OnlineFixture::SetUp();
+    // The lobby's own first help would hold the form after a registration.
+    SetPref(Scene_Online::DEFINE_FIRST_HELP_MAIN, 1);
   }
   using DataType = SchoolData::DataType;
   using DIALOG = OnlineEditableDialog::DIALOG_TYPE;

@@ -31,15 +31,16 @@ class Scene_OnlineTest : public OnlineFixture {
   }
 };
 
-// Each start case by its keys: the layer reached, or "login" when a login was asked for (it ends
-// FALSE on this store: no school is signed up, so its failure dialog opens instead).
+// Each start case by its keys: the layer reached, or "login" when a login was asked for, by the
+// shell or by the lobby it routed to (it ends FALSE on this store: no school is signed up, so
+// its failure dialog opens instead).
 TEST_F(Scene_OnlineTest, StartRoutesByTheRegistrationKeys) {
   struct Case {
     int signUp, changeWeekSignUp, changeWeekFlg, openRanking;
     const char* reached;
   };
   for (const Case& c : {Case{0, 1, 0, 1, "R"}, Case{0, 1, 0, 0, "P"}, Case{1, 0, 0, 1, "R"}, Case{1, 0, 0, 0, "login"},
-                        Case{1, 0, 1, 0, "M"}, Case{1, 1, 0, 0, "M"}}) {
+                        Case{1, 0, 1, 0, "login"}, Case{1, 1, 0, 0, "login"}}) {
     std::string label = std::to_string(c.signUp) + std::to_string(c.changeWeekSignUp) +
                         std::to_string(c.changeWeekFlg) + std::to_string(c.openRanking);
     SetPref(Scene_Online::DEFINE_SIGN_UP, c.signUp);
@@ -80,7 +81,8 @@ TEST_F(Scene_OnlineTest, ReturnsFromTeamEditingLogInFirst) {
     Register();
     Enter();
     Settle();
-    EXPECT_EQ(Client().NetworkKind == CloudNetwork::NETWORK_KIND::LOGIN, c.login) << static_cast<int>(c.previous);
+    // The shell's own login fails before any layer shows; the lobby logs in once shown.
+    EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::LOGIN) << static_cast<int>(c.previous);
     EXPECT_EQ(ActiveLayers(), c.login ? "" : "M") << static_cast<int>(c.previous);
     ChangeTo(Scene::TITLE);
   }

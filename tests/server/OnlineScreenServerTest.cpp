@@ -77,6 +77,7 @@ TEST_F(OnlineScreenServerTest, ARegistrationAndItsUpdateReachTheServersRecord) {
   engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
   prefs.SetInt(Scene_Online::DEFINE_OPEN_RANKING, 0);
   prefs.SetInt(Scene_Online::DEFINE_FIRST_HELP_PROFILE, 1);
+  prefs.SetInt(Scene_Online::DEFINE_FIRST_HELP_MAIN, 1);
   SceneManager::Instance()->NextScene(Scene::ONLINE_BATTLE);
   ASSERT_TRUE(StepUntil([] { return SceneManager::Instance()->CheckNowScene(Scene::ONLINE_BATTLE); }));
   auto* online = SceneManager::Instance()->GetSceneObject(Scene::ONLINE_BATTLE)->GetComponent<Scene_Online>();

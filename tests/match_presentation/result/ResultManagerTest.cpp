@@ -121,7 +121,7 @@ TEST_F(ResultManagerTest, OnlyASingleMatchWinAsksForAReviewBeforeItsProduction) 
 
 // Online: the result is saved at once, both sides' sets won are sent (never a constant); a
 // failure shows its dialog once per send and holds the production back until a send succeeds.
-TEST_F(ResultManagerTest, OnlineResultIsSavedSentWithTheSetsAndRetriedAfterAFailure) {
+TEST_F(ResultManagerTest, OnlineResultIsSavedSentWithThePointsScoredAndRetriedAfterAFailure) {
   GameSaveData::SetSelectMainGameMode(Mode::NETWORK);
   std::vector<std::array<int, 3>> sent;
   std::vector<std::function<void(int)>> answers;
@@ -132,7 +132,7 @@ TEST_F(ResultManagerTest, OnlineResultIsSavedSentWithTheSetsAndRetriedAfterAFail
   PlayMatch(StartPresented(), 1);
   EXPECT_EQ(StoredResult(), 1) << "a loss, stored and flushed before any answer";
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], (std::array<int, 3>{1, 0, 1})) << "the lost match's sets, 0 to 1";
+  EXPECT_EQ(sent[0], (std::array<int, 3>{1, 0, Referee().SelectPointNum()})) << "the lost match's points, not its sets";
   answers[0](ResultManager::RESULT_FALSE);
   answers[0](ResultManager::RESULT_FALSE);
   answers[0](2);

@@ -31,7 +31,7 @@ class OnlineJapanTest : public OnlineFixture {
     Settle();
     Online().ToMain(0);
     Seconds(0.6f);
-    engine::GameObject* object = Online().onlineMain->Frame->FindChild(std::string("Panel/") + OnlineJapanSetup::OBJECT_NAME);
+    engine::GameObject* object = Online().onlineMain->Frame->FindChild(std::string("JapanFrame/") + OnlineJapanSetup::OBJECT_NAME);
     ASSERT_NE(object, nullptr);
     map = object->GetComponent<OnlineJapan>();
     ASSERT_NE(map, nullptr);

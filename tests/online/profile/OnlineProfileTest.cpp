@@ -198,9 +198,11 @@ TEST_F(OnlineProfileTest, AFailedUpdateLeavesTheRegisteredCopyAsItWas) {
   EXPECT_EQ(Client().myData.tactics, 1);
   EXPECT_EQ(Client().myData.achieve1, 4);
   Profile().onlineMain->checkAchieveFlg = true;
+  My().address = 10;
+  ASSERT_FALSE(OnlineUserData::CheckOpenAchieve(92 + 10));
   bool latch = false;
   Profile().UpdateCallBack(Reply(RESULT::SUCCESS), latch, false);
-  EXPECT_FALSE(Profile().onlineMain->checkAchieveFlg) << "a success has the lobby check titles again";
+  EXPECT_TRUE(OnlineUserData::CheckOpenAchieve(92 + 10)) << "a success has the lobby check titles again";
 }
 
 TEST_F(OnlineProfileTest, ReRegistrationFailsThenSucceedsAndTakesTheNewRecord) {
