@@ -92,22 +92,20 @@ bool OnlineRankingRewardManager::TakeNextWeek() {
 }
 
 void OnlineRankingRewardManager::ShowRewardDialog(int rankWin, int rankScore) {
-  for (;;) {
-    rewardRankWin = rankWin;
-    rewardRankScore = rankScore;
-    if (rankingType == kDone) {
-      if (!TakeNextWeek()) {
-        EndChain();
-        return;
-      }
-      rankingType = kWin;
-      rankWin = Prefs().GetInt(PREF_TEMP_RANK_WIN, NOT_RANKED);
-      rankScore = Prefs().GetInt(PREF_TEMP_RANK_SCORE, NOT_RANKED);
-      continue;
+  rewardRankWin = rankWin;
+  rewardRankScore = rankScore;
+  while (rankingType != kDone) {
+    if (CheckRankingReward(rankWin, rankScore)) {
+      OpenDialog();
+      return;
     }
-    if (CheckRankingReward(rankWin, rankScore)) break;
   }
-  OpenDialog();
+  if (TakeNextWeek()) {
+    rankingType = kWin;
+    ShowRewardDialog(Prefs().GetInt(PREF_TEMP_RANK_WIN, NOT_RANKED), Prefs().GetInt(PREF_TEMP_RANK_SCORE, NOT_RANKED));
+    return;
+  }
+  EndChain();
 }
 
 void OnlineRankingRewardManager::EndChain() {
@@ -135,7 +133,8 @@ bool OnlineRankingRewardManager::CheckRankingReward(int rankWin, int /*rankScore
   const bool paidPoint = PayPoint(kind, weekNo);
   const bool paidAchieve = PayAchieve(kind, weekNo);
   const bool paidItem = PayItem(kind, weekNo);
-  if (kind == kWin) rankingType = kScoreRate;
+  // A kind past the last ends the chain rather than checking it for ever.
+  rankingType = kind == kWin ? kScoreRate : kDone;
   return paidPoint || paidAchieve || paidItem;
 }
 

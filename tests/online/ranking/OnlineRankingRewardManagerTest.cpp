@@ -127,6 +127,15 @@ TEST_F(OnlineRankingRewardManagerTest, PlacesNoKeyReachesPayNothingAndEndTheWeek
   }
 }
 
+TEST_F(OnlineRankingRewardManagerTest, AKindPastTheLastEndsTheChain) {
+  WeekChanged(1, 1, 411);
+  Rewards().rankingType = 2;
+  RunChain();
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(Rewards().rankingType, -1);
+  EXPECT_EQ(Pref(Reward::PREF_CHANGE_WEEK_FLG, 1), 0);
+}
+
 TEST_F(OnlineRankingRewardManagerTest, TheSameWeekRunTwicePaysOnce) {
   WeekChanged(10, kUnranked, 411);
   RunChain();
