@@ -66,6 +66,8 @@ void OnlineProfile::Show() {
   PlaceFramesHidden();
   Invoke("SlideIn", SLIDE_IN_DELAY, [this] { SlideIn(); });
   firstSignUpFlg = !SignedUp();
+  // Titles earned before registering are open on the form; the lobby still checks on its first show.
+  if (firstSignUpFlg && onlineMain) onlineMain->CheckAchieve(true);
   ChooseSchool();
   TakeTeam();
   if (ShouldLoadTemporary()) LoadTemporary();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
+#include "data/save/GameSaveData.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "online/lobby/OnlineMain.h"
 #include "tests/online/ProfileFixture.h"
@@ -44,6 +45,13 @@ TEST_F(OnlineProfileTest, AFirstVisitWithNoFlaggedTeamShowsSchoolZeroAndTheTempo
   EXPECT_EQ(Form().textfoundationDay->text(), "1987");
   EXPECT_EQ(Form().achieve1, 5);
   EXPECT_TRUE(Profile().address->interactable());
+}
+
+TEST_F(OnlineProfileTest, AFirstVisitOpensTheTitlesEarnedSoFarWithoutDoingTheLobbysCheck) {
+  GameSaveData::SetTournamentVictoryNum(1, GameSaveData::TournamentType::PREFECTURAL_COMPE);
+  EnterUnregistered();
+  EXPECT_TRUE(OnlineUserData::CheckOpenAchieveType(OnlineUserData::ACHIEVE_TYPE::TOURNAMENT_PREFECTURES_CHAMPION));
+  EXPECT_FALSE(Online().onlineMain->checkAchieveFlg);
 }
 
 TEST_F(OnlineProfileTest, AbsentTemporaryKeysDrawTheirDefaultsInRange) {
