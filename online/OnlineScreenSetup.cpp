@@ -20,7 +20,7 @@
 #include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
-#include "online/ranking/OnlineRanking.h"
+#include "online/ranking/OnlineRankingSetup.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
@@ -99,19 +99,11 @@ Layer* BuildLayer(const TitleWidgets& ui, engine::GameObject& screen, Scene_Onli
   return layer;
 }
 
-void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& layer, std::function<void()> handler) {
-  engine::GameObject* panel = layer.Frame->FindChild("Panel");
-  ui.Button(*panel, "ReturnBtn", "btn_online_return", {-210, -440, 0}, kButtonSize, kLayerOrder + 2,
-            WhileActive(online, std::move(handler)));
-}
-
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
   OnlineProfileSetup::BuildLayer(ui, screen, online);
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
-  auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
-  AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
-  online.onlineRanking = ranking;
+  OnlineRankingSetup::BuildLayer(ui, screen, online);
 }
 
 void BuildBattleDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
@@ -224,5 +216,6 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
+  OnlineRankingSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }
