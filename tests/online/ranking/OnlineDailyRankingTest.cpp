@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprite/RecyclingListView.h"
 #include "engine/sprite/ScrollView.h"
+#include "engine/sprite/TextMesh.h"
 #include "engine/sprite/TextRenderer.h"
 #include "framework/core/CAC.h"
 #include "framework/widgets/SlicedSpriteController.h"

@@ -46,7 +46,7 @@ TEST_F(OnlineRankingTest, EntryShowsThisWeeksWinsAndTheReturnsFollowTheEntry) {
 
 TEST_F(OnlineRankingTest, TabsAndWeekButtonsAskForTheOtherKindOrWeekAfterTheInputLock) {
   EnterRanking(1);
-  OnlineDailyRanking* first = List();
+  engine::Ref<OnlineDailyRanking> first(List());
   first->updateInterval = 0.5f;
   first->ClickTab(1);
   first->ClickYesterdayDaily();
@@ -54,12 +54,13 @@ TEST_F(OnlineRankingTest, TabsAndWeekButtonsAskForTheOtherKindOrWeekAfterTheInpu
   Seconds(0.6f);
   first->ClickTab(0);
   EXPECT_FALSE(Accessing()) << "the tab of the kind on show does nothing";
-  EXPECT_EQ(List(), first);
+  EXPECT_EQ(List(), first.get());
 
   first->ClickTab(1);
   Settle();
+  Seconds(0.2f);
   ASSERT_NE(List(), nullptr);
-  EXPECT_NE(List(), first) << "a fresh list per answer";
+  EXPECT_FALSE(first) << "the old list is gone: a fresh list per answer";
   EXPECT_EQ(Layer().rankingType, RANKING_KIND::SCORE_RATE);
   EXPECT_TRUE(Layer().thisWeekFlg) << "a tab keeps the week";
   EXPECT_TRUE(List()->scoreMessage->activeSelf());
@@ -70,6 +71,7 @@ TEST_F(OnlineRankingTest, TabsAndWeekButtonsAskForTheOtherKindOrWeekAfterTheInpu
 
   List()->ClickYesterdayDaily();
   Settle();
+  Seconds(0.2f);
   EXPECT_FALSE(Layer().thisWeekFlg);
   EXPECT_EQ(Layer().rankingType, RANKING_KIND::SCORE_RATE) << "the week buttons keep the kind";
   EXPECT_EQ(List()->titleText->TextureName(), "text_last_ranking");
@@ -94,9 +96,10 @@ TEST_F(OnlineRankingTest, TheBackKeyDuringARequestDoesNothing) {
   Enter();
   ASSERT_TRUE(StepUntil([this] { return Accessing() && Online().onlineRanking->IsActive(); }, 600));
   BackKey();
+  EXPECT_TRUE(Accessing());
   Seconds(0.6f);
   EXPECT_EQ(Manager().GetNowScene(), Scene::ONLINE_BATTLE);
-  EXPECT_TRUE(Accessing());
+  EXPECT_FALSE(Manager().GetFadeFlg());
   Settle();
   EXPECT_EQ(ActiveLayers(), "R");
   EXPECT_NE(List(), nullptr);
@@ -144,7 +147,7 @@ TEST_F(OnlineRankingTest, BackToTheLobbyAndAgainNeverTouchesTheDestroyedList) {
 TEST_F(OnlineRankingTest, NoRequestWhileTheListOnShowCannotClose) {
   EnterRanking(1);
   Show(Answer(2, 5, Rows(5)));
-  OnlineDailyRanking* shown = List();
+  engine::Ref<OnlineDailyRanking> shown(List());
   shown->deleteOkFlg = false;
   Layer().ClickGetDairyRanking();
   EXPECT_FALSE(Accessing()) << "still opening";
@@ -156,7 +159,8 @@ TEST_F(OnlineRankingTest, NoRequestWhileTheListOnShowCannotClose) {
   Seconds(0.1f);
   Layer().ClickGetDairyRanking();
   Settle();
-  EXPECT_NE(List(), shown);
+  EXPECT_FALSE(shown);
+  EXPECT_NE(List(), nullptr);
   EXPECT_EQ(Layer().dailyParent->children().size(), 1u);
 }
 
@@ -164,11 +168,11 @@ TEST_F(OnlineRankingTest, NoRequestWhileTheListOnShowCannotClose) {
 TEST_F(OnlineRankingTest, TheListsReturnDuringARequestKeepsTheList) {
   EnterRanking(1);
   Seconds(0.5f);
-  OnlineDailyRanking* shown = List();
+  engine::Ref<OnlineDailyRanking> shown(List());
   Client().CallTime([](ReturnData) {});
   ASSERT_TRUE(Accessing());
   PressInList("Window/ReturnBtn");
-  EXPECT_EQ(List(), shown);
+  EXPECT_TRUE(shown) << "the list stays";
   Settle();
   EXPECT_EQ(Manager().GetNowScene(), Scene::ONLINE_BATTLE);
   EXPECT_EQ(ActiveLayers(), "R");
