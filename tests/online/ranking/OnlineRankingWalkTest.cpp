@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/AdvertPlaceholderView.h"
 #include "framework/core/CAC.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "setup/details/SchoolDetailsDialog.h"
@@ -46,6 +47,21 @@ class OnlineRankingWalkTest : public RankingFixture {
     for (int i = 0; i < 5; ++i) (*rows)[i].schoolData.schoolName = names[i];
     return Answer(myRank, Layer().rankingType == RANKING_KIND::WIN ? 397 : 79.25, rows);
   }
+  // The title's full-screen advert may still stand over the screen: it is closed as a player
+  // would, by its close button, before the picture.
+  void Shot(const std::string& name) {
+    auto* view = program->engine().FindObjectOfType<engine::AdvertPlaceholderView>();
+    if (view && view->IsBlocking()) {
+      engine::Rect close = view->closeArea();
+      engine::Vector2 tap{close.x + close.width * 0.5f, close.y + close.height * 0.5f};
+      program->input().FingerDown(0, tap);
+      Step();
+      program->input().FingerUp(0, tap);
+      ASSERT_TRUE(StepUntil([view] { return !view->IsBlocking(); }));
+      Seconds(0.3f);
+    }
+    SaveShot(name);
+  }
   void Replace(int myRank) {
     Show(Week(myRank));
     Seconds(0.5f);
@@ -57,33 +73,33 @@ TEST_F(OnlineRankingWalkTest, BothEntriesKindsWeeksCardAndDetails) {
   Settle();
   ASSERT_EQ(ActiveLayers(), "R");
   ASSERT_NE(List(), nullptr);
-  SaveShot("online_ranking_01_title_empty.png");
+  Shot("online_ranking_01_title_empty.png");
   Replace(4);
-  SaveShot("online_ranking_02_this_week_win.png");
+  Shot("online_ranking_02_this_week_win.png");
 
   List()->ClickTab(1);
   Settle();
   EXPECT_EQ(Layer().rankingType, RANKING_KIND::SCORE_RATE);
   Replace(-4);
-  SaveShot("online_ranking_03_this_week_score.png");
+  Shot("online_ranking_03_this_week_score.png");
   List()->ClickYesterdayDaily();
   Settle();
   EXPECT_FALSE(Layer().thisWeekFlg);
   Replace(4);
-  SaveShot("online_ranking_04_last_week_score.png");
+  Shot("online_ranking_04_last_week_score.png");
   List()->ClickTab(0);
   Settle();
   Replace(9999);
-  SaveShot("online_ranking_05_last_week_win.png");
+  Shot("online_ranking_05_last_week_win.png");
 
   RowAt(1)->Click();
   Seconds(0.8f);
   ASSERT_TRUE(List()->user->showFlg);
-  SaveShot("online_ranking_06_card.png");
+  Shot("online_ranking_06_card.png");
   PressInList("OnlineRankingUser/Dialog/DetailBtn");
   Seconds(1.0f);
   ASSERT_TRUE(CAC::SDD() && CAC::SDD()->IsOpen());
-  SaveShot("online_ranking_07_details.png");
+  Shot("online_ranking_07_details.png");
   CAC::SDD()->ClickCloseBtn();
   Seconds(1.0f);
   PressInList("OnlineRankingUser/Dialog/CloseBtn");
@@ -101,11 +117,11 @@ TEST_F(OnlineRankingWalkTest, BothEntriesKindsWeeksCardAndDetails) {
   Online().ToRanking(0);
   Settle();
   Replace(1);
-  SaveShot("online_ranking_08_from_lobby.png");
+  Shot("online_ranking_08_from_lobby.png");
   PressInList("Window/ReturnBtn");
   Seconds(0.8f);
   EXPECT_EQ(ActiveLayers(), "M");
-  SaveShot("online_ranking_09_back_in_lobby.png");
+  Shot("online_ranking_09_back_in_lobby.png");
 }
 
 }  // namespace
