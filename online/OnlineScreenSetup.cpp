@@ -14,12 +14,16 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/Scene_Online.h"
+#include "online/charts/OnlineChartSetup.h"
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
+#include "online/ranking/OnlineRanking.h"
+#include "online/ranking/OnlineRankingRewardListManager.h"
+#include "online/ranking/OnlineRankingRewardSetup.h"
 #include "online/ranking/OnlineRankingSetup.h"
 #include "title/screen/TitleWidgets.h"
 
@@ -208,6 +212,8 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   BuildLayers(ui, screen, *online);
   BuildBattleDialog(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
+  OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
+  online->onlineRanking->onlineRankingRewardListManager = OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
   BuildAccessFailedDialog(screen, *online);
@@ -217,5 +223,6 @@ void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
   OnlineRankingSetup::Register(engine);
+  OnlineChartSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }

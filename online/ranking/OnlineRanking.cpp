@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/ranking/OnlineDailyRanking.h"
+#include "online/ranking/OnlineRankingRewardListManager.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
@@ -123,11 +124,16 @@ void OnlineRanking::ClickHelp() {
   if (sceneOnline && sceneOnline->helpDialog) sceneOnline->helpDialog->Show(OnlineHelpDialog::DIALOG_TYPE::HELP_RANKING);
 }
 
-void OnlineRanking::ClickReward() { PlayButtonSound(); }
+void OnlineRanking::ClickReward() {
+  PlayButtonSound();
+  if (onlineRankingRewardListManager) onlineRankingRewardListManager->ClickRankingRewardList();
+}
 
 bool OnlineRanking::IsShowHelp() const { return sceneOnline && sceneOnline->helpDialog && sceneOnline->helpDialog->showFlg; }
 
-bool OnlineRanking::IsShowRankingRewardList() const { return false; }
+bool OnlineRanking::IsShowRankingRewardList() const {
+  return onlineRankingRewardListManager && onlineRankingRewardListManager->IsShowDialog();
+}
 
 void OnlineRanking::ClickGetRanking() {
   PlayButtonSound();

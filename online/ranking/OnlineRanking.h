@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 }
 class OnlineDailyRanking;
+class OnlineRankingRewardListManager;
 
 // The ranking layer: every ranking wanted (a kind, this week or last week) is asked of the
 // backend client, and each answer gets a fresh weekly list built from the list's template.
@@ -29,6 +30,7 @@ class OnlineRanking : public OnlineLayer {
   std::vector<engine::Color> RankingColor;
   engine::Ref<engine::GameObject> buttonFrame;
   engine::Ref<engine::GameObject> dailyParent;
+  engine::Ref<OnlineRankingRewardListManager> onlineRankingRewardListManager;
   // The name of the list's template.
   std::string weeklyRanking;
 

@@ -11,6 +11,7 @@
 #include "framework/widgets/SpriteController.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/cards/ProfileCardText.h"
+#include "online/ranking/OnlineRankingRewardListManager.h"
 #include "setup/details/SchoolDetailsDialog.h"
 #include "tests/online/ranking/RankingFixture.h"
 
@@ -158,14 +159,27 @@ TEST_F(OnlineDailyRankingTest, ATappedRowOpensItsCardAndStoresItsTeamForTheDetai
   EXPECT_EQ(details->schoolName->text(), "青空高校");
 }
 
-TEST_F(OnlineDailyRankingTest, RowsIgnoreTapsWhileTheHelpShows) {
-  Show(Answer(9999, 0, Rows(5)));
-  Online().helpDialog->Show(OnlineHelpDialog::DIALOG_TYPE::HELP_RANKING);
-  Seconds(0.3f);
-  RowAt(1)->Click();
-  Seconds(0.3f);
-  EXPECT_FALSE(List()->user->showFlg);
-  EXPECT_FALSE(List()->scrollRect->enabled()) << "the list does not scroll under the help";
+// The list's help and reward buttons open the ranking help and the reward list; while either
+// is up the rows take no tap and the list does not scroll.
+TEST_F(OnlineDailyRankingTest, RowsIgnoreTapsWhileTheHelpOrTheRewardListShows) {
+  for (const char* button : {"Window/HelpBtn", "Window/RewardBtn"}) {
+    Show(Answer(9999, 0, Rows(5)));
+    PressInList(button);
+    Seconds(0.3f);
+    EXPECT_TRUE(List()->IsShowHelp() || List()->IsShowRankingRewardList()) << button;
+    RowAt(1)->Click();
+    Seconds(0.3f);
+    EXPECT_FALSE(List()->user->showFlg) << button;
+    EXPECT_FALSE(List()->scrollRect->enabled()) << button;
+    if (List()->IsShowHelp()) {
+      Online().helpDialog->ClickHide();
+    } else {
+      Layer().onlineRankingRewardListManager->CloseDialog();
+    }
+    Seconds(0.5f);
+    EXPECT_TRUE(List()->scrollRect->enabled()) << button;
+  }
+  EXPECT_TRUE(Layer().onlineRankingRewardListManager) << "the reward list is the screen's";
 }
 
 TEST_F(OnlineDailyRankingTest, ThePrivacyLinkOpensTheSettingsPageWhenNoRequestRuns) {

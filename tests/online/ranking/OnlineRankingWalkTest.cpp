@@ -2,6 +2,7 @@
 
 #include "engine/device/AdvertPlaceholderView.h"
 #include "framework/core/CAC.h"
+#include "online/ranking/OnlineRankingRewardListManager.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "setup/details/SchoolDetailsDialog.h"
 #include "tests/online/ranking/RankingFixture.h"
@@ -11,7 +12,7 @@ namespace online_testing {
 namespace {
 
 // The ranking from the title's ranking button and from the lobby, both kinds and both weeks,
-// a row's card and its school details, with a picture of every step.
+// the reward list, a row's card and its school details, with a picture of every step.
 class OnlineRankingWalkTest : public RankingFixture {
  protected:
   // A later start of the day: the login bonus belongs to the first.
@@ -92,14 +93,21 @@ TEST_F(OnlineRankingWalkTest, BothEntriesKindsWeeksCardAndDetails) {
   Replace(9999);
   Shot("online_ranking_05_last_week_win.png");
 
+  PressInList("Window/RewardBtn");
+  Seconds(0.5f);
+  ASSERT_TRUE(List()->IsShowRankingRewardList());
+  Shot("online_ranking_06_reward_list.png");
+  Layer().onlineRankingRewardListManager->CloseDialog();
+  Seconds(0.5f);
+
   RowAt(1)->Click();
   Seconds(0.8f);
   ASSERT_TRUE(List()->user->showFlg);
-  Shot("online_ranking_06_card.png");
+  Shot("online_ranking_07_card.png");
   PressInList("OnlineRankingUser/Dialog/DetailBtn");
   Seconds(1.0f);
   ASSERT_TRUE(CAC::SDD() && CAC::SDD()->IsOpen());
-  Shot("online_ranking_07_details.png");
+  Shot("online_ranking_08_details.png");
   CAC::SDD()->ClickCloseBtn();
   Seconds(1.0f);
   PressInList("OnlineRankingUser/Dialog/CloseBtn");
@@ -117,11 +125,11 @@ TEST_F(OnlineRankingWalkTest, BothEntriesKindsWeeksCardAndDetails) {
   Online().ToRanking(0);
   Settle();
   Replace(1);
-  Shot("online_ranking_08_from_lobby.png");
+  Shot("online_ranking_09_from_lobby.png");
   PressInList("Window/ReturnBtn");
   Seconds(0.8f);
   EXPECT_EQ(ActiveLayers(), "M");
-  Shot("online_ranking_09_back_in_lobby.png");
+  Shot("online_ranking_10_back_in_lobby.png");
 }
 
 }  // namespace
