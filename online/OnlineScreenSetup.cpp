@@ -24,7 +24,9 @@
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
+#include "online/ranking/OnlineRankingRewardListManager.h"
 #include "online/ranking/OnlineRankingRewardSetup.h"
+#include "online/ranking/OnlineRankingSetup.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
@@ -103,21 +105,13 @@ Layer* BuildLayer(const TitleWidgets& ui, engine::GameObject& screen, Scene_Onli
   return layer;
 }
 
-void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& layer, std::function<void()> handler) {
-  engine::GameObject* panel = layer.Frame->FindChild("Panel");
-  ui.Button(*panel, "ReturnBtn", "btn_online_return", {-210, -440, 0}, kButtonSize, kLayerOrder + 2,
-            WhileActive(online, std::move(handler)));
-}
-
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   OnlineMainSetup::BuildLayer(ui, screen, online);
   OnlineProfileSetup::BuildLayer(ui, screen, online);
   online.onlineMain->onlineProfile = online.onlineProfile;
   online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
-  auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
-  AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
-  online.onlineRanking = ranking;
-  online.onlineMain->onlineRanking = ranking;
+  OnlineRankingSetup::BuildLayer(ui, screen, online);
+  online.onlineMain->onlineRanking = online.onlineRanking;
 }
 
 engine::GameObject* ServerPanel(const TitleWidgets& ui, engine::GameObject& parent, const std::string& name,
@@ -211,7 +205,7 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   OnlineDialogSetup::Build(ui, screen, *online);
   OnlineProfileSetup::BuildEditableDialog(ui, screen, *online);
   online->onlineMain->onlineRankingRewardManager = OnlineRankingRewardSetup::BuildRewardDialog(ui, screen, *online);
-  OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
+  online->onlineRanking->onlineRankingRewardListManager = OnlineRankingRewardSetup::BuildRewardList(ui, screen, *online);
   BuildHelpDialog(ui, screen, *online);
   BuildServerDialog(ui, screen, *online);
   BuildAccessFailedDialog(screen, *online);
@@ -220,6 +214,7 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
+  OnlineRankingSetup::Register(engine);
   OnlineChartSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }

@@ -73,7 +73,7 @@ TEST_F(OnlineWalkTest, EachStartCaseHelpPagesAndServerDialogs) {
   ASSERT_EQ(ActiveLayers(), "R");
   SaveShot("online-02-ranking-first.png");
   ShowEveryHelpPage("online-03-ranking", 1);
-  Press("OnlineRanking/Frame/Panel/ReturnBtn");
+  Press("OnlineRanking/Frame/ButtonFrame/ReturnBtn");
   ASSERT_TRUE(LeftForTitle()) << "entered from the ranking button, the ranking returns to the title";
 
   ASSERT_TRUE(FromTitle(false));

@@ -146,6 +146,8 @@ TEST_F(Scene_OnlineTest, BackKeyFollowsTheLayerAndTheLobbysState) {
   Seconds(0.6f);
   Online().ToMain(0);
   Online().onlineRanking->Show();
+  // The ranking asks for its list on showing; leaving waits for the answer.
+  Settle();
   Online().ToTitle();
   // The fade's pause stops game time before the 0.5 s hide ends: what shows is which layers
   // began to hide.
