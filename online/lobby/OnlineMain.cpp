@@ -22,6 +22,7 @@
 #include "online/map/OnlineJapan.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineUserData.h"
+#include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
 #include "title/ads/AdManager.h"
 #include "title/screen/TitleWidgets.h"
@@ -115,6 +116,8 @@ void OnlineMain::Show() {
   }
   Prefs().SetInt(DEFINE_BATTLE, 0);
   Prefs().Save();
+  // Every visit to the ranking from here opens on the wins.
+  if (onlineRanking) onlineRanking->rankingType = RANKING_KIND::WIN;
 }
 
 void OnlineMain::ShowInit() {

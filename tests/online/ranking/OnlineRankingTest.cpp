@@ -142,6 +142,23 @@ TEST_F(OnlineRankingTest, BackToTheLobbyAndAgainNeverTouchesTheDestroyedList) {
   EXPECT_EQ(Layer().dailyParent->children().size(), 1u);
 }
 
+TEST_F(OnlineRankingTest, TheLobbyPutsTheKindBackToWinsForTheNextVisit) {
+  EnterRanking(0);
+  Seconds(0.9f);
+  List()->ClickTab(1);
+  Settle();
+  Seconds(0.9f);
+  ASSERT_EQ(Layer().rankingType, RANKING_KIND::SCORE_RATE);
+  PressInList("Window/ReturnBtn");
+  Seconds(0.6f);
+  ASSERT_EQ(ActiveLayers(), "M");
+  EXPECT_EQ(Layer().rankingType, RANKING_KIND::WIN);
+  Online().ToRanking(0);
+  Settle();
+  ASSERT_NE(List(), nullptr);
+  EXPECT_TRUE(List()->winMessage->activeSelf()) << "the list opens on the wins again";
+}
+
 // No request while the list on show cannot close (still opening, or its card up): the new list
 // would be built over it and the old one, with its touch blocker, left behind.
 TEST_F(OnlineRankingTest, NoRequestWhileTheListOnShowCannotClose) {
