@@ -13,12 +13,13 @@
 #include "framework/widgets/ButtonController.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
+#include "online/dormant/OnlineDormantSetup.h"
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
-#include "online/profile/OnlineSelect.h"
+#include "online/select/OnlineSelectSetup.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
 #include "title/screen/TitleWidgets.h"
@@ -108,7 +109,7 @@ void AddReturnButton(const TitleWidgets& ui, Scene_Online& online, OnlineLayer& 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   online.onlineMain = BuildLayer<OnlineMain>(ui, screen, online, "OnlineMain", "text_online_main");
   OnlineProfileSetup::BuildLayer(ui, screen, online);
-  online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
+  OnlineSelectSetup::BuildLayer(ui, screen, online);
   auto* ranking = BuildLayer<OnlineRanking>(ui, screen, online, "OnlineRanking", "text_online_ranking");
   AddReturnButton(ui, online, *ranking, Call(*ranking, &OnlineRanking::ClickReturn));
   online.onlineRanking = ranking;
@@ -224,5 +225,6 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
   OnlineProfileSetup::Register(engine);
+  OnlineDormantSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }
