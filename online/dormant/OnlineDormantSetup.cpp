@@ -37,8 +37,8 @@ std::function<void()> Call(T& target, void (T::*method)()) {
 }
 
 engine::TextMesh* Mesh(engine::GameObject& parent, const std::string& name, int size, engine::Vector3 at,
-                       engine::TextAnchor anchor, engine::Color color = kWhite) {
-  return OnlineSelectSetup::Text(parent, name, "", size, at, kOrder + 3, color, anchor);
+                       engine::TextAnchor anchor, engine::Color color = kWhite, int order = kOrder + 3) {
+  return OnlineSelectSetup::Text(parent, name, "", size, at, order, color, anchor);
 }
 
 // ---- the match overlay
@@ -49,14 +49,15 @@ engine::GameObject* Plate(const TitleWidgets& ui, engine::GameObject& root, cons
   auto* plate = Inactive(engine::GameObject::Create(name, &root));
   plate->transform().SetLocalPosition(at);
   ui.Panel(*plate, "Back", "online_overlay_plate", {backX, -5, 0}, {560, 120}, kOrder + 1);
-  Mesh(*plate, nameText, 40, {textX, 18, 0}, anchor);
-  Mesh(*plate, "Achieve", 24, {textX, -32, 0}, anchor, {1.0f, 0.9f, 0.4f, 1});
+  Mesh(*plate, nameText, 34, {textX, 18, 0}, anchor);
+  Mesh(*plate, "Achieve", 24, {textX, -30, 0}, anchor, {1.0f, 0.9f, 0.4f, 1});
   return plate;
 }
 
 engine::GameObject* Bubble(const TitleWidgets& ui, engine::GameObject& word, int side, engine::Vector3 at) {
-  auto* bubble = Inactive(ui.Picture(word, "WordBubble_" + std::to_string(side), "online_word_bubble", at, kOrder + 4));
-  Mesh(*bubble, "Text", 28, {0, 6, 0}, engine::TextAnchor::MiddleCenter, {0, 0, 0, 1});
+  auto* bubble =
+      Inactive(ui.Panel(word, "WordBubble_" + std::to_string(side), "online_word_bubble", at, {300, 96}, kOrder + 4));
+  Mesh(*bubble, "Text", 30, {0, 2, 0}, engine::TextAnchor::MiddleCenter, {0, 0, 0, 1}, kOrder + 5);
   return bubble;
 }
 
@@ -66,20 +67,20 @@ void OnlineDormantSetup::BuildOverlay(engine::GameObject& root) {
   TitleWidgets ui("online");
   auto* turn = Inactive(engine::GameObject::Create("TurnCutIn", &root));
   ui.Picture(*turn, "CutIn", "turn_cutin_0", {0, 150, 0}, kOrder + 2);
-  auto* enemy = Plate(ui, root, "EnemyName", "RivalName", {OnlineUIManager::RIVAL_PLATE_X, 520, 0}, 290, 40,
+  auto* enemy = Plate(ui, root, "EnemyName", "RivalName", {OnlineUIManager::RIVAL_PLATE_X, 480, 0}, 290, 30,
                       engine::TextAnchor::MiddleLeft);
-  auto* mine = Plate(ui, root, "MyName", "MyName", {OnlineUIManager::MY_PLATE_X, -520, 0}, -290, -40,
+  auto* mine = Plate(ui, root, "MyName", "MyName", {OnlineUIManager::MY_PLATE_X, -430, 0}, -290, -30,
                      engine::TextAnchor::MiddleRight);
   auto* word = engine::GameObject::Create("Word", &root);
-  Bubble(ui, *word, 0, {-170, -360, 0});
-  Bubble(ui, *word, 1, {170, 360, 0});
+  Bubble(ui, *word, 0, {-170, -300, 0});
+  Bubble(ui, *word, 1, {170, 350, 0});
   auto* round = engine::GameObject::Create("RoundCutIn", &root);
   ui.Panel(*round, "RoundFrame", "online_round_frame", {0, 0, -1}, {750, 170}, kOrder + 1)
       ->transform()
       .SetLocalScale({1, 0, 1});
-  Inactive(ui.Picture(*round, "RoundValue", "round_2", {-90, 0, 0}, kOrder + 2));
-  Inactive(ui.Picture(*round, "RoundText", "text_round", {40, 0, 0}, kOrder + 2));
-  Inactive(ui.Picture(*round, "RoundFinal", "text_round_final", {0, 0, 0}, kOrder + 2));
+  Inactive(ui.Picture(*round, "RoundValue", "round_2", {-90, 0, -2}, kOrder + 2));
+  Inactive(ui.Picture(*round, "RoundText", "text_round", {40, 0, -2}, kOrder + 2));
+  Inactive(ui.Picture(*round, "RoundFinal", "text_round_final", {0, 0, -2}, kOrder + 2));
   auto* finalRound = Inactive(ui.Picture(root, "FinalRound", "online_final_round", {0, -110, 0}, kOrder + 2));
   auto* overlay = root.AddComponent<OnlineUIManager>();
   overlay->turnCutInObj = turn;
@@ -97,10 +98,10 @@ namespace {
 ClippedSpriteController* CourtPart(const TitleWidgets& ui, engine::GameObject& parent, const char* name,
                                            engine::Rect clip) {
   auto* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition({0, 420, 0});
+  object->transform().SetLocalPosition({0, 400, 0});
   auto* sprite = object->AddComponent<engine::ClippedSprite>(ui.art(), ui.art()->Resolve("result_area03"));
   sprite->SetClipRect(clip);
-  sprite->SetSortingOrder(kOrder + 2);
+  sprite->SetSortingOrder(kOrder + 3);
   return object->AddComponent<ClippedSpriteController>();
 }
 
@@ -114,19 +115,19 @@ engine::ParticleSystem* Effect(engine::GameObject& parent, const char* name, eng
   effect->startLifetime = 1.2f;
   effect->rateOverTime = 40.0f;
   effect->shape = engine::ParticleSystem::Shape::Sphere;
-  effect->SetSortingOrder(kOrder + 1);
+  effect->SetSortingOrder(kOrder + 2);
   return effect;
 }
 
 void BuildSchools(const TitleWidgets& ui, engine::GameObject& panel, OnlineResultManager& layer) {
   for (int i = 0; i < 2; ++i) {
     const float y = i == 0 ? -120.0f : -300.0f;
-    auto* mark = ui.Picture(panel, "Mark" + std::to_string(i), i == 0 ? "c" : "e", {-250, y, 0}, kOrder + 2);
+    auto* mark = ui.Picture(panel, "Mark" + std::to_string(i), i == 0 ? "c" : "e", {-250, y, 0}, kOrder + 3);
     layer.resultMark[i] = mark->GetComponent<SpriteController>();
     layer.playerNameText[i] = Mesh(panel, "Name" + std::to_string(i), 38, {-190, y + 20, 0},
-                                   engine::TextAnchor::MiddleLeft, engine::Color::FromBytes(70, 52, 40));
+                                   engine::TextAnchor::MiddleLeft, engine::Color::FromBytes(70, 52, 40), kOrder + 4);
     layer.achieveNameText[i] = Mesh(panel, "Achieve" + std::to_string(i), 26, {-190, y - 28, 0},
-                                    engine::TextAnchor::MiddleLeft, {0.85f, 0.45f, 0.1f, 1});
+                                    engine::TextAnchor::MiddleLeft, {0.85f, 0.45f, 0.1f, 1}, kOrder + 4);
   }
 }
 
@@ -135,15 +136,15 @@ void BuildSchools(const TitleWidgets& ui, engine::GameObject& panel, OnlineResul
 void OnlineDormantSetup::BuildResult(engine::GameObject& root) {
   TitleWidgets ui("online");
   ui.Cover(root, "Backdrop", {0, 0, 0, 0.6f}, kOrder);
-  auto* panel = ui.Panel(root, "Panel", "online_result_back", {0, 0, 0}, {690, 1100}, kOrder);
+  auto* panel = ui.Panel(root, "Panel", "online_result_back", {0, 20, 0}, {690, 1060}, kOrder + 1);
   auto* layer = root.AddComponent<OnlineResultManager>();
   layer->areaNo = CourtPart(ui, *panel, "AreaNo", {0, 0, 0.25f, 1});
   layer->areaName = CourtPart(ui, *panel, "AreaName", {0.25f, 0, 0.75f, 1});
-  auto* picture = ui.Picture(*panel, "Result", "text_win", {0, 180, 0}, kOrder + 3);
+  auto* picture = ui.Picture(*panel, "Result", "text_win", {0, 200, 0}, kOrder + 4);
   layer->resultSprite = picture->GetComponent<SpriteController>();
-  layer->finalResultText = ui.Picture(*panel, "FinalResult", "text_online_result_final", {0, 40, 0}, kOrder + 2);
+  layer->finalResultText = ui.Picture(*panel, "FinalResult", "text_online_result_final", {0, 60, 0}, kOrder + 3);
   auto* anchor = engine::GameObject::Create("EffectAnchor", panel);
-  anchor->transform().SetLocalPosition({0, 180, 0});
+  anchor->transform().SetLocalPosition({0, 200, 0});
   layer->resultEffectAnchor = anchor;
   // The originals stay off; a copy plays where the picture is.
   auto* effects = Inactive(engine::GameObject::Create("Effects", panel));
@@ -152,11 +153,11 @@ void OnlineDormantSetup::BuildResult(engine::GameObject& root) {
   layer->backWinEffect = Effect(*panel, "BackWinEffect", {1.0f, 0.95f, 0.5f, 0.8f}, false);
   layer->backEffect = Effect(*panel, "BackEffect", {0.7f, 0.7f, 0.8f, 0.8f}, false);
   BuildSchools(ui, *panel, *layer);
-  ui.Button(*panel, "CloseBtn", "btn_online_close", {0, -470, 0}, kButtonSize, kOrder + 2,
+  ui.Button(*panel, "CloseBtn", "btn_online_close", {0, -400, 0}, kButtonSize, kOrder + 3,
             Call(*layer, &OnlineResultManager::ClickCloseButton));
-  ui.Button(*panel, "TwitterBtn", "btn_online_share_twitter", {-240, -470, 0}, {180, 84}, kOrder + 2,
+  ui.Button(*panel, "TwitterBtn", "btn_online_share_twitter", {-240, -400, 0}, {180, 84}, kOrder + 3,
             Call(*layer, &OnlineResultManager::ClickTwitterButton));
-  ui.Button(*panel, "LineBtn", "btn_online_share_line", {240, -470, 0}, {180, 84}, kOrder + 2,
+  ui.Button(*panel, "LineBtn", "btn_online_share_line", {240, -400, 0}, {180, 84}, kOrder + 3,
             Call(*layer, &OnlineResultManager::ClickLineButton));
 }
 
@@ -177,7 +178,8 @@ void OnlineDormantSetup::BuildEdit(engine::GameObject& root) {
                            [ref, i] { if (ref) ref->ClickList(i); });
     layer->onlineSelectList[i] = cell->gameObject().AddComponent<OnlineSelectList>();
   }
-  layer->selectobj = ui.Panel(*list, "SelectMarker", "online_select_marker", {-240, -70, 0}, {162, 162}, kOrder + 2);
+  layer->selectobj = ui.Panel(*list, "SelectMarker", "online_select_marker", OnlineSelectSetup::CellPosition(0),
+                              {166, 166}, kOrder + 2);
   auto* buttons = engine::GameObject::Create("ButtonFrame", frame);
   layer->buttonFrame = buttons;
   using E = OnlineEdit;
@@ -186,13 +188,13 @@ void OnlineDormantSetup::BuildEdit(engine::GameObject& root) {
     const char* picture;
     engine::Vector3 at;
     void (E::*method)();
-  } rows[] = {{"ArrowLeft2Btn", "btn_online_arrow_left2", {-290, -525, 0}, &E::ClickArrowLeft2},
-              {"ArrowLeftBtn", "btn_online_arrow_left", {-170, -525, 0}, &E::ClickArrowLeft},
-              {"ArrowRightBtn", "btn_online_arrow_right", {170, -525, 0}, &E::ClickArrowRight},
-              {"ArrowRight2Btn", "btn_online_arrow_right2", {290, -525, 0}, &E::ClickArrowRight2},
-              {"ReturnBtn", "btn_online_return", {-240, -615, 0}, &E::ClickReturn},
-              {"SelectBtn", "btn_online_racket", {0, -615, 0}, &E::ClickSelect},
-              {"ChangeBtn", "btn_online_select_change", {240, -615, 0}, &E::ClickChange}};
+  } rows[] = {{"ArrowLeft2Btn", "btn_online_arrow_left2", {-290, -435, 0}, &E::ClickArrowLeft2},
+              {"ArrowLeftBtn", "btn_online_arrow_left", {-170, -435, 0}, &E::ClickArrowLeft},
+              {"ArrowRightBtn", "btn_online_arrow_right", {170, -435, 0}, &E::ClickArrowRight},
+              {"ArrowRight2Btn", "btn_online_arrow_right2", {290, -435, 0}, &E::ClickArrowRight2},
+              {"ReturnBtn", "btn_online_return", {-240, -525, 0}, &E::ClickReturn},
+              {"SelectBtn", "btn_online_racket", {0, -525, 0}, &E::ClickSelect},
+              {"ChangeBtn", "btn_online_select_change", {240, -525, 0}, &E::ClickChange}};
   for (const auto& row : rows) {
     ui.Button(*buttons, row.name, row.picture, row.at, {110, 84}, kOrder + 2, Call(*layer, row.method));
   }

@@ -11,6 +11,7 @@
 #include "engine/text/Utf16.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Define.h"
+#include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
 #include "online/cards/ProfileCardText.h"
 
@@ -68,7 +69,7 @@ void CentreOn(engine::TextMesh& text, const engine::TextMesh& on) {
 void OnlineUIManager::Start() {
   turnCutInSprite = ChildComponent<SpriteController>(turnCutInObj, "CutIn");
   for (int i = 0; i < 2; ++i) {
-    wordSprite[i] = ChildComponent<SpriteController>(wordObj, "WordBubble_" + std::to_string(i));
+    wordSprite[i] = ChildComponent<SlicedSpriteController>(wordObj, "WordBubble_" + std::to_string(i));
   }
   wordFlg = {false, false};
   wordIntervalTime = {0.0f, 0.0f};
@@ -87,7 +88,7 @@ void OnlineUIManager::Update() {
 }
 
 void OnlineUIManager::FadeWord(int side, float dt) {
-  SpriteController* bubble = wordSprite[side].get();
+  SlicedSpriteController* bubble = wordSprite[side].get();
   wordIntervalTime[side] -= dt;
   if (wordIntervalTime[side] < 0.0f) {
     wordAlpha[side] -= WORD_ALPHA_SPEED * dt;

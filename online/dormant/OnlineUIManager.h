@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class SlicedSpriteController;
 class SpriteController;
 namespace engine {
 class GameObject;
@@ -45,7 +46,7 @@ class OnlineUIManager : public engine::Component {
 
   // Found when the overlay starts.
   engine::Ref<SpriteController> turnCutInSprite;
-  std::array<engine::Ref<SpriteController>, 2> wordSprite;
+  std::array<engine::Ref<SlicedSpriteController>, 2> wordSprite;
   std::array<bool, 2> wordFlg{};
   std::array<float, 2> wordIntervalTime{};
   std::array<float, 2> wordAlpha{};

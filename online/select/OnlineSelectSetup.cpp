@@ -70,9 +70,11 @@ void BuildTextFrame(const TitleWidgets& ui, engine::GameObject& frame, OnlineSel
 
 void BuildSelectFrame(const TitleWidgets& ui, engine::GameObject& frame, OnlineSelect& layer) {
   auto* select = Panel(frame, "SelectFrame");
-  ui.Panel(*select, "Back", "online_select_preview", {0, 170, 0}, {690, 260}, kOrder);
+  ui.Panel(*select, "Back", "online_select_preview", {0, 205, 0}, {690, 180}, kOrder);
   auto* anchor = engine::GameObject::Create("SelectRacketAnchor", select);
-  anchor->transform().SetLocalPosition({0, 170, -100});
+  // The rows push the preview model by 2.2 × their button offset (88, −110): the anchor makes up
+  // for it so the model stands in the panel.
+  anchor->transform().SetLocalPosition({-88, 315, -50});
   layer.selectRacketAnchor = anchor;
   layer.selectFrame = select;
 }
@@ -95,9 +97,12 @@ void BuildCell(const TitleWidgets& ui, engine::GameObject& list, Scene_Online& o
 
 void BuildEraserFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_Online& online, OnlineSelect& layer) {
   auto* list = Panel(frame, "EraserFrame");
-  ui.Panel(*list, "Back", "online_layer_panel", {0, -230, 0}, {690, 510}, kOrder);
+  ui.Panel(*list, "Back", "online_layer_panel", {0, -140, 0}, {690, 490}, kOrder);
   for (int i = 0; i < OnlineSelect::CELL_NUM; ++i) BuildCell(ui, *list, online, layer, i);
-  auto* marker = ui.Panel(*list, "SelectMarker", "online_select_marker", {-240, -70, 0}, {162, 162}, kOrder + 2);
+  auto* marker = ui.Panel(*list, "SelectMarker", "online_select_marker", OnlineSelectSetup::CellPosition(0),
+                          {166, 166}, kOrder + 2);
+  // A light frame: the tapped racket shows through.
+  marker->GetComponent<SlicedSpriteController>()->SetColor({1, 1, 1, 0.45f});
   layer.selectObjRenderer = marker->GetComponent<engine::SlicedSprite>();
   layer.eraserFrame = list;
 }
@@ -115,14 +120,14 @@ void BuildButtonFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_O
                 {"ArrowRightBtn", "btn_online_arrow_right", 170, &S::ClickArrowRight},
                 {"ArrowRight2Btn", "btn_online_arrow_right2", 290, &S::ClickArrowRight2}};
   for (const auto& arrow : arrows) {
-    ui.Button(*buttons, arrow.name, arrow.picture, {arrow.x, -525, 0}, kArrowSize, kOrder + 2,
+    ui.Button(*buttons, arrow.name, arrow.picture, {arrow.x, -435, 0}, kArrowSize, kOrder + 2,
               WhileScreenOnTop(online, layer, arrow.method));
   }
-  ui.Button(*buttons, "AbilityHelpBtn", "btn_online_ability_help", {0, -525, 0}, kButtonSize, kOrder + 2,
+  ui.Button(*buttons, "AbilityHelpBtn", "btn_online_ability_help", {0, -435, 0}, kButtonSize, kOrder + 2,
             WhileScreenOnTop(online, layer, &S::ClickAbilityHelpButton));
-  ui.Button(*buttons, "ReturnBtn", "btn_online_return", {-200, -615, 0}, kButtonSize, kOrder + 2,
+  ui.Button(*buttons, "ReturnBtn", "btn_online_return", {-200, -525, 0}, kButtonSize, kOrder + 2,
             WhileScreenOnTop(online, layer, &S::ClickReturn));
-  ui.Button(*buttons, "ChangeBtn", "btn_online_select_change", {200, -615, 0}, kButtonSize, kOrder + 2,
+  ui.Button(*buttons, "ChangeBtn", "btn_online_select_change", {200, -525, 0}, kButtonSize, kOrder + 2,
             WhileScreenOnTop(online, layer, &S::ClickChange));
   layer.buttonFrame = buttons;
 }
@@ -130,7 +135,7 @@ void BuildButtonFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_O
 }  // namespace
 
 engine::Vector3 OnlineSelectSetup::CellPosition(int i) {
-  return {-240.0f + kCellStepX * static_cast<float>(i % 4), -70.0f - kCellStepY * static_cast<float>(i / 4), 0.0f};
+  return {-240.0f + kCellStepX * static_cast<float>(i % 4), 20.0f - kCellStepY * static_cast<float>(i / 4), 0.0f};
 }
 
 engine::TextMesh* OnlineSelectSetup::Text(engine::GameObject& parent, const std::string& name, const std::string& text,

@@ -8,13 +8,18 @@
 
 namespace online_testing {
 
-// The program at its title, with a plain test scene over it in which one of the online screen's
-// unused templates is built by name.
+// The program on the online screen (or at its title), with a plain test scene over it in which
+// one of the online screen's unused templates is built by name.
 class DormantFixture : public OnlineFixture {
  protected:
   template <class T>
   T& Build(const char* templateName) {
     if (!scene) {
+      if (!onTitle) {
+        SetPref(Scene_Online::DEFINE_SIGN_UP, 0);
+        Enter();
+        Settle();
+      }
       scene = engine::GameObject::Create("TestScene", &CurrentScreen());
       TitleWidgets("online").Cover(*scene, "Backdrop", {0.36f, 0.55f, 0.8f, 1}, 450);
     }
@@ -27,6 +32,8 @@ class DormantFixture : public OnlineFixture {
     engine::PreferenceStore::Current().SetString(key, value);
   }
 
+  // Leaving for the online screen needs another screen to leave.
+  bool onTitle = false;
   engine::GameObject* scene = nullptr;
 };
 

@@ -52,10 +52,11 @@ TEST(OnlineResultManagerRename, TheTwoCharactersAfterAreaBecomeTheCourtNumber) {
 }
 
 TEST_F(OnlineResultManagerTest, AnUnsetResultOpensAsAWinOnTheChosenCourt) {
+  OnlineResultManager& layer = Layer();
+  // The court chosen for the mode the online screen set.
   GameSaveData::SetSelectArea(5);
   SeedSchools();
   engine::Log::Capture log;
-  OnlineResultManager& layer = Layer();
   EXPECT_EQ(layer.areaName->TextureName(), "result_area03");
   const int cheers = Plays("CHEER_JOY");
   layer.Open();
@@ -103,6 +104,7 @@ TEST_F(OnlineResultManagerTest, AnyOtherResultIsALossThatFadesIn) {
 }
 
 TEST_F(OnlineResultManagerTest, ButtonsAnswerOnlyWhileTheLayerIsOnTopAndCloseLeavesForTheOnlineScreen) {
+  onTitle = true;
   OnlineResultManager& first = Layer();
   EXPECT_TRUE(first.IsActive());
   OnlineResultManager& second = Layer();

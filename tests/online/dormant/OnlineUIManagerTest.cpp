@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/sprite/TextMesh.h"
+#include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
 #include "online/dormant/OnlineDormantSetup.h"
 #include "online/dormant/OnlineUIManager.h"
@@ -143,11 +144,12 @@ TEST_F(OnlineUIManagerTest, OverlayPicture) {
   overlay.SetActiveTurnCutIn(true, 0);
   EXPECT_EQ(overlay.turnCutInSprite->TextureName(), "turn_cutin_0");
   overlay.SetActivePlayerName(true);
+  Seconds(0.9f);
   overlay.ShowWord(0);
   overlay.ShowWord(1);
   overlay.ShowRoundCutIn(true);
   overlay.ShowRoundCutIn(true);
-  Seconds(0.6f);
+  Seconds(0.7f);
   SaveShot("online_overlay.png");
   overlay.SetActiveTurnCutIn(false);
   EXPECT_FALSE(overlay.turnCutInObj->activeSelf());
