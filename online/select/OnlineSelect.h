@@ -15,7 +15,6 @@ namespace engine {
 class GameObject;
 class Sprite;
 class TextMesh;
-class Transform;
 }  // namespace engine
 
 // The racket browse layer: the rackets owned in the base colour, twelve cells to a page, and a
