@@ -13,6 +13,7 @@
 #include "framework/widgets/ButtonController.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
+#include "online/dormant/OnlineDormantSetup.h"
 #include "online/Scene_Online.h"
 #include "online/charts/OnlineChartSetup.h"
 #include "online/lobby/OnlineDialogSetup.h"
@@ -20,7 +21,7 @@
 #include "online/lobby/OnlineMainSetup.h"
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileSetup.h"
-#include "online/profile/OnlineSelect.h"
+#include "online/select/OnlineSelectSetup.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
@@ -32,13 +33,11 @@
 namespace {
 
 constexpr int kOrder = 100;
-constexpr int kLayerOrder = 110;
 constexpr int kHelpOrder = 300;
 constexpr int kServerOrder = 400;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kDialogSize{620, 560};
 constexpr engine::Vector2 kHelpSize{660, 980};
-// The lobby's map, under its caption.
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
 // The sets in the order of OnlineHelpDialog::DIALOG_TYPE.
@@ -91,25 +90,11 @@ engine::GameObject* Inactive(engine::GameObject* object) {
   return object;
 }
 
-template <class Layer>
-Layer* BuildLayer(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online, const char* name,
-                  const char* caption) {
-  auto* object = engine::GameObject::Create(name, &screen);
-  auto* layer = object->AddComponent<Layer>();
-  layer->sceneOnline = online;
-  auto* frame = Inactive(engine::GameObject::Create("Frame", object));
-  layer->Frame = frame;
-  auto* panel = ui.Panel(*frame, "Panel", "online_layer_panel", {0, -20, 0}, {690, 1060}, kLayerOrder);
-  ui.Picture(*panel, "Caption", caption, {0, 450, 0}, kLayerOrder + 1);
-  layer->AddSlidePanel(*panel);
-  return layer;
-}
-
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   OnlineMainSetup::BuildLayer(ui, screen, online);
   OnlineProfileSetup::BuildLayer(ui, screen, online);
   online.onlineMain->onlineProfile = online.onlineProfile;
-  online.onlineSelect = BuildLayer<OnlineSelect>(ui, screen, online, "OnlineSelect", "text_online_select");
+  OnlineSelectSetup::BuildLayer(ui, screen, online);
   OnlineRankingSetup::BuildLayer(ui, screen, online);
   online.onlineMain->onlineRanking = online.onlineRanking;
 }
@@ -216,5 +201,6 @@ void OnlineScreenSetup::Register(engine::Engine& engine) {
   OnlineProfileSetup::Register(engine);
   OnlineRankingSetup::Register(engine);
   OnlineChartSetup::Register(engine);
+  OnlineDormantSetup::Register(engine);
   engine.templates().Register(TEMPLATE_NAME, BuildScreen);
 }

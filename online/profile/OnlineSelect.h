@@ -1,9 +1,3 @@
 #pragma once
-#include "online/OnlineLayer.h"
-
-// The racket-browse layer, reached from the registration layer; its list comes with its own
-// screen code.
-class OnlineSelect : public OnlineLayer {
- public:
-  OnlineSelect() : OnlineLayer(Scene_Online::STATE_TYPE::SELECT) {}
-};
+// The racket browse layer lives with its cells and gauge.
+#include "online/select/OnlineSelect.h"
