@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
@@ -26,7 +27,10 @@ class LobbyServerTest : public ProgramServerTest {
     SchoolData::Unload();
     OnlineUserData::ResetStatics();
     fs::path dir = dir_.parent_path() / (dir_.filename().string() + "_" + name);
-    if (!fs::exists(dir)) {
+    // A device's first start in this test begins with a fresh folder: an earlier run's
+    // identity and battle list would not match the server the test has just reset.
+    if (started_.insert(name).second) {
+      fs::remove_all(dir);
       fs::create_directories(dir);
       fs::copy_file(dir_ / "datastore.json", dir / "datastore.json");
     }
@@ -61,6 +65,8 @@ class LobbyServerTest : public ProgramServerTest {
     ASSERT_TRUE(StepUntil([] { return Online().onlineMain->IsActive() && !Scene_Online::IsAccessing(); }));
     StepUntil([] { return false; }, 30);
   }
+
+  std::set<std::string> started_;
 };
 
 TEST_F(LobbyServerTest, AFoundRivalsBattleReachesBothRecordsAndItsOwnerCountsItOnceWhileAway) {
@@ -75,7 +81,7 @@ TEST_F(LobbyServerTest, AFoundRivalsBattleReachesBothRecordsAndItsOwnerCountsItO
   ASSERT_EQ(lobby.stateType, OnlineMain::STATE_TYPE::NONE);
   lobby.ClickFind();
   ASSERT_TRUE(StepUntil([&] { return lobby.stateType == OnlineMain::STATE_TYPE::APPEAR_RIVAL; }))
-      << static_cast<int>(lobby.stateType) << " rival [" << CloudNetwork::Instance()->rivalData.schoolId << "] team [" << CloudNetwork::Instance()->rivalData.teamData << "] name [" << CloudNetwork::Instance()->rivalData.schoolName << "] u " << CloudNetwork::Instance()->rivalData.uniformNo;
+      << "the search ended in state " << static_cast<int>(lobby.stateType);
   EXPECT_EQ(CloudNetwork::Instance()->rivalData.schoolId, rivalId);
   ASSERT_TRUE(StepUntil([] { return SceneManager::Instance()->CheckNowScene(Scene::MAIN_GAME); }, 60 * 20));
   EXPECT_EQ(Prefs().GetInt(OnlineMain::DEFINE_BATTLE, 0), 1);

@@ -1,6 +1,5 @@
-#include <optional>
-
 #include "backend/CloudNetwork.h"
+#include "framework/dialogs/DM.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineMain.h"
@@ -76,35 +75,26 @@ TEST_F(OnlineRankingServerTest, TheWeeksWinsListTheSchoolsInOrderWithTheOwnPlace
   EXPECT_EQ(ids[2], "THIRDTHIRDTHIRDTHIRD");
   EXPECT_EQ(list.numText->text(), "あなたの順位：2位　2勝");
 
-  // A week later the login's reward check finds last week's place. The lobby's login is not
-  // built yet, so its two steps (keep the places, run the chain) are taken here as it will.
+  // A week later the lobby's login finds last week's place, tells of the week change and runs
+  // the reward chain; a second visit pays nothing more.
   ASSERT_FALSE(CallNow(master(), "testOffsetClock", {{"hours", 24 * 7}}).error);
-  CloudNetwork& client = *CloudNetwork::Instance();
-  std::optional<ReturnData> login;
-  client.CallLogin([&login](ReturnData d) { login = d; });
-  ASSERT_TRUE(StepUntil([&login] { return login.has_value(); }));
-  ASSERT_EQ(login->result, RESULT::SUCCESS);
-  EXPECT_TRUE(login->reward.changeWeekly);
-  EXPECT_EQ(login->reward.winNum, 2);
   engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
   const int before = GameSaveData::GetHavePoint();
   for (int visit = 0; visit < 2; ++visit) {
-    if (visit > 0) {
-      // The next visit, on a screen built afresh.
-      Go(Scene::TITLE);
-      Go(Scene::ONLINE_BATTLE);
-      online = SceneManager::Instance()->GetSceneObject(Scene::ONLINE_BATTLE)->GetComponent<Scene_Online>();
-    }
+    Go(Scene::TITLE);
+    Go(Scene::ONLINE_BATTLE);
+    online = SceneManager::Instance()->GetSceneObject(Scene::ONLINE_BATTLE)->GetComponent<Scene_Online>();
     auto* rewards = online->gameObject().GetComponentsInChildren<OnlineRankingRewardManager>(true).front();
-    OnlineRankingRewardManager::KeepRankedPlaces(login->reward.winNum, login->reward.scoreNum, client.weeklyNum - 1);
-    prefs.SetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 1);
-    rewards->ShowRewardDialog(prefs.GetInt(OnlineRankingRewardManager::PREF_TEMP_RANK_WIN, 9999),
-                              prefs.GetInt(OnlineRankingRewardManager::PREF_TEMP_RANK_SCORE, 9999));
-    StepUntil([] { return false; }, 30);
-    if (rewards->mRewardDialog->activeSelf()) {
+    if (visit == 0) {
+      ASSERT_TRUE(StepUntil([] { return DM::Instance()->IsOpen(); })) << "the week change is told";
+      EXPECT_EQ(prefs.GetInt(OnlineRankingRewardManager::PREF_TEMP_RANK_WIN, 9999), 2);
+      DM::Instance()->ClickDialogButton();
+      ASSERT_TRUE(StepUntil([rewards] { return rewards->mRewardDialog->activeSelf(); }));
+      StepUntil([] { return false; }, 30);
       rewards->CloseDialog();
-      StepUntil([] { return false; }, 60);
     }
+    StepUntil([] { return false; }, 90);
+    EXPECT_FALSE(rewards->mRewardDialog->activeSelf()) << visit;
     EXPECT_EQ(prefs.GetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 1), 0) << visit;
     EXPECT_EQ(GameSaveData::GetHavePoint(), before + 1500) << visit << ": place 2 pays 1500 points, once";
   }
