@@ -11,6 +11,7 @@
 #include "engine/sprite/RichLabel.h"
 #include "framework/dialogs/HelpPageBook.h"
 #include "framework/widgets/ButtonController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/OnlineServerDialog.h"
 #include "online/dormant/OnlineDormantSetup.h"
@@ -31,6 +32,9 @@
 #include "title/screen/TitleWidgets.h"
 
 namespace {
+
+using online_build::Call;
+using online_build::Inactive;
 
 constexpr int kOrder = 100;
 constexpr int kHelpOrder = 300;
@@ -75,19 +79,6 @@ std::function<void()> WhileActive(Scene_Online& screen, std::function<void()> ha
   return [owner, handler = std::move(handler)] {
     if (owner && owner->IsActive()) handler();
   };
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
-
-engine::GameObject* Inactive(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
 }
 
 void BuildLayers(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {

@@ -10,6 +10,7 @@
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/ClippedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/dormant/OnlineEdit.h"
 #include "online/dormant/OnlineResultManager.h"
 #include "online/dormant/OnlineUIManager.h"
@@ -19,22 +20,12 @@
 
 namespace {
 
+using online_build::Call;
+using online_build::Inactive;
+
 constexpr int kOrder = 500;
 constexpr engine::Vector2 kButtonSize{220, 84};
 const engine::Color kWhite{1, 1, 1, 1};
-
-engine::GameObject* Inactive(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
 
 engine::TextMesh* Mesh(engine::GameObject& parent, const std::string& name, int size, engine::Vector3 at,
                        engine::TextAnchor anchor, engine::Color color = kWhite, int order = kOrder + 3) {

@@ -9,6 +9,7 @@
 #include "framework/debug/ObjectStress.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
@@ -29,18 +30,8 @@ const engine::Color kBackdrop{0, 0, 0, 0.6f};
 constexpr float kRewardModelScale = 140.0f;
 constexpr float kListModelScale = 120.0f;
 
-template <class T>
-std::function<void()> Bind(T& target, void (T::*method)()) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
+using online_build::Call;
+using online_build::Inactive;
 
 engine::RichLabel* Text(engine::GameObject& parent, const char* name, int size, float y, int order,
                         engine::Color color = engine::Color::FromBytes(70, 52, 40)) {
@@ -69,7 +60,7 @@ constexpr BattleFace kBattleFaces[] = {
 };
 
 engine::GameObject* Face(const TitleWidgets& ui, engine::GameObject& root, int index, const char* heading) {
-  auto* face = Hidden(ui.Panel(root, "Dialog" + std::to_string(index), "online_dialog_panel", {0, 40, 0}, kDialogSize,
+  auto* face = Inactive(ui.Panel(root, "Dialog" + std::to_string(index), "online_dialog_panel", {0, 40, 0}, kDialogSize,
                                kBattleOrder + 1));
   ui.Picture(*face, "Heading", heading, {0, 200, 0}, kBattleOrder + 2);
   return face;
@@ -82,12 +73,12 @@ void BuildBattleFace(const TitleWidgets& ui, engine::GameObject& root, OnlineBat
   dialog.*spec.reward = Text(*face, "Reward", 52, 20, kBattleOrder + 2);
   ui.Picture(*face, "Get", "text_online_battle_get", {0, -60, 0}, kBattleOrder + 2);
   auto* twice = ui.Button(*face, "DoublePointBtn", "btn_online_double_point", {-140, -190, 0}, kButtonSize,
-                          kBattleOrder + 3, Bind(dialog, &OnlineBattleDialog::ClickDoublePoint));
+                          kBattleOrder + 3, Call(dialog, &OnlineBattleDialog::ClickDoublePoint));
   auto* stress = twice->gameObject().AddComponent<ObjectStress>();
   stress->mSprite = {engine::Ref<engine::GameObject>(twice->gameObject())};
   dialog.doublePointButton.emplace_back(twice->gameObject().GetComponent<SlicedSpriteController>());
   ui.Button(*face, "CloseBtn", "btn_online_close", {140, -190, 0}, kButtonSize, kBattleOrder + 3,
-            Bind(dialog, &OnlineBattleDialog::ClickHide));
+            Call(dialog, &OnlineBattleDialog::ClickHide));
   dialog.dialog[index] = face;
 }
 
@@ -99,7 +90,7 @@ void BuildLeftFace(const TitleWidgets& ui, engine::GameObject& root, OnlineBattl
   dialog.battleLeftReward = Text(*face, "Reward", 52, -45, kBattleOrder + 2);
   ui.Picture(*face, "Get", "text_online_battle_get", {0, -110, 0}, kBattleOrder + 2);
   ui.Button(*face, "CloseBtn", "btn_online_close", {0, -190, 0}, kButtonSize, kBattleOrder + 3,
-            Bind(dialog, &OnlineBattleDialog::ClickHide));
+            Call(dialog, &OnlineBattleDialog::ClickHide));
   dialog.dialog[index] = face;
 }
 
@@ -107,7 +98,7 @@ OnlineBattleDialog* BuildBattleDialog(const TitleWidgets& ui, engine::GameObject
   auto* root = engine::GameObject::Create("OnlineBattleDialog", &screen);
   auto* dialog = root->AddComponent<OnlineBattleDialog>();
   dialog->sceneOnline = online;
-  dialog->Frame = Hidden(ui.Cover(*root, "Frame", kBackdrop, kBattleOrder));
+  dialog->Frame = Inactive(ui.Cover(*root, "Frame", kBackdrop, kBattleOrder));
   for (int i = 0; i < 3; ++i) BuildBattleFace(ui, *root, *dialog, i);
   BuildLeftFace(ui, *root, *dialog);
   dialog->charaAnchor = Anchor(*root, "CharaAnchor", {-220, -370, 0});
@@ -119,15 +110,15 @@ OnlineRewardManager* BuildRewardDialog(const TitleWidgets& ui, engine::GameObjec
   auto* root = engine::GameObject::Create("OnlineRewardManager", &screen);
   auto* manager = root->AddComponent<OnlineRewardManager>();
   manager->mSceneOnline = online;
-  manager->mBackBlock = Hidden(ui.Cover(*root, "BackBlock", kBackdrop, kRewardOrder));
-  auto* popup = Hidden(ui.Panel(*root, "RewardDialog", "online_dialog_panel", {0, 0, 0}, {620, 720}, kRewardOrder + 1));
+  manager->mBackBlock = Inactive(ui.Cover(*root, "BackBlock", kBackdrop, kRewardOrder));
+  auto* popup = Inactive(ui.Panel(*root, "RewardDialog", "online_dialog_panel", {0, 0, 0}, {620, 720}, kRewardOrder + 1));
   manager->mRewardDialog = popup;
   manager->mHeadingText = Text(*popup, "Heading", 52, 280, kRewardOrder + 2, engine::Color::FromBytes(232, 80, 106));
   manager->mEraserEffect = ui.Picture(*popup, "Shine", "online_reward_star", {0, 20, 0}, kRewardOrder + 2);
   manager->mEraserCreateAnchor = Anchor(*popup, "EraserAnchor", {0, -150, 0}, kRewardModelScale);
   ui.Picture(*popup, "Get", "text_online_reward_get", {0, -200, 0}, kRewardOrder + 3);
   ui.Button(*popup, "CloseBtn", "btn_online_close", {0, -290, 0}, kButtonSize, kRewardOrder + 3,
-            Bind(*manager, &OnlineRewardManager::CloseDialog));
+            Call(*manager, &OnlineRewardManager::CloseDialog));
   return manager;
 }
 
@@ -140,27 +131,27 @@ void BuildRewardSlot(const TitleWidgets& ui, engine::GameObject& list, OnlineRew
                       {0, 150, 0}, kListOrder + 3);
   manager.charaAnchors.emplace_back(Anchor(*slot, "CharaAnchor", {0, -160, 0}, kListModelScale));
   manager.mSettledMark.emplace_back(
-      Hidden(ui.Picture(*slot, "SettledMark", "online_reward_get_mark", {60, -130, 0}, kListOrder + 4)));
+      Inactive(ui.Picture(*slot, "SettledMark", "online_reward_get_mark", {60, -130, 0}, kListOrder + 4)));
 }
 
 void BuildRewardList(const TitleWidgets& ui, engine::GameObject& screen, Scene_Online& online) {
   // Built switched off: its first enabling dresses the models, which needs the slots in place.
-  auto* root = Hidden(engine::GameObject::Create("OnlineRewardListManager", &screen));
+  auto* root = Inactive(engine::GameObject::Create("OnlineRewardListManager", &screen));
   auto* manager = root->AddComponent<OnlineRewardListManager>();
   manager->sceneOnline = online;
-  manager->mBackBlock = Hidden(ui.Cover(*root, "BackBlock", kBackdrop, kListOrder));
-  auto* list = Hidden(ui.Panel(*root, "RewardList", "online_dialog_panel", {0, 0, 0}, {680, 1060}, kListOrder + 1));
+  manager->mBackBlock = Inactive(ui.Cover(*root, "BackBlock", kBackdrop, kListOrder));
+  auto* list = Inactive(ui.Panel(*root, "RewardList", "online_dialog_panel", {0, 0, 0}, {680, 1060}, kListOrder + 1));
   manager->mRewardDialog = list;
   ui.Picture(*list, "Heading", "text_online_reward_list", {0, 460, 0}, kListOrder + 2);
   const int count = static_cast<int>(GameDataParams::UNIFORM_UNLOCK_NEED_NUM.Count());
   for (int no = 0; no < count; ++no) BuildRewardSlot(ui, *list, *manager, no);
   ui.Button(*list, "CloseBtn", "btn_online_close", {0, -440, 0}, kButtonSize, kListOrder + 3,
-            Bind(*manager, &OnlineRewardListManager::CloseDialog));
+            Call(*manager, &OnlineRewardListManager::CloseDialog));
   root->SetActive(true);
   if (!online.onlineMain || !online.onlineMain->Frame) return;
   if (engine::GameObject* lobby = online.onlineMain->Frame->FindChild("ButtonFrame")) {
     online.onlineMain->rewardBt = &ui.Button(*lobby, "RewardBt", "btn_online_reward_list", {280, -380, 0}, {150, 84}, 112,
-                                             Bind(*manager, &OnlineRewardListManager::ClickRewardList))
+                                             Call(*manager, &OnlineRewardListManager::ClickRewardList))
                                        ->gameObject();
   }
 }
@@ -169,19 +160,19 @@ void BuildPointDialog(const TitleWidgets& ui, engine::GameObject& screen, Scene_
   auto* root = engine::GameObject::Create("OnlinePointDialog", &screen);
   auto* dialog = root->AddComponent<OnlinePointDialog>();
   dialog->onlineMain = online.onlineMain;
-  dialog->minusDayBattleNum = Bind(*online.onlineMain, &OnlineMain::MinusDayBattleNum);
-  dialog->findRival = Bind(*online.onlineMain, &OnlineMain::FindRival);
+  dialog->minusDayBattleNum = Call(*online.onlineMain, &OnlineMain::MinusDayBattleNum);
+  dialog->findRival = Call(*online.onlineMain, &OnlineMain::FindRival);
   online.pointDialog = dialog;
-  dialog->Frame = Hidden(ui.Cover(*root, "Frame", kBackdrop, kPointOrder));
-  auto* popup = Hidden(ui.Panel(*root, "Dialog", "online_dialog_panel", {0, 0, 0}, kDialogSize, kPointOrder + 1));
+  dialog->Frame = Inactive(ui.Cover(*root, "Frame", kBackdrop, kPointOrder));
+  auto* popup = Inactive(ui.Panel(*root, "Dialog", "online_dialog_panel", {0, 0, 0}, kDialogSize, kPointOrder + 1));
   dialog->dialog = popup;
   ui.Picture(*popup, "Heading", "text_online_point_head", {0, 190, 0}, kPointOrder + 2);
   ui.Picture(*popup, "Desc", "text_online_point_desc", {0, 70, 0}, kPointOrder + 2);
   dialog->pointText = Text(*popup, "PointText", 44, -40, kPointOrder + 2);
   ui.Button(*popup, "PointBtn", "btn_online_point_buy", {-140, -190, 0}, kButtonSize, kPointOrder + 3,
-            Bind(*dialog, &OnlinePointDialog::ClickPoint));
+            Call(*dialog, &OnlinePointDialog::ClickPoint));
   ui.Button(*popup, "CloseBtn", "btn_online_close", {140, -190, 0}, kButtonSize, kPointOrder + 3,
-            Bind(*dialog, &OnlinePointDialog::ClickHide));
+            Call(*dialog, &OnlinePointDialog::ClickHide));
 }
 
 }  // namespace

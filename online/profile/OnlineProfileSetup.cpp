@@ -15,6 +15,7 @@
 #include "engine/sprite/TextMesh.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/OnlineHelpDialog.h"
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineMain.h"
@@ -31,6 +32,9 @@
 
 namespace {
 
+using online_build::Call;
+using online_build::Inactive;
+
 constexpr int kOrder = 110;
 constexpr int kDialogOrder = 250;
 constexpr int kListOrder = 260;
@@ -42,19 +46,6 @@ const engine::Color kWhite{1, 1, 1, 1};
 // Pick-list rows: selected, other; title rows: open and chosen, open, locked.
 const std::vector<engine::Color> kListColors{{1.0f, 0.85f, 0.3f, 1}, {1, 1, 1, 1}};
 const std::vector<engine::Color> kAchieveColors{{1.0f, 0.85f, 0.3f, 1}, {1, 1, 1, 1}, {0.55f, 0.55f, 0.55f, 1}};
-
-engine::GameObject* Inactive(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
 
 // The layer's buttons answer only while the screen holds the layer stack and nothing covers
 // the form: the touch blocker, the edit dialog, an open list or the help.

@@ -7,12 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/sprite/RichLabel.h"
 #include "framework/widgets/SpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/Scene_Online.h"
 #include "online/ranking/OnlineRankingRewardListManager.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
 #include "title/screen/TitleWidgets.h"
 
 namespace {
+
+using online_build::Call;
+using online_build::Inactive;
 
 constexpr int kOrder = 250;
 constexpr engine::Vector2 kButtonSize{220, 84};
@@ -22,19 +26,6 @@ const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 // offsets; without a title the two others close up around the middle.
 constexpr float kPointLine = 73.0f;
 constexpr float kItemLine = -73.0f;
-
-engine::GameObject* Inactive(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
-template <class T, class Method>
-std::function<void()> Call(T& target, Method method) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
 
 // One line of the reward dialog: an anchor with its caption and its value.
 engine::GameObject* RewardLine(engine::GameObject& lines, const std::string& name, const char* caption, float y,

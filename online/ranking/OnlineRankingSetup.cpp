@@ -13,6 +13,7 @@
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/Scene_Online.h"
 #include "online/cards/OnlineRankingUser.h"
 #include "online/ranking/OnlineDailyRanking.h"
@@ -23,6 +24,9 @@
 #include "title/screen/TitleWidgets.h"
 
 namespace {
+
+using online_build::Call;
+using online_build::Inactive;
 
 constexpr int kLayerOrder = 110;
 constexpr int kListOrder = 150;
@@ -39,19 +43,6 @@ const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 const engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kRowFrame = "online_rank_row";
 constexpr const char* kMyRowFrame = "online_rank_row_my";
-
-engine::GameObject* Inactive(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  engine::Ref<T> ref(target);
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
 
 // The list's buttons answer only while the online screen holds the layer stack.
 std::function<void()> WhileScreenActive(OnlineDailyRanking& list, std::function<void()> handler) {
