@@ -9,11 +9,14 @@
 namespace quorvel {
 
 void AdvertTapRouter::SampleInput() {
-  auto* view = engine_.FindObjectOfType<engine::AdvertPlaceholderView>();
-  if (!view) return;
   const std::vector<engine::Touch> touches = input_.touches();
+  engine::AdvertPlaceholderView* view = nullptr;
   for (const engine::Touch& touch : touches) {
-    if (touch.phase == engine::TouchPhase::Began && view->HandleTap(touch.position)) input_.TakeFinger(touch.fingerId);
+    if (touch.phase != engine::TouchPhase::Began) continue;
+    // Looked up only when a finger lands: the search walks the whole scene.
+    if (!view) view = engine_.FindObjectOfType<engine::AdvertPlaceholderView>();
+    if (!view) return;
+    if (view->HandleTap(touch.position)) input_.TakeFinger(touch.fingerId);
   }
 }
 

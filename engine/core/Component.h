@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame hooks a class leaves alone mark themselves on their first call, and the engine
+  // stops calling them: most components of a scene use none of the three.
+  enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  virtual void FixedUpdate() { idleHooks_ |= kFixedUpdateHook; }
+  virtual void Update() { idleHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { idleHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,6 +80,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   bool destroyPending_ = false;
+  uint8_t idleHooks_ = 0;
   std::size_t liveIndex_ = 0;
 };
 

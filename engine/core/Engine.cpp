@@ -46,10 +46,10 @@ void Engine::Step(float unscaledDeltaTime) {
   for (auto& s : systems_) s->SampleInput();
   RunFixedSteps();
   RunPendingStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLiveWith(Component::kUpdateHook, [](Component& c) { c.Update(); });
   routines_.ResumeUpdatePhase(t.frameCount);
   delayedCalls_.RunDue(t.gameTime);
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLiveWith(Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
   for (auto& s : systems_) s->AfterLateUpdate();
   for (auto& s : systems_) s->Render();
   routines_.ResumeEndOfFramePhase(t.frameCount);
@@ -70,7 +70,7 @@ void Engine::RunFixedSteps() {
     ++steps;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveWith(Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
@@ -85,6 +85,19 @@ void Engine::ForEachLive(F&& hook) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
     if (c && c->started_) hook(*c);
+  }
+}
+
+template <class F>
+void Engine::ForEachLiveWith(uint8_t frameHook, F&& hook) {
+  std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The flags sit beside the list, so a pass over idle components touches none of them.
+    if (liveIdleHooks_[i] & frameHook) continue;
+    Component* c = live_[i];
+    if (!c || !c->started_) continue;
+    hook(*c);
+    if (live_[i] == c) liveIdleHooks_[i] = c->idleHooks_;  // gone when the hook destroyed it
   }
 }
 
@@ -133,6 +146,7 @@ void Engine::MakeLive(Component& c) {
   c.live_ = true;
   c.liveIndex_ = live_.size();
   live_.push_back(&c);
+  liveIdleHooks_.push_back(c.idleHooks_);
   if (!c.started_) pendingStarts_.emplace_back(&c);
   c.OnEnable();
 }
@@ -265,10 +279,12 @@ void Engine::CompactLive() {
   std::size_t w = 0;
   for (Component* c : live_) {
     if (!c) continue;
+    liveIdleHooks_[w] = liveIdleHooks_[c->liveIndex_];
     c->liveIndex_ = w;
     live_[w++] = c;
   }
   live_.resize(w);
+  liveIdleHooks_.resize(w);
   liveHoles_ = 0;
 }
 

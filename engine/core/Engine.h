@@ -87,6 +87,9 @@ class Engine {
   void RunFixedSteps();
   template <class F>
   void ForEachLive(F&& hook);
+  // The same, skipping components whose class leaves that frame hook alone.
+  template <class F>
+  void ForEachLiveWith(uint8_t frameHook, F&& hook);
   void RunDestructionPass();
   void RunDelayedDestroys();
   void CompactLive();
@@ -99,6 +102,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
+  std::vector<uint8_t> liveIdleHooks_;  // each live component's idle frame hooks, in step with live_
   std::size_t liveHoles_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<GameObject>> destroyQueue_;

@@ -72,6 +72,29 @@ TEST_F(EngineTest, ComponentEnabledDuringUpdateStartsAndUpdatesNextFrame) {
   EXPECT_THAT(hooks, ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"));
 }
 
+// Components that leave the frame hooks alone are skipped after their first frame; the ones
+// that use them keep being called, in order, as the live list loses members and closes up.
+TEST_F(EngineTest, FrameHooksKeepReachingTheirUsersAsIdleComponentsComeAndGo) {
+  class OnlyLate : public Component {
+   public:
+    std::vector<std::string>* hooks = nullptr;
+    void LateUpdate() override { hooks->push_back(gameObject().name() + ".LateUpdate"); }
+  };
+  GameObject* idle1 = GameObject::Create("idle1");
+  idle1->AddComponent<Component>();
+  GameObject::Create("a")->AddComponent<HookRecorder>(&hooks);
+  GameObject::Create("idle2")->AddComponent<Component>();
+  GameObject::Create("late")->AddComponent<OnlyLate>()->hooks = &hooks;
+  engine.Step(0.016f);
+  hooks.clear();
+
+  engine.Destroy(idle1);
+  engine.Step(0.016f);  // the hole closes at the end of this frame
+  engine.Step(0.016f);
+  EXPECT_THAT(hooks, ElementsAre("a.Update", "a.LateUpdate", "late.LateUpdate", "a.Update", "a.LateUpdate",
+                                 "late.LateUpdate"));
+}
+
 TEST_F(EngineTest, DeactivatingAParentDisablesChildrenButKeepsTheirOwnFlags) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", parent);
