@@ -18,6 +18,7 @@ Engine::Engine() : previous_(current) { current = this; }
 Engine::~Engine() {
   while (!roots_.empty()) DestroyNow(roots_.back().get());
   routines_.StopAll();
+  systemLookups_.clear();
   systems_.clear();
   current = previous_;
 }

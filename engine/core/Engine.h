@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -100,6 +102,7 @@ class Engine {
   DelayedCalls delayedCalls_;
   TemplateRegistry templates_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
   std::vector<uint8_t> liveIdleHooks_;  // each live component's idle frame hooks, in step with live_
@@ -125,8 +128,17 @@ T* Engine::AddSystem(std::unique_ptr<T> system) {
 
 template <class T>
 T* Engine::GetSystem() const {
+  // Systems are asked for many times a frame and never leave before the engine: a found one is
+  // remembered by its type.
+  const std::type_info* type = &typeid(T);
+  for (const auto& [known, system] : systemLookups_) {
+    if (known == type) return static_cast<T*>(system);
+  }
   for (const auto& s : systems_) {
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      systemLookups_.emplace_back(type, t);
+      return t;
+    }
   }
   return nullptr;
 }

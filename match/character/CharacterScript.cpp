@@ -56,7 +56,14 @@ Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 // ---- Managers ----
 
 FieldManager* CharacterScript::FM() const { return context ? context->field : nullptr; }
-BallManager* CharacterScript::BM() const { return context ? dynamic_cast<BallManager*>(context->ball) : nullptr; }
+BallManager* CharacterScript::BM() const {
+  MatchBall* ball = context ? context->ball : nullptr;
+  if (ball != castBall_) {
+    castBall_ = ball;
+    castBallManager_ = dynamic_cast<BallManager*>(ball);
+  }
+  return castBallManager_;
+}
 MainGameManager* CharacterScript::MGM() const { return context ? context->referee : nullptr; }
 MatchTeamControl* CharacterScript::MCM() const { return context ? context->team : nullptr; }
 bool CharacterScript::InPlay() const { return MGM() && MGM()->CheckInPlay(); }
@@ -433,7 +440,8 @@ void CharacterScript::LookTarget(Vector3 _pos, bool _immediate) {
 }
 
 void CharacterScript::LookForward(bool _isImmediately) {
-  Quaternion forward = Quaternion::Euler(0.0f, teamNo == 0 ? 0.0f : 180.0f, 0.0f);
+  static const Quaternion kFacing[2] = {Quaternion::Euler(0.0f, 0.0f, 0.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f)};
+  const Quaternion& forward = kFacing[teamNo == 0 ? 0 : 1];
   if (_isImmediately) transform().SetRotation(forward);
   rigid->SetRotation(forward);
 }

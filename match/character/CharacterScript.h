@@ -31,6 +31,7 @@ class FieldManager;
 class ControllerManager;
 class MainCharacterManager;
 class MainGameManager;
+class MatchBall;
 class MatchTeamControl;
 struct MatchContext;
 
@@ -355,6 +356,9 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
  private:
   FieldManager* FM() const;
   BallManager* BM() const;
+  // The context's ball as a ball manager, looked up again only when the context's ball changes.
+  mutable const MatchBall* castBall_ = nullptr;
+  mutable BallManager* castBallManager_ = nullptr;
   CpuArtificialIntelligence* CpuAi() const;
   void SightBall();
   void InitHandleBall();
