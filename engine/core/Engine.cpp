@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -91,15 +92,26 @@ void Engine::ForEachLive(F&& hook) {
 
 template <class F>
 void Engine::ForEachLiveWith(uint8_t frameHook, F&& hook) {
-  std::size_t count = live_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // The flags sit beside the list, so a pass over idle components touches none of them.
-    if (liveIdleHooks_[i] & frameHook) continue;
-    Component* c = live_[i];
-    if (!c || !c->started_) continue;
+  // Only the components that use this hook are visited; the list is rebuilt at the end of a
+  // frame in which one turned out idle or the live list closed up.
+  std::vector<std::size_t>& users = hookUsers_[static_cast<std::size_t>(std::countr_zero(frameHook))];
+  std::size_t count = users.size();
+  for (std::size_t j = 0; j < count; ++j) {
+    Component* c = live_[users[j]];
+    if (!c || !c->started_ || (c->idleHooks_ & frameHook)) continue;
     hook(*c);
-    if (live_[i] == c) liveIdleHooks_[i] = c->idleHooks_;  // gone when the hook destroyed it
+    if (live_[users[j]] == c && (c->idleHooks_ & frameHook)) hookUsersStale_ = true;  // gone when it destroyed itself
   }
+}
+
+void Engine::RebuildHookUsers() {
+  for (std::size_t k = 0; k < hookUsers_.size(); ++k) {
+    hookUsers_[k].clear();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+      if (live_[i] && !(live_[i]->idleHooks_ & (1u << k))) hookUsers_[k].push_back(i);
+    }
+  }
+  hookUsersStale_ = false;
 }
 
 void Engine::RunPendingStarts() {
@@ -147,7 +159,9 @@ void Engine::MakeLive(Component& c) {
   c.live_ = true;
   c.liveIndex_ = live_.size();
   live_.push_back(&c);
-  liveIdleHooks_.push_back(c.idleHooks_);
+  for (std::size_t k = 0; k < hookUsers_.size(); ++k) {
+    if (!(c.idleHooks_ & (1u << k))) hookUsers_[k].push_back(c.liveIndex_);
+  }
   if (!c.started_) pendingStarts_.emplace_back(&c);
   c.OnEnable();
 }
@@ -276,17 +290,18 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::CompactLive() {
-  if (liveHoles_ == 0) return;
-  std::size_t w = 0;
-  for (Component* c : live_) {
-    if (!c) continue;
-    liveIdleHooks_[w] = liveIdleHooks_[c->liveIndex_];
-    c->liveIndex_ = w;
-    live_[w++] = c;
+  if (liveHoles_ > 0) {
+    std::size_t w = 0;
+    for (Component* c : live_) {
+      if (!c) continue;
+      c->liveIndex_ = w;
+      live_[w++] = c;
+    }
+    live_.resize(w);
+    liveHoles_ = 0;
+    hookUsersStale_ = true;
   }
-  live_.resize(w);
-  liveIdleHooks_.resize(w);
-  liveHoles_ = 0;
+  if (hookUsersStale_) RebuildHookUsers();
 }
 
 void Engine::RegisterScene(std::string name, std::function<void()> builder) {

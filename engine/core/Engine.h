@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +96,7 @@ class Engine {
   void RunDestructionPass();
   void RunDelayedDestroys();
   void CompactLive();
+  void RebuildHookUsers();
   void ApplySceneLoad(const std::string& name);
 
   TimeState time_;
@@ -105,7 +107,9 @@ class Engine {
   mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
-  std::vector<uint8_t> liveIdleHooks_;  // each live component's idle frame hooks, in step with live_
+  // For each frame hook, where in live_ the components that use it stand, in live_'s order.
+  std::array<std::vector<std::size_t>, 3> hookUsers_;
+  bool hookUsersStale_ = false;
   std::size_t liveHoles_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<GameObject>> destroyQueue_;
