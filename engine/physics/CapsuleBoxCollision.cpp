@@ -189,7 +189,10 @@ void CapsuleBoxCollision::processCollision(const btCollisionObjectWrapper* body0
   btTransform relative = boxPose.inverseTimes(capsuleWrap->getWorldTransform());
   btVector3 axis(0, 0, 0);
   axis[capsule->getUpAxis()] = capsule->getHalfHeight();
-  Segment segment{relative(-axis), relative.getBasis() * axis * 2, box->getHalfExtentsWithoutMargin()};
+  // A box thinner than twice its margin has no core left on that axis (not a negative one).
+  btVector3 core = box->getHalfExtentsWithoutMargin();
+  core.setMax(btVector3(0, 0, 0));
+  Segment segment{relative(-axis), relative.getBasis() * axis * 2, core};
 
   result->setPersistentManifold(manifold_);
   btScalar threshold = manifold_->getContactBreakingThreshold();
