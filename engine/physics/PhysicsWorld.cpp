@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
@@ -126,6 +127,7 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<Filter>()),
       emptyShape_(std::make_unique<btEmptyShape>()) {
   filter_->world = this;
+  CapsuleBoxCollision::Register(*dispatcher_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its gravity before every step
   // Only awake objects get new bounds each step; whatever the world moves by hand (static

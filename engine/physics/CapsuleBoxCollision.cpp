@@ -1,0 +1,216 @@
+#include "engine/physics/CapsuleBoxCollision.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Gaps this close count as equal: a capsule lying flat on a face, or two equally deep ends.
+constexpr btScalar kFlatTolerance = 1e-4f;
+// A segment closer than this to the shrunk box is inside it: the gap gives no direction.
+constexpr btScalar kInsideGap = 1e-5f;
+
+// The capsule's segment a + t·d (t in 0..1) in the box's frame, and the box shrunk by its margin.
+struct Segment {
+  btVector3 a;
+  btVector3 d;
+  btVector3 half;
+
+  btVector3 At(btScalar t) const { return a + d * t; }
+  btVector3 Nearest(const btVector3& p) const {
+    return {std::clamp(p.x(), -half.x(), half.x()), std::clamp(p.y(), -half.y(), half.y()),
+            std::clamp(p.z(), -half.z(), half.z())};
+  }
+  btScalar Gap(btScalar t) const {
+    btVector3 p = At(t);
+    return (p - Nearest(p)).length();
+  }
+};
+
+// Where along the segment its gap to the box is least: the ends of the stretch of least gap
+// (the same t unless the segment lies flat) and the least gap itself.
+struct Stretch {
+  btScalar first = 0;
+  btScalar last = 0;
+  btScalar gap = 0;
+};
+
+// The squared gap is convex along the segment and quadratic between the points where the
+// segment crosses the box's face planes; the least of each piece's minima is the segment's.
+Stretch Closest(const Segment& s) {
+  std::array<btScalar, 8> cuts{0, 1};
+  std::size_t n = 2;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(s.d[i]) < SIMD_EPSILON) continue;
+    for (btScalar side : {-1.0f, 1.0f}) {
+      btScalar t = (side * s.half[i] - s.a[i]) / s.d[i];
+      if (t > 0 && t < 1) cuts[n++] = t;
+    }
+  }
+  std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(n));
+  std::array<btScalar, 15> candidates{};
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    candidates[count++] = cuts[k];
+    if (k + 1 == n || cuts[k + 1] <= cuts[k]) continue;
+    // Between two cuts each axis is either inside the box or outside one fixed face.
+    btVector3 mid = s.At((cuts[k] + cuts[k + 1]) * 0.5f);
+    btScalar slope = 0, offset = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(mid[i]) <= s.half[i]) continue;
+      btScalar face = mid[i] > 0 ? s.half[i] : -s.half[i];
+      slope += s.d[i] * s.d[i];
+      offset += s.d[i] * (s.a[i] - face);
+    }
+    if (slope > SIMD_EPSILON) candidates[count++] = std::clamp(-offset / slope, cuts[k], cuts[k + 1]);
+  }
+  std::array<btScalar, 15> gaps{};
+  Stretch best{0, 0, BT_LARGE_FLOAT};
+  for (std::size_t k = 0; k < count; ++k) {
+    gaps[k] = s.Gap(candidates[k]);
+    best.gap = std::min(best.gap, gaps[k]);
+  }
+  best.first = 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (gaps[k] > best.gap + kFlatTolerance) continue;
+    best.first = std::min(best.first, candidates[k]);
+    best.last = std::max(best.last, candidates[k]);
+  }
+  return best;
+}
+
+// One contact in the box's frame: the normal out of the box, the point on its rounded surface
+// and the signed gap (negative when overlapping).
+struct LocalContact {
+  btVector3 normal;
+  btVector3 point;
+  btScalar depth;
+};
+
+LocalContact Touch(const Segment& s, btScalar t, btScalar radius, btScalar margin) {
+  btVector3 p = s.At(t);
+  btVector3 q = s.Nearest(p);
+  btVector3 normal = p - q;
+  btScalar gap = normal.length();
+  normal /= gap;
+  return {normal, q + normal * margin, gap - radius - margin};
+}
+
+// The segment reaches into the shrunk box: it leaves through the face it needs to travel least
+// for, from its end that lies deepest behind that face (both ends when they lie equally deep).
+int PushOut(const Segment& s, btScalar radius, btScalar margin, std::array<LocalContact, 2>& out) {
+  btVector3 b = s.a + s.d;
+  int axis = 0;
+  btScalar side = 1, travel = BT_LARGE_FLOAT;
+  for (int i = 0; i < 3; ++i) {
+    for (btScalar face : {1.0f, -1.0f}) {
+      btScalar need = s.half[i] - std::min(face * s.a[i], face * b[i]);
+      if (need < travel) {
+        travel = need;
+        axis = i;
+        side = face;
+      }
+    }
+  }
+  btVector3 normal(0, 0, 0);
+  normal[axis] = side;
+  int count = 0;
+  for (const btVector3& end : {s.a, b}) {
+    btScalar need = s.half[axis] - side * end[axis];
+    if (need > travel + kFlatTolerance) continue;
+    btVector3 point = s.Nearest(end);
+    point[axis] = side * (s.half[axis] + margin);
+    out[count++] = {normal, point, -(need + margin + radius)};
+  }
+  return count;
+}
+
+// The contacts of one pose, in the box's frame; returns how many (0 to 2).
+int Contacts(const Segment& s, btScalar radius, btScalar margin, btScalar threshold, btScalar pointSpacing,
+             std::array<LocalContact, 2>& out) {
+  Stretch near = Closest(s);
+  if (near.gap - radius - margin >= threshold) return 0;
+  if (near.gap < kInsideGap) return PushOut(s, radius, margin, out);
+  out[0] = Touch(s, near.first, radius, margin);
+  if ((near.last - near.first) * s.d.length() <= pointSpacing) return 1;
+  out[1] = Touch(s, near.last, radius, margin);
+  return 2;
+}
+
+}  // namespace
+
+struct CapsuleBoxCollision::CreateFunc : btCollisionAlgorithmCreateFunc {
+  explicit CreateFunc(bool swapped) { m_swapped = swapped; }
+
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                 const btCollisionObjectWrapper* body0,
+                                                 const btCollisionObjectWrapper* body1) override {
+    void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxCollision));
+    return new (memory) CapsuleBoxCollision(nullptr, ci, body0, body1, m_swapped);
+  }
+};
+
+void CapsuleBoxCollision::Register(btCollisionDispatcher& dispatcher) {
+  static CreateFunc capsuleFirst(false);
+  static CreateFunc boxFirst(true);
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleFirst);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxFirst);
+}
+
+CapsuleBoxCollision::CapsuleBoxCollision(btPersistentManifold* manifold, const btCollisionAlgorithmConstructionInfo& ci,
+                                         const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                         bool swapped)
+    : btActivatingCollisionAlgorithm(ci, body0, body1), manifold_(manifold), swapped_(swapped) {
+  const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
+  const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
+  // The manifold always holds the capsule first: normals on the box are then normals on B.
+  if (!manifold_ && m_dispatcher->needsCollision(capsule, box)) {
+    manifold_ = m_dispatcher->getNewManifold(capsule, box);
+    ownManifold_ = true;
+  }
+}
+
+CapsuleBoxCollision::~CapsuleBoxCollision() {
+  if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+}
+
+void CapsuleBoxCollision::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                           const btDispatcherInfo&, btManifoldResult* result) {
+  if (!manifold_) return;
+  const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
+  const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
+  const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
+  const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
+  const btTransform& boxPose = boxWrap->getWorldTransform();
+  btTransform relative = boxPose.inverseTimes(capsuleWrap->getWorldTransform());
+  btVector3 axis(0, 0, 0);
+  axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+  // A box thinner than twice its margin has no core left on that axis (not a negative one).
+  btVector3 core = box->getHalfExtentsWithoutMargin();
+  core.setMax(btVector3(0, 0, 0));
+  Segment segment{relative(-axis), relative.getBasis() * axis * 2, core};
+
+  result->setPersistentManifold(manifold_);
+  btScalar threshold = manifold_->getContactBreakingThreshold();
+  std::array<LocalContact, 2> found{};
+  int count = Contacts(segment, capsule->getRadius(), box->getMargin(), threshold, threshold, found);
+  for (int i = 0; i < count; ++i) {
+    result->addContactPoint(boxPose.getBasis() * found[i].normal, boxPose(found[i].point), found[i].depth);
+  }
+  if (ownManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
+}
+
+btScalar CapsuleBoxCollision::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                                    btManifoldResult*) {
+  return 1;  // the world sweeps fast bodies itself
+}
+
+void CapsuleBoxCollision::getAllContactManifolds(btManifoldArray& manifolds) {
+  if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
+}
+
+}  // namespace engine
