@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,27 @@ constexpr float kMinFigureHeight = 100.0f;
 constexpr float kHalfWidth = 375.0f;
 constexpr float kHalfHeight = 667.0f;
 
-// The world box of every live mesh under the anchor, or why there is none worth seeing.
-::testing::AssertionResult ShowsAFigure(const engine::Ref<engine::GameObject>& anchor) {
-  if (!anchor) return ::testing::AssertionFailure() << "no anchor";
+// The world box of every live mesh under the anchor.
+std::optional<engine::Bounds> FigureBox(const engine::Ref<engine::GameObject>& anchor) {
+  if (!anchor || !anchor->activeInHierarchy()) return std::nullopt;
   std::vector<engine::MeshRenderer*> meshes = anchor->GetComponentsInChildren<engine::MeshRenderer>();
-  if (meshes.empty() || !anchor->activeInHierarchy()) return ::testing::AssertionFailure() << "the anchor shows nothing";
+  if (meshes.empty()) return std::nullopt;
   engine::Bounds box = meshes.front()->bounds();
   for (engine::MeshRenderer* mesh : meshes) {
     box.Encapsulate(mesh->bounds().min());
     box.Encapsulate(mesh->bounds().max());
   }
-  if (box.size().y < kMinFigureHeight) {
-    return ::testing::AssertionFailure() << "the figure is " << box.size().y << " pixels tall";
+  return box;
+}
+
+::testing::AssertionResult ShowsAFigure(const engine::Ref<engine::GameObject>& anchor) {
+  std::optional<engine::Bounds> box = FigureBox(anchor);
+  if (!box) return ::testing::AssertionFailure() << "the anchor shows nothing";
+  if (box->size().y < kMinFigureHeight) {
+    return ::testing::AssertionFailure() << "the figure is " << box->size().y << " pixels tall";
   }
-  if (box.min().x < -kHalfWidth || box.max().x > kHalfWidth || box.min().y < -kHalfHeight ||
-      box.max().y > kHalfHeight) {
+  if (box->min().x < -kHalfWidth || box->max().x > kHalfWidth || box->min().y < -kHalfHeight ||
+      box->max().y > kHalfHeight) {
     return ::testing::AssertionFailure() << "the figure leaves the screen";
   }
   return ::testing::AssertionSuccess();
