@@ -30,20 +30,13 @@ const engine::Color kBackdrop{0, 0, 0, 0.6f};
 constexpr float kRewardModelScale = 140.0f;
 constexpr float kListModelScale = 120.0f;
 
+using online_build::Anchor;
 using online_build::Call;
 using online_build::Inactive;
 
 engine::RichLabel* Text(engine::GameObject& parent, const char* name, int size, float y, int order,
                         engine::Color color = engine::Color::FromBytes(70, 52, 40)) {
   return TitleWidgets::Label(parent, name, "", size, {0, y, 0}, order, color);
-}
-
-// A model of about 2 units stands on the anchor's origin; `scale` sizes it for the design frame.
-engine::GameObject* Anchor(engine::GameObject& parent, const std::string& name, engine::Vector3 at, float scale = 1) {
-  auto* anchor = engine::GameObject::Create(name, &parent);
-  anchor->transform().SetLocalPosition(at);
-  anchor->transform().SetLocalScale({scale, scale, scale});
-  return anchor;
 }
 
 struct BattleFace {

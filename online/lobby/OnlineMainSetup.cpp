@@ -7,6 +7,7 @@
 #include "engine/sprite/RichLabel.h"
 #include "engine/sprite/TextMesh.h"
 #include "framework/widgets/ButtonController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/Scene_Online.h"
 #include "online/cards/OnlineUser.h"
 #include "online/lobby/OnlineMain.h"
@@ -20,22 +21,20 @@ constexpr int kOrder = 110;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr int kRemainingFontSize = 30;
 constexpr engine::Vector3 kMapAt{0, 250, 0};
-const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
+using online_build::kInk;
+// The model stands left of the texts where the lobby's layout puts it; the face-off moves it.
+constexpr engine::Vector3 kCardModelAt{-254.6f, -40.0f, 0.0f};
+constexpr float kCardModelScale = 75.0f;
 
 engine::GameObject* Group(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent);
 }
 
+// The lobby's texts read colour tags.
 engine::TextMesh* Mesh(engine::GameObject& parent, const std::string& name, int size, engine::Vector3 at,
                        engine::Color color = kInk) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(at);
-  auto* mesh = object->AddComponent<engine::TextMesh>();
-  mesh->SetCharacterSize(10.0f);
-  mesh->SetFontSize(size);
-  mesh->SetColor(color);
+  auto* mesh = online_build::Mesh(parent, name, size, at, kOrder + 3, color);
   mesh->SetRichText(true);
-  mesh->SetSortingOrder(kOrder + 3);
   return mesh;
 }
 
@@ -57,7 +56,7 @@ OnlineUser* BuildCard(const TitleWidgets& ui, engine::GameObject& parent, const 
   card->textTactics = Mesh(*engine::GameObject::Create("TacticsFrame", panel), "Tactics", 22, {-60, -100, 0});
   card->textWeekBattle = TitleWidgets::Label(*panel, "Week", "", 26, {-60, -30, 0}, kOrder + 3, kInk);
   card->textTotalBattle = TitleWidgets::Label(*panel, "Total", "", 26, {140, -30, 0}, kOrder + 3, kInk);
-  card->charaAnchor = engine::GameObject::Create("CharaAnchor", panel);
+  card->charaAnchor = online_build::Anchor(*panel, "CharaAnchor", kCardModelAt, kCardModelScale);
   card->frame = frame;
   card->lobbyFrame = lobbyFrame;
   return card;

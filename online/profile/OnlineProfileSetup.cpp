@@ -34,14 +34,16 @@ namespace {
 
 using online_build::Call;
 using online_build::Inactive;
+using online_build::Label;
+using online_build::Mesh;
 
 constexpr int kOrder = 110;
 constexpr int kDialogOrder = 250;
+constexpr float kPreviewScale = 52.0f;
 constexpr int kListOrder = 260;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kFieldSize{400, 76};
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
-const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 const engine::Color kWhite{1, 1, 1, 1};
 // Pick-list rows: selected, other; title rows: open and chosen, open, locked.
 const std::vector<engine::Color> kListColors{{1.0f, 0.85f, 0.3f, 1}, {1, 1, 1, 1}};
@@ -60,23 +62,6 @@ std::function<void()> WhileFormFree(Scene_Online& screen, OnlineProfile& layer, 
     if (form && (form->profileList || form->achieveList)) return;
     handler();
   };
-}
-
-engine::RichLabel* Label(engine::GameObject& parent, const std::string& name, const std::string& text, int size,
-                         engine::Vector3 at, int order, engine::Color color = kInk) {
-  return TitleWidgets::Label(parent, name, text, size, at, order, color);
-}
-
-engine::TextMesh* Mesh(engine::GameObject& parent, const std::string& name, int size, engine::Vector3 at, int order,
-                       engine::Color color = kWhite) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(at);
-  auto* mesh = object->AddComponent<engine::TextMesh>();
-  mesh->SetCharacterSize(10.0f);
-  mesh->SetFontSize(size);
-  mesh->SetColor(color);
-  mesh->SetSortingOrder(order);
-  return mesh;
 }
 
 // A form button with an interactable state and a white label child.
@@ -102,7 +87,7 @@ void BuildUpperFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_On
   form.textName->SetRichText(false);
   auto* team = ui.Panel(frame, "TeamSelect", "online_form_field", {-120, 340, 0}, {300, 76}, kOrder + 1);
   layer.teamSelect = team->GetComponent<SlicedSpriteController>();
-  auto* teamText = Mesh(*team, "Text", 30, {0, 0, 0}, kOrder + 2);
+  auto* teamText = Mesh(*team, "Text", 30, {0, 0, 0}, kOrder + 2, kWhite);
   teamText->SetText("登録チーム");
   ui.Button(frame, "SelectSchoolBtn", "btn_online_school_select", {-120, 250, 0}, {250, 76}, kOrder + 2,
             WhileFormFree(online, layer, Call(layer, &OnlineProfile::ClickSelectSchoolButton)));
@@ -113,9 +98,8 @@ void BuildUpperFrame(const TitleWidgets& ui, engine::GameObject& frame, Scene_On
   ui.Button(*lock, "ChangeBtn", "btn_online_change_lock", {0, 0, 0}, {300, 76}, kOrder + 3,
             WhileFormFree(online, layer, Call(layer, &OnlineProfile::ChangeBt)));
   layer.changeButtonFrame = lock;
-  auto* anchor = engine::GameObject::Create("CharaAnchor", &frame);
-  anchor->transform().SetLocalPosition({220, 340, 0});
-  form.charaAnchor = anchor;
+  // The preview player stands beside the team's button, above the team buttons.
+  form.charaAnchor = online_build::Anchor(frame, "CharaAnchor", {220, 287, 0}, kPreviewScale);
 }
 
 void BuildNoBattleSwitch(const TitleWidgets& ui, engine::GameObject& frame, Scene_Online& online,
@@ -123,9 +107,9 @@ void BuildNoBattleSwitch(const TitleWidgets& ui, engine::GameObject& frame, Scen
   auto* sw = ui.Button(frame, "NoBattleBtn", "underlay65", {70, -290, 0}, {420, 76}, kOrder + 2,
                        WhileFormFree(online, layer, Call(form, &OnlineProfileUser::ClickNoBattleButton)));
   form.noBattleButton = sw->gameObject().GetComponent<SlicedSpriteController>();
-  form.noBattleTextSentence = Mesh(sw->gameObject(), "Sentence", 28, {-60, 0, 0}, kOrder + 3);
+  form.noBattleTextSentence = Mesh(sw->gameObject(), "Sentence", 28, {-60, 0, 0}, kOrder + 3, kWhite);
   form.noBattleTextSentence->SetText("対戦を受ける");
-  form.noBattleTextOnOff = Mesh(sw->gameObject(), "OnOff", 32, {140, 0, 0}, kOrder + 3);
+  form.noBattleTextOnOff = Mesh(sw->gameObject(), "OnOff", 32, {140, 0, 0}, kOrder + 3, kWhite);
   form.noBattleOnMat = std::make_shared<engine::FontMaterial>(engine::FontMaterial{"NoBattleOn", kWhite});
   form.noBattleOffMat =
       std::make_shared<engine::FontMaterial>(engine::FontMaterial{"NoBattleOff", {0.3f, 0.3f, 0.3f, 1}});

@@ -27,19 +27,21 @@ namespace {
 
 using online_build::Call;
 using online_build::Inactive;
+using online_build::Label;
+using online_build::Mesh;
 
 constexpr int kLayerOrder = 110;
 constexpr int kListOrder = 150;
 constexpr int kRowOrder = 160;
 constexpr int kCardOrder = 180;
 constexpr int kDialogOrder = 260;
+constexpr float kCardModelScale = 115.0f;
 constexpr float kRow = OnlineDailyRanking::ROW_SIZE;
 constexpr float kViewHeight = kRow * OnlineRankingSetup::VISIBLE_ROWS;
 constexpr float kScrollTop = 250.0f;
 constexpr engine::Vector2 kButtonSize{220, 84};
 constexpr engine::Vector2 kSmallButton{160, 76};
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
-const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
 const engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kRowFrame = "online_rank_row";
 constexpr const char* kMyRowFrame = "online_rank_row_my";
@@ -52,23 +54,6 @@ std::function<void()> WhileScreenActive(OnlineDailyRanking& list, std::function<
     Scene_Online* screen = owner->onlineRanking->sceneOnline.get();
     if (screen && screen->IsActive()) handler();
   };
-}
-
-engine::RichLabel* Label(engine::GameObject& parent, const std::string& name, const std::string& text, int size,
-                         engine::Vector3 at, int order, engine::Color color = kInk) {
-  return TitleWidgets::Label(parent, name, text, size, at, order, color);
-}
-
-engine::TextMesh* Mesh(engine::GameObject& parent, const std::string& name, int size, engine::Vector3 at, int order,
-                       engine::Color color = kInk) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(at);
-  auto* mesh = object->AddComponent<engine::TextMesh>();
-  mesh->SetCharacterSize(10.0f);
-  mesh->SetFontSize(size);
-  mesh->SetColor(color);
-  mesh->SetSortingOrder(order);
-  return mesh;
 }
 
 // ---- the ranked school's card
@@ -90,9 +75,8 @@ void BuildCard(const TitleWidgets& ui, engine::GameObject& root, OnlineDailyRank
   card->textWeekBattle = Label(*panel, "WeekBattle", "", 32, {-150, -165, 0}, o);
   Label(*panel, "TotalCaption", "通算成績", 28, {150, -120, 0}, o);
   card->textTotalBattle = Label(*panel, "TotalBattle", "", 32, {150, -165, 0}, o);
-  auto* anchor = engine::GameObject::Create("CharaAnchor", panel);
-  anchor->transform().SetLocalPosition({0, 30, 0});
-  card->charaAnchor = anchor;
+  // The model stands between the address line and the records.
+  card->charaAnchor = online_build::Anchor(*panel, "CharaAnchor", {0, -100, 0}, kCardModelScale);
   ui.Button(*panel, "DetailBtn", "btn_online_detail", {-140, -290, 0}, kButtonSize, o,
             WhileScreenActive(list, Call(list, &OnlineDailyRanking::ClickDetailButton)));
   ui.Button(*panel, "CloseBtn", "btn_online_close", {140, -290, 0}, kButtonSize, o,

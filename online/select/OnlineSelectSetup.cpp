@@ -10,6 +10,7 @@
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
+#include "online/OnlineBuildParts.h"
 #include "online/Scene_Online.h"
 #include "online/select/OnlineSelect.h"
 #include "online/select/OnlineSelectList.h"
@@ -24,7 +25,7 @@ constexpr engine::Vector2 kArrowSize{110, 84};
 constexpr engine::Vector2 kCellSize{150, 150};
 constexpr float kCellStepX = 160.0f;
 constexpr float kCellStepY = 160.0f;
-const engine::Color kInk = engine::Color::FromBytes(70, 52, 40);
+using online_build::kInk;
 
 // The layer's buttons answer only while the screen holds the layer stack.
 std::function<void()> WhileScreenOnTop(Scene_Online& screen, OnlineSelect& layer, void (OnlineSelect::*method)()) {
@@ -141,14 +142,8 @@ engine::Vector3 OnlineSelectSetup::CellPosition(int i) {
 engine::TextMesh* OnlineSelectSetup::Text(engine::GameObject& parent, const std::string& name, const std::string& text,
                                           int size, engine::Vector3 at, int order, engine::Color color,
                                           engine::TextAnchor anchor) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(at);
-  auto* mesh = object->AddComponent<engine::TextMesh>();
-  mesh->SetCharacterSize(10.0f);
-  mesh->SetFontSize(size);
-  mesh->SetColor(color);
+  auto* mesh = online_build::Mesh(parent, name, size, at, order, color);
   mesh->SetAnchor(anchor);
-  mesh->SetSortingOrder(order);
   mesh->SetText(text);
   return mesh;
 }

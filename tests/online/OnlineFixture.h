@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/CloudNetwork.h"
+#include "data/school/SchoolData.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/datastore/DataQuery.h"
 #include "engine/datastore/LocalBackend.h"
@@ -98,6 +99,16 @@ class OnlineFixture : public program_testing::ProgramFixture {
       server.Set(prefix + "message", message);
     }
     ASSERT_FALSE(local->backend().Save(server, local->Now()));
+  }
+  // Signs own team 0 up through the client, as the registration layer's entry does, so the
+  // store holds the record the lobby's login reads; no team is flagged for the expedition here.
+  void SignUp(int noBattle = 1) {
+    bool done = false;
+    Client().CallSignUp(SchoolData::GetSchoolName(0), 12, 1990, SchoolData::ConvertServerHumanDatas(0), 1,
+                        SchoolData::GetUniformNo(0), SchoolData::GetFormationNo(0), SchoolData::GetGenderNo(0), 1, 0,
+                        0, noBattle, [&](ReturnData data) { done = data.result == RESULT::SUCCESS; });
+    ASSERT_TRUE(StepUntil([&] { return done; }, 1800));
+    ASSERT_EQ(Pref(Scene_Online::DEFINE_SIGN_UP), 1);
   }
   void SaveShot(const std::string& name) {
     std::filesystem::path shots = std::filesystem::path(QUORVEL_BINARY_DIR) / "test-artifacts";

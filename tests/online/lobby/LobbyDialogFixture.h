@@ -21,14 +21,15 @@
 
 namespace online_testing {
 
-// The online screen as the program builds it, entered by a player registered this week, so the
-// lobby is shown; adverts answer through a fake SDK the test drives.
+// The online screen as the program builds it, entered by a player signed up this week, so the
+// lobby is shown and its login succeeds; no own team is flagged for the expedition. Adverts
+// answer through a fake SDK the test drives.
 class LobbyDialogFixture : public OnlineFixture {
  protected:
   void SetUp() override {
     OnlineFixture::SetUp();
     GameSaveData::SetHavePoint(0);
-    SetPref(Scene_Online::DEFINE_SIGN_UP, 1);
+    SignUp();
     SetPref(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 1);
     SetPref(Scene_Online::PREF_CHANGE_WEEK_FLG, 0);
     SetPref(Scene_Online::DEFINE_OPEN_RANKING, 0);

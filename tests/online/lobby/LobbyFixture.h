@@ -28,15 +28,10 @@ class LobbyFixture : public OnlineFixture {
   OnlineAccessFailedDialog& Failure() { return *Online().accessFailedDialog; }
   std::string Remaining() { return Lobby().remainingText ? Lobby().remainingText->text() : "<none>"; }
 
-  // Signs team 0 up through the client, as the registration layer's entry does.
+  // Signs team 0 up and flags it for the expedition, as the registration layer's entry does.
   void Register(int noBattle = 1) {
     SchoolData::SetIsUseNationalExpedition(0, true, DataType::OWN, true);
-    bool done = false;
-    Client().CallSignUp(SchoolData::GetSchoolName(0), 12, 1990, SchoolData::ConvertServerHumanDatas(0), 1,
-                        SchoolData::GetUniformNo(0), SchoolData::GetFormationNo(0), SchoolData::GetGenderNo(0), 1, 0,
-                        0, noBattle, [&](ReturnData data) { done = data.result == RESULT::SUCCESS; });
-    ASSERT_TRUE(StepUntil([&] { return done; }, 1800));
-    ASSERT_EQ(Pref(Scene_Online::DEFINE_SIGN_UP), 1);
+    SignUp(noBattle);
   }
   // Enters the lobby straight from the screen's routing and waits for its login.
   void EnterLobby() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dialogs/OnlineAccessFailedDialog.h"
 #include "framework/character/CharacterManager.h"
 #include "framework/debug/ObjectStress.h"
 #include "framework/widgets/SlicedSpriteController.h"
@@ -19,6 +20,13 @@ class OnlineBattleDialogTest : public LobbyDialogFixture {
     FinishBattle(result);
     ASSERT_TRUE(Battle().ShowBattleResult());
     Seconds(0.6f);
+  }
+  // The store forgets the school, so the next login fails.
+  void LoseServerRecords() {
+    auto* local = dynamic_cast<engine::LocalDataStore*>(&program->dataStore());
+    ASSERT_NE(local, nullptr);
+    local->backend().DeleteAll("WeeklyData");
+    local->backend().DeleteAll("UserData");
   }
   std::string WinReward() { return Battle().battleWinReward->text(); }
   // The number the reward text shows.
@@ -79,8 +87,10 @@ TEST_F(OnlineBattleDialogTest, ABattleStaysOwedUntilALoginPaysIt) {
   FinishBattle(2);
   program.reset();
   Launch();
+  LoseServerRecords();
   Enter();
   Settle();
+  ASSERT_TRUE(Online().accessFailedDialog->IsOpen()) << "the login failed";
   ASSERT_TRUE(OnlineBattleDialog::IsBattlePayPending());
   EXPECT_TRUE(Battle().ShowBattleResult());
   EXPECT_EQ(GameSaveData::GetHavePoint(), 70);
