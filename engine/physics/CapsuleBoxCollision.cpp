@@ -51,7 +51,10 @@ Stretch Closest(const Segment& s) {
       if (t > 0 && t < 1) cuts[n++] = t;
     }
   }
-  std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(n));
+  // At most eight cuts: an insertion sort (std::sort's own trips gcc's bounds warning here).
+  for (std::size_t k = 1; k < n; ++k) {
+    for (std::size_t j = k; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  }
   std::array<btScalar, 15> candidates{};
   std::size_t count = 0;
   for (std::size_t k = 0; k < n; ++k) {
