@@ -59,26 +59,36 @@ void Transform::MarkWorldStale() {
   for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
 }
 
+// The pose needs only the parent's matrix: this object's own is built when a point is placed or
+// a child asks for it, which most moving objects never do between two moves.
 void Transform::RefreshWorld() const {
   if (!worldStale_) return;
-  Affine local;
-  const float scale[3]{localScale_.x, localScale_.y, localScale_.z};
-  for (int axis = 0; axis < 3; ++axis) local.axes[axis] = localRotation_ * OnAxis(axis, scale[axis]);
-  local.origin = localPosition_;
   if (Transform* p = parent()) {
-    p->RefreshWorld();
-    const Affine& up = p->localToWorld_;
-    for (int axis = 0; axis < 3; ++axis) localToWorld_.axes[axis] = up.Turn(local.axes[axis]);
-    localToWorld_.origin = up.Apply(localPosition_);
+    localToWorld_.origin = p->LocalToWorld().Apply(localPosition_);
     worldRotation_ = (p->worldRotation_ * localRotation_).Normalized();
     worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
   } else {
-    localToWorld_ = local;
+    localToWorld_.origin = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
   worldPosition_ = localToWorld_.origin;
+  matrixStale_ = true;
   worldStale_ = false;
+}
+
+const Transform::Affine& Transform::LocalToWorld() const {
+  RefreshWorld();
+  if (!matrixStale_) return localToWorld_;
+  const float scale[3]{localScale_.x, localScale_.y, localScale_.z};
+  const Transform* p = parent();
+  const Affine* up = p ? &p->LocalToWorld() : nullptr;
+  for (int axis = 0; axis < 3; ++axis) {
+    Vector3 local = localRotation_ * OnAxis(axis, scale[axis]);
+    localToWorld_.axes[axis] = up ? up->Turn(local) : local;
+  }
+  matrixStale_ = false;
+  return localToWorld_;
 }
 
 // The parent's inverse followed by this object's: x ↦ S⁻¹·R⁻¹·(x − p).
@@ -126,8 +136,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  RefreshWorld();
-  return localToWorld_.Apply(local);
+  return LocalToWorld().Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }

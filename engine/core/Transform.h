@@ -15,9 +15,9 @@ enum class Space { World, Self };
 // or of an ancestor changes, or the object changes parent: a change marks the object and its
 // descendants stale, and the next world query recomputes them from the parent's cached ones.
 // Besides position, rotation and scale, the cache holds the local-to-world matrix (the parent's
-// times the local rotation and scale), so TransformPoint costs one matrix product, not a walk up
-// the chain, and, made on first use, its inverse for InverseTransformPoint (a zero scale factor
-// maps its axis to 0, as dividing by it safely would).
+// times the local rotation and scale, made on first use after a change), so TransformPoint costs
+// one matrix product, not a walk up the chain, and, made on first use, its inverse for
+// InverseTransformPoint (a zero scale factor maps its axis to 0, as dividing by it safely would).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -74,6 +74,7 @@ class Transform {
 
   // Brings the cached world values up to date, the ancestors' first.
   void RefreshWorld() const;
+  const Affine& LocalToWorld() const;
   const Affine& WorldToLocal() const;
 
   GameObject* owner_;
@@ -89,6 +90,7 @@ class Transform {
   mutable Quaternion worldRotation_{};
   mutable Vector3 worldScale_{1, 1, 1};
   mutable Affine localToWorld_;  // its origin is worldPosition_'s value
+  mutable bool matrixStale_ = true;  // localToWorld_'s axes, made on demand
   mutable bool inverseStale_ = true;
   mutable Affine worldToLocal_;
 };

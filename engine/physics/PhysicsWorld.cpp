@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CapsuleBoxCollision.h"
+#include "engine/physics/OneChildCompoundCollision.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
@@ -128,6 +129,7 @@ PhysicsWorld::PhysicsWorld()
       emptyShape_(std::make_unique<btEmptyShape>()) {
   filter_->world = this;
   CapsuleBoxCollision::Register(*dispatcher_);
+  OneChildCompoundCollision::Register(*dispatcher_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its gravity before every step
   // Only awake objects get new bounds each step; whatever the world moves by hand (static
@@ -730,6 +732,15 @@ float PhysicsWorld::QueryLength(Vector3 origin, float maxDistance) const {
 
 namespace {
 
+// Objects none of whose colliders could count are skipped before the costly narrow phase.
+bool MayCount(const btBroadphaseProxy* proxy, const std::function<bool(const ColliderEntry&)>& accept) {
+  const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (!p) return false;
+  if (!p->isBody) return accept(*static_cast<const ColliderEntry*>(p));
+  const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+  return std::any_of(solids.begin(), solids.end(), [&](const ColliderEntry* e) { return accept(*e); });
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   bool all = false;
@@ -769,9 +780,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   std::vector<ColliderEntry*> found;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayCount(proxy, accept); }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -787,14 +796,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   RaycastHit hit;
 
-  // Objects none of whose colliders could count are skipped before the costly narrow phase.
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!p) return false;
-    if (!p->isBody) return accept(*static_cast<const ColliderEntry*>(p));
-    const auto& solids = static_cast<const BodyEntry*>(p)->solids;
-    return std::any_of(solids.begin(), solids.end(), [&](const ColliderEntry* e) { return accept(*e); });
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayCount(proxy, accept); }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
