@@ -18,11 +18,20 @@ class CollisionListener {
  public:
   virtual ~CollisionListener() = default;
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) { hearsCollisionStay_ = false; }
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) { hearsTriggerStay_ = false; }
   virtual void OnTriggerExit(Collider& /*other*/) {}
+
+  // False once the default Stay callback has run: the world stops building Stay calls for a
+  // listener that does nothing with them (an override must not call the default).
+  bool HearsCollisionStay() const { return hearsCollisionStay_; }
+  bool HearsTriggerStay() const { return hearsTriggerStay_; }
+
+ private:
+  bool hearsCollisionStay_ = true;
+  bool hearsTriggerStay_ = true;
 };
 
 }  // namespace engine

@@ -635,28 +635,30 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
   return found;
 }
 
-void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object) {
+void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger) {
   const auto& listeners = cache.Of(object);
   if (listeners.empty()) return;
   for (const ListenerCache::Entry& found : listeners) {
+    const CollisionListener& l = *found.listener;
+    if (phase == ContactPhase::Stay && !(trigger ? l.HearsTriggerStay() : l.HearsCollisionStay())) continue;
     listening_.push_back({Ref<Component>(found.component), found.listener});
   }
 }
 
-bool PhysicsWorld::FindListeners(Collider& self) {
+bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigger) {
   listening_.clear();
   GameObject& own = self.gameObject();
   ColliderEntry* e = self.link_.entry;
   Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
   if (e) {
-    AddListeners(e->ownListeners, own);
-    if (bodyObject) AddListeners(e->bodyListeners, *bodyObject);
+    AddListeners(e->ownListeners, own, phase, trigger);
+    if (bodyObject) AddListeners(e->bodyListeners, *bodyObject, phase, trigger);
   } else {
     // A collider a callback has just disabled is no longer registered, yet hears this step out.
     ListenerCache uncached;
-    AddListeners(uncached, own);
-    if (bodyObject) AddListeners(uncached, *bodyObject);
+    AddListeners(uncached, own, phase, trigger);
+    if (bodyObject) AddListeners(uncached, *bodyObject, phase, trigger);
   }
   return !listening_.empty();
 }
@@ -665,7 +667,7 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
   if (!r.a || !r.b) return;
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
-      if (!FindListeners(self)) return;
+      if (!FindListeners(self, phase, true)) return;
       for (const ListenerCall& call : listening_) {
         if (!call.component || !other) continue;
         if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
@@ -679,7 +681,7 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
   }
   // The Collision is only built for a side that has someone listening.
   auto send = [&](Collider& self, Collider& other, Vector3 relativeVelocity, float normalSign) {
-    if (!FindListeners(self)) return;
+    if (!FindListeners(self, phase, false)) return;
     auto first = points.begin() + static_cast<std::ptrdiff_t>(r.firstPoint);
     Collision c{&other, other.attachedRigidbody(), relativeVelocity,
                 std::vector<ContactPoint>(first, first + static_cast<std::ptrdiff_t>(r.pointCount))};

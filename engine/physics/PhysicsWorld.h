@@ -137,8 +137,8 @@ class PhysicsWorld : public EngineSystem {
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint);
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
-  bool FindListeners(Collider& self);
-  void AddListeners(ListenerCache& cache, const GameObject& object);
+  bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
+  void AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger);
   float QueryLength(Vector3 origin, float maxDistance) const;
   std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                   int layerMask, bool queryTriggers);

@@ -14,7 +14,7 @@ class Listener : public Component, public CollisionListener {};
 // As large as a Listener, so the allocator may hand a destroyed Listener's memory to it.
 class Plain : public Component {
  public:
-  void* pad = nullptr;
+  unsigned char pad[sizeof(CollisionListener)]{};
 };
 
 std::vector<Component*> Found(ListenerCache& cache, const GameObject& object) {

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <map>
 
@@ -216,6 +218,45 @@ TEST_F(PhysicsWorldTest, TriggerReportsEnterStayAndExitToBothSides) {
   EXPECT_THAT(events, Contains("TriggerStay ball"));
   EXPECT_EQ(ballEvents.front(), "TriggerEnter gate");
   EXPECT_EQ(ballEvents.back(), "TriggerExit gate");
+}
+
+// Hears only the ends of a contact or a trigger, as most game scripts do.
+class EndsRecorder : public Component, public CollisionListener {
+ public:
+  explicit EndsRecorder(std::vector<std::string>* out) : out_(out) {}
+  void OnCollisionEnter(const Collision& c) override { out_->push_back("CollisionEnter " + c.gameObject().name()); }
+  void OnCollisionExit(const Collision& c) override { out_->push_back("CollisionExit " + c.gameObject().name()); }
+  void OnTriggerEnter(Collider& o) override { out_->push_back("TriggerEnter " + o.gameObject().name()); }
+  void OnTriggerExit(Collider& o) override { out_->push_back("TriggerExit " + o.gameObject().name()); }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+// A listener without Stay callbacks drops out of the Stay deliveries after the first, and keeps
+// hearing each contact's and trigger's start and end, as a listener beside it that has them does.
+TEST_F(PhysicsWorldTest, AListenerWithoutStayCallbacksStillHearsStartsAndEnds) {
+  Box("desk", {0, 0, 0}, {4, 1, 4});
+  GameObject* gate = Box("gate", {0, 2.5f, 0}, {1, 1, 1});
+  gate->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* ball = Ball("ball", {0, 4, 0});
+  std::vector<std::string> ends;
+  auto* quiet = ball->AddComponent<EndsRecorder>(&ends);
+  ball->AddComponent<ContactRecorder>(&events);
+  Steps(100);
+  Body(ball).SetVelocity({0, 6, 0});
+  Steps(100);
+
+  EXPECT_FALSE(quiet->HearsCollisionStay());
+  EXPECT_FALSE(quiet->HearsTriggerStay());
+  std::vector<std::string> startsAndEnds;
+  std::copy_if(events.begin(), events.end(), std::back_inserter(startsAndEnds),
+               [](const std::string& e) { return e.find("Stay") == std::string::npos; });
+  EXPECT_EQ(ends, startsAndEnds);
+  EXPECT_GE(std::count(ends.begin(), ends.end(), "TriggerExit gate"), 2);  // down through it, up and down again
+  EXPECT_GE(std::count(ends.begin(), ends.end(), "CollisionExit desk"), 1);
+  EXPECT_GT(std::count(events.begin(), events.end(), "CollisionStay desk"), 40);
+  EXPECT_THAT(events, Contains("TriggerStay gate"));
 }
 
 TEST_F(PhysicsWorldTest, ContactCallbacksNameTheOtherSideWithItsTagPointNormalAndSpeed) {
