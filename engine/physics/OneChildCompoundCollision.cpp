@@ -133,16 +133,16 @@ void OneChildCompoundCollision::processCollision(const btCollisionObjectWrapper*
   btVector3 childMin, childMax, otherMin, otherMax;
   shape.getChildShape(0)->getAabb(childPose, childMin, childMax);
   other->getCollisionShape()->getAabb(other->getWorldTransform(), otherMin, otherMax);
-  btVector3 reach(result->m_closestPointDistanceThreshold, result->m_closestPointDistanceThreshold,
-                  result->m_closestPointDistanceThreshold);
-  if (TestAabbAgainstAabb2(childMin - reach, childMax + reach, otherMin, otherMax)) {
-    if (!child_) MakeChild(compound, other, childPose);
-    btCollisionObjectWrapper child(compound, shape.getChildShape(0), compound->getCollisionObject(), childPose, -1, 0);
-    ChildInResult swap(*result, compound, &child);
-    child_->processCollision(&child, other, dispatchInfo, result);
+  // Registered for contacts only, which ask for no reach beyond the bounds: Bullet's two bounds
+  // tests are then one. Bounds apart, the child and its manifold go, as in Bullet.
+  if (!TestAabbAgainstAabb2(childMin, childMax, otherMin, otherMax)) {
+    DropChild();
+    return;
   }
-  // Bounds apart (without the query's reach): the child and its manifold go, as in Bullet.
-  if (child_ && !TestAabbAgainstAabb2(childMin, childMax, otherMin, otherMax)) DropChild();
+  if (!child_) MakeChild(compound, other, childPose);
+  btCollisionObjectWrapper child(compound, shape.getChildShape(0), compound->getCollisionObject(), childPose, -1, 0);
+  ChildInResult swap(*result, compound, &child);
+  child_->processCollision(&child, other, dispatchInfo, result);
 }
 
 btScalar OneChildCompoundCollision::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*,
