@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "BuildPaths.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <memory>

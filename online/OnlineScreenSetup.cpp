@@ -1,4 +1,5 @@
 #include "online/OnlineScreenSetup.h"
+#include "BuildPaths.h"
 
 #include <array>
 #include <functional>

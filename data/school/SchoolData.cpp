@@ -1,4 +1,5 @@
 #include "data/school/SchoolData.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,5 @@
 #include "engine/sprite/ArtLibrary.h"
+#include "BuildPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

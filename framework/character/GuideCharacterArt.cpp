@@ -1,4 +1,5 @@
 #include "framework/character/GuideCharacterArt.h"
+#include "BuildPaths.h"
 
 #include <filesystem>
 

@@ -1,4 +1,5 @@
 #include "framework/dialogs/HelpPageBook.h"
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

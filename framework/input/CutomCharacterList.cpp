@@ -1,4 +1,5 @@
 #include "framework/input/CutomCharacterList.h"
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,5 @@
 #include "online/map/OnlineJapanArt.h"
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,5 @@
 #include "data/GameDataSetup.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

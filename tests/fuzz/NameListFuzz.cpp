@@ -1,6 +1,7 @@
 // Name lists (assets/text): one damaged list among the shipped ones. A bad list is a
 // DataLoadError; a list that loads always gives names within the player-name limit.
 #include <fuzzer/FuzzedDataProvider.h>
+#include "BuildPaths.h"
 
 #include <array>
 #include <map>

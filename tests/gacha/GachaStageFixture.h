@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <string>

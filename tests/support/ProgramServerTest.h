@@ -2,6 +2,7 @@
 // The program as main() builds it, its data folder's settings naming the shared server. Each
 // frame waits a little so the server's answers come within the client's fixed-step watchdog.
 #include <chrono>
+#include "BuildPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>

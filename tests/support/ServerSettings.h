@@ -2,6 +2,7 @@
 // The settings file of the server the test command starts: its address, app id and master key.
 // Tests and benchmarks read it; the game never does.
 #include <cstdlib>
+#include "BuildPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include "BuildPaths.h"
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "BuildPaths.h"
 #include <string_view>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "data/catalogue/CatalogueLoader.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "data/dressing/CharaUniformTemplates.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "data/school/SchoolTeamStore.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClipLibrary.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

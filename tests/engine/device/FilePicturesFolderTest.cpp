@@ -1,4 +1,5 @@
 #include "engine/device/FilePicturesFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

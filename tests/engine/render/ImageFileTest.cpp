@@ -1,4 +1,5 @@
 #include "engine/render/ImageFile.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/render/RenderSystem.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "BuildPaths.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

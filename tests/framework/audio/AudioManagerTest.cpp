@@ -1,4 +1,5 @@
 #include "framework/audio/AudioManager.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "match/ball/BallTemplate.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
