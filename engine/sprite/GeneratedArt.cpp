@@ -144,21 +144,10 @@ Image GeneratedArt::Caption(std::string_view text, int fontSize, Color color, in
   TextLayout layout;
   layout.Build(RichText::Parse(text, fontSize), font, fontSize, 1.0f, TextAlignment::Center);
   Image fill = layout.Bake(font, 1.0f, color);
-  Image ink = layout.Bake(font, 1.0f, Ink());
-  // Inked copies of every glyph all around give the outline; the coloured text goes on top.
-  for (std::size_t i = 0; i < ink.rgba.size(); i += 4) {
-    Color c = Ink();
-    ink.rgba[i] = static_cast<uint8_t>(c.r * 255);
-    ink.rgba[i + 1] = static_cast<uint8_t>(c.g * 255);
-    ink.rgba[i + 2] = static_cast<uint8_t>(c.b * 255);
-  }
+  // Inked copies of every glyph all around give the outline (one right under the text even
+  // without one, which firms its soft edges); the coloured text goes on top.
   Image image = ImagePainter::Blank(fill.width + outline * 2, fill.height + outline * 2);
-  for (int dy = -outline; dy <= outline; ++dy) {
-    for (int dx = -outline; dx <= outline; ++dx) {
-      if (dx * dx + dy * dy > outline * outline + 1) continue;
-      ImagePainter::Composite(image, ink, outline + dx, outline + dy);
-    }
-  }
+  ImagePainter::Spread(image, fill, outline, outline, outline, Ink());
   ImagePainter::Composite(image, fill, outline, outline);
   return image;
 }
