@@ -172,10 +172,6 @@ std::optional<SpriteDefinition> ArtLibrary::LoadOverride(const std::string& name
   return Wrap(name, std::move(image), IsPanelName(name) ? SliceBorders{b, b, b, b} : SliceBorders{});
 }
 
-void ArtLibrary::Prepare(const std::vector<std::string>& names) {
-  for (const auto& name : names) Definition(name);
-}
-
 std::string ArtLibrary::CacheKey(const std::string& name) const {
   // The font shapes every text picture: a different font file (or version of it) is a new key.
   static const std::string font = [] {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
@@ -43,8 +42,6 @@ class ArtLibrary {
   const ArtCache& store() const { return store_; }
   // Everything the generated picture of `name` depends on, the painter's version first.
   std::string CacheKey(const std::string& name) const;
-  // Makes the named pictures now (outside the frame that first shows them).
-  void Prepare(const std::vector<std::string>& names);
 
   const TextEntry* TextFor(std::string_view name) const;
   void SetText(std::string name, TextEntry entry);

@@ -253,8 +253,10 @@ void ImagePainter::Spread(Image& image, const Image& source, int x, int y, int r
         if (dx * dx + dy * dy > radius * radius + 1) continue;
         int left = x + dx;
         int col1 = std::min(image.width, left + source.width);
+        // Most of a caption is empty: a clear pixel lets everything through and changes nothing.
         for (int col = std::max(0, left); col < col1; ++col) {
-          through[col] = (through[col] * (255u - in[(col - left) * 4 + 3]) + 127u) / 255u;
+          uint32_t a = in[(col - left) * 4 + 3];
+          if (a != 0) through[col] = (through[col] * (255u - a) + 127u) / 255u;
         }
         touched = true;
       }
