@@ -14,6 +14,7 @@
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/sprite/ArtLibrary.h"
 #include "framework/screens/SceneManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/team/MainCharacterManager.h"
@@ -98,9 +99,9 @@ bool Shown(SceneManager::SceneType type) {
 
 // The first match of a process with an empty data folder: a CPU-against-CPU single match of the
 // watching mode played to its end, one step a frame, every step timed on its own (CPU of the main
-// thread, and wall). Reports the worst step and how many steps passed 0.5 ms of CPU: what a
-// picture painted on first use inside the match would cost. It runs once: a second match in the
-// same process would find every picture made.
+// thread, and wall). Reports the worst step, how many steps passed 0.5 ms of CPU, and how many
+// pictures were made inside the match's steps rather than before it. It runs once: a second
+// match in the same process would find every picture made.
 void BM_FirstMatchWorstStep(benchmark::State& state) {
   std::string dir = (std::filesystem::temp_directory_path() / "quorvel-bench-first-match").string();
   std::filesystem::remove_all(dir);
@@ -115,7 +116,8 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
   SceneManager::Instance()->NextScene(SceneManager::SceneType::MAIN_GAME);
   for (int i = 0; i < 600 && !Shown(SceneManager::SceneType::MAIN_GAME); ++i) step();
   double worstCpu = 0.0, worstWall = 0.0;
-  int steps = 0, slow = 0;
+  int steps = 0, slow = 0, worstStep = 0;
+  std::size_t picturesBefore = engine::ArtLibrary::Default().pictureCount();
   for (auto _ : state) {
     auto over = [] {
       auto referee = MainGameManager::Instance();
@@ -129,6 +131,7 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
       step();
       double cpu = ThreadCpuSeconds() - cpu0;
       double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+      if (cpu > worstCpu) worstStep = steps;
       worstCpu = std::max(worstCpu, cpu);
       worstWall = std::max(worstWall, wall);
       slow += cpu > 0.5e-3 ? 1 : 0;
@@ -140,6 +143,10 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
   state.counters["worst_step_cpu_ms"] = worstCpu * 1e3;
   state.counters["worst_step_wall_ms"] = worstWall * 1e3;
   state.counters["steps_over_0.5ms_cpu"] = slow;
+  state.counters["worst_step_index"] = worstStep;
+  // Pictures the art library had to make (paint, or read from the cache) inside the match's steps.
+  state.counters["pictures_made_in_match"] =
+      static_cast<double>(engine::ArtLibrary::Default().pictureCount() - picturesBefore);
   program.reset();
 }
 BENCHMARK(BM_FirstMatchWorstStep)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -43,6 +43,9 @@ class ArtLibrary {
   // Everything the generated picture of `name` depends on, the painter's version first.
   std::string CacheKey(const std::string& name) const;
 
+  // How many pictures this library has made (or read) so far.
+  std::size_t pictureCount() const { return cache_.size(); }
+
   const TextEntry* TextFor(std::string_view name) const;
   void SetText(std::string name, TextEntry entry);
   // Reads a text table; false (and the table unchanged) when the file is unreadable or malformed.

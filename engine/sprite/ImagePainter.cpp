@@ -238,33 +238,55 @@ void ImagePainter::BlendCoverage(Image& image, const uint8_t* coverage, int widt
 }
 
 void ImagePainter::Spread(Image& image, const Image& source, int x, int y, int radius, Color color) {
+  if (radius < 0 || source.empty() || image.empty()) return;
   Rgba8 c(color);
-  // Each copy lets through (255 - its alpha) / 255 of what is under it, so what the copies
-  // together let through is the product: one multiply a copy, and one blend a pixel at the end.
-  std::vector<uint32_t> through(static_cast<std::size_t>(image.width));
+  // The copies sit at every |dx|, |dy| <= radius with dx² + dy² <= radius² + 1: at row offset dy,
+  // |dx| <= reach[|dy|].
+  std::vector<int> reach(static_cast<std::size_t>(radius) + 1);
+  for (int dy = 0; dy <= radius; ++dy) {
+    while (reach[dy] < radius && (reach[dy] + 1) * (reach[dy] + 1) + dy * dy <= radius * radius + 1) ++reach[dy];
+  }
+  // Each copy lets through (1 - its alpha) of what is under it, so the copies together let through
+  // the product. Row by row of the source, across[w] is the product over |dx| <= w (in the
+  // image's columns); a pixel's product then multiplies one across[reach[|dy|]] a row offset.
+  const int w = image.width;
+  const std::size_t rowSize = static_cast<std::size_t>(w);
+  const std::size_t widthSize = rowSize * source.height;
+  std::vector<float> across(widthSize * (radius + 1), 1.0f);
+  // One source row in the image's columns, `radius` more each side, 1 (clear) off the source.
+  std::vector<float> clear(rowSize + 2 * radius);
+  for (int row = 0; row < source.height; ++row) {
+    const uint8_t* in = source.Pixel(0, row);
+    std::fill(clear.begin(), clear.end(), 1.0f);
+    for (int col = std::max(-radius, x); col < std::min(w + radius, x + source.width); ++col) {
+      clear[col + radius] = 1.0f - in[(col - x) * 4 + 3] * (1.0f / 255.0f);
+    }
+    float* base = &across[row * rowSize];
+    std::copy(clear.begin() + radius, clear.begin() + radius + w, base);
+    for (int k = 1; k <= radius; ++k) {
+      const float* narrower = base + (k - 1) * widthSize;
+      float* wider = base + k * widthSize;
+      const float* left = clear.data() + radius - k;
+      const float* right = clear.data() + radius + k;
+      for (int col = 0; col < w; ++col) wider[col] = narrower[col] * left[col] * right[col];
+    }
+  }
+  std::vector<float> product(rowSize);
   for (int row = 0; row < image.height; ++row) {
-    std::fill(through.begin(), through.end(), 255u);
+    std::fill(product.begin(), product.end(), 1.0f);
     bool touched = false;
     for (int dy = -radius; dy <= radius; ++dy) {
       int sourceRow = row - y - dy;
       if (sourceRow < 0 || sourceRow >= source.height) continue;
-      const uint8_t* in = source.Pixel(0, sourceRow);
-      for (int dx = -radius; dx <= radius; ++dx) {
-        if (dx * dx + dy * dy > radius * radius + 1) continue;
-        int left = x + dx;
-        int col1 = std::min(image.width, left + source.width);
-        // Most of a caption is empty: a clear pixel lets everything through and changes nothing.
-        for (int col = std::max(0, left); col < col1; ++col) {
-          uint32_t a = in[(col - left) * 4 + 3];
-          if (a != 0) through[col] = (through[col] * (255u - a) + 127u) / 255u;
-        }
-        touched = true;
-      }
+      const float* factor = &across[sourceRow * rowSize + reach[std::abs(dy)] * widthSize];
+      for (int col = 0; col < w; ++col) product[col] *= factor[col];
+      touched = true;
     }
     if (!touched) continue;
     uint8_t* out = image.Pixel(0, row);
-    for (int col = 0; col < image.width; ++col) {
-      if (through[col] != 255u) Over(out + col * 4, c.r, c.g, c.b, (255u - through[col]) * c.a / 255u);
+    for (int col = 0; col < w; ++col) {
+      auto a = static_cast<uint32_t>((1.0f - product[col]) * c.a + 0.5f);
+      if (a != 0) Over(out + col * 4, c.r, c.g, c.b, a);
     }
   }
 }
