@@ -33,6 +33,7 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindowBackend.h"
+#include "engine/sprite/ArtLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
 #include "framework/input/CutomCharacterList.h"
@@ -143,6 +144,8 @@ Program::Program(const CommandLine& options) {
   headless_ = options.headless || NoDisplay();
   debug_ = options.debug;
   data_ = LoadData();
+  // Generated art is painted once per install, not once per start.
+  engine::ArtLibrary::Default().SetCacheDirectory(DataDir(options) + "/art-cache");
   prefsFile_ = DataDir(options) + "/preferences.sqlite";
   prefs_ = std::make_unique<engine::SqlitePreferenceStore>(prefsFile_);
   installedPrefs_ = std::make_unique<engine::PreferenceStore::Scoped>(*prefs_);

@@ -1,12 +1,31 @@
 #include "match_presentation/PresentationArt.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/sprite/Button.h"
 #include "framework/widgets/ButtonController.h"
+#include "match_presentation/banners/BannerTemplates.h"
 
 const engine::Color PresentationArt::kInk = engine::Color::FromBytes(58, 42, 34);
 
 std::shared_ptr<engine::SpriteCollection> PresentationArt::Collection() {
-  static std::shared_ptr<engine::SpriteCollection> collection = engine::SpriteCollection::FromArt("match_ui", {});
+  // What the match first shows once under way (banners, the point digits, the pass countdown,
+  // the result panel) is made with the collection, when the match screen is built, so that no
+  // match step paints (or reads) a picture.
+  static std::shared_ptr<engine::SpriteCollection> collection = [] {
+    std::vector<std::string> names = BannerTemplates::Letterings();
+    for (int digit = 0; digit <= 9; ++digit) {
+      names.push_back("point_" + std::to_string(digit));
+      names.push_back("point_" + std::to_string(digit) + "_gold");
+    }
+    for (int count = 0; count <= 3; ++count) names.push_back("text_five_pass_" + std::to_string(count));
+    for (const char* name : {"result_dim_fade", "result_panel", "score_table_panel", "score_slash", "set_shade",
+                             "result_button_base"}) {
+      names.push_back(name);
+    }
+    return engine::SpriteCollection::FromArt("match_ui", names);
+  }();
   return collection;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -172,41 +173,69 @@ std::optional<SpriteDefinition> ArtLibrary::LoadOverride(const std::string& name
   return Wrap(name, std::move(image), IsPanelName(name) ? SliceBorders{b, b, b, b} : SliceBorders{});
 }
 
+std::string ArtLibrary::CacheKey(const std::string& name) const {
+  // The font shapes every text picture: a different font file (or version of it) is a new key.
+  static const std::string font = [] {
+    std::error_code error;
+    auto size = std::filesystem::file_size(QUORVEL_JAPANESE_FONT, error);
+    return std::string(QUORVEL_JAPANESE_FONT) + ":" + std::to_string(error ? 0 : size);
+  }();
+  std::string key = "v" + std::to_string(ArtCache::kPainterVersion) + "\n" + font + "\n" + name;
+  if (const TextEntry* entry = TextFor(name)) {
+    key += "\n" + entry->text + "\n" + entry->style + "\n" + std::to_string(entry->size);
+    if (entry->color) {
+      key += "\n" + std::to_string(entry->color->r) + "," + std::to_string(entry->color->g) + "," +
+             std::to_string(entry->color->b) + "," + std::to_string(entry->color->a);
+    }
+  }
+  return key;
+}
+
 SpriteDefinition ArtLibrary::Make(const std::string& name) {
   if (auto file = LoadOverride(name)) return *file;
+  std::string key = CacheKey(name);
+  std::optional<ArtCache::Entry> kept = store_.Load(key);
+  if (!kept) {
+    kept = Paint(name);
+    store_.Store(key, *kept);
+  }
+  return Wrap(name, std::move(kept->image), kept->borders);
+}
+
+ArtCache::Entry ArtLibrary::Paint(const std::string& name) const {
   uint32_t hash = GeneratedArt::Hash(name);
   Color tint = GeneratedArt::PaletteColor(hash);
   if (const TextEntry* entry = TextFor(name)) {
     int size = entry->size > 0 ? entry->size : 40;
     if (entry->style == "button" || (entry->style.empty() && StartsWith(name, "btn_"))) {
-      return Wrap(name, GeneratedArt::Button(std::max(240, size * 6), std::max(96, size * 2 + 16), entry->color.value_or(tint), entry->text));
+      return {GeneratedArt::Button(std::max(240, size * 6), std::max(96, size * 2 + 16), entry->color.value_or(tint), entry->text), {}};
     }
-    if (entry->style == "banner") return Wrap(name, GeneratedArt::Banner(entry->text, size, entry->color.value_or(tint)));
-    if (entry->style == "bubble") return Wrap(name, GeneratedArt::Bubble(entry->text, size, entry->color.value_or(tint)));
+    if (entry->style == "banner") return {GeneratedArt::Banner(entry->text, size, entry->color.value_or(tint)), {}};
+    if (entry->style == "bubble") return {GeneratedArt::Bubble(entry->text, size, entry->color.value_or(tint)), {}};
     int outline = entry->style == "plain" ? 0 : 3;
-    return Wrap(name, GeneratedArt::Caption(entry->text, size, entry->color.value_or(Color::white()), outline));
+    return {GeneratedArt::Caption(entry->text, size, entry->color.value_or(Color::white()), outline), {}};
   }
   if (auto digit = DigitOf(name)) {
     Color color = Contains(name, "gold") ? Color::FromBytes(255, 205, 60) : Color::white();
-    return Wrap(name, GeneratedArt::Caption(*digit, 72, color, 4));
+    return {GeneratedArt::Caption(*digit, 72, color, 4), {}};
   }
   if (IsFlatName(name)) {
     Color color = name == "black" || Contains(name, "shade") ? Color::black() : Color::white();
-    return Wrap(name, GeneratedArt::Flat(16, 16, color), SliceBorders{4, 4, 4, 4});
+    return {GeneratedArt::Flat(16, 16, color), SliceBorders{4, 4, 4, 4}};
   }
   if (StartsWith(name, "btn_") || Contains(name, "button")) {
-    return Wrap(name, GeneratedArt::Button(240, 96, tint, ""), SliceBorders{44, 44, 40, 48});
+    return {GeneratedArt::Button(240, 96, tint, ""), SliceBorders{44, 44, 40, 48}};
   }
   if (IsPanelName(name)) {
     // Light, paper-like panels so text on them stays legible.
     Color paper = Color::Lerp(tint, Color::white(), 0.75f);
-    return Wrap(name, GeneratedArt::Panel(128, 128, 28, paper), SliceBorders{36, 36, 36, 36});
+    return {GeneratedArt::Panel(128, 128, 28, paper), SliceBorders{36, 36, 36, 36}};
   }
   GeneratedArt::Icon icon = IconFor(name, hash);
-  if (IsBadgeName(name)) return Wrap(name, GeneratedArt::Badge(96, tint, icon));
+  if (IsBadgeName(name)) return {GeneratedArt::Badge(96, tint, icon), {}};
   Image tile = GeneratedArt::Panel(128, 128, 28, tint);
   GeneratedArt::DrawIcon(tile, icon, 64, 64, 48, Color::white());
-  return Wrap(name, std::move(tile), SliceBorders{36, 36, 36, 36});
+  return {std::move(tile), SliceBorders{36, 36, 36, 36}};
 }
 
 }  // namespace engine

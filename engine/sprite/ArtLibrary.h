@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
+#include "engine/sprite/ArtCache.h"
 #include "engine/sprite/SpriteCollection.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace engine {
 // in the text table (sprite_texts.json: name → text, or name → {"text", "color", "size",
 // "style"}) are drawn as that text; "btn_" names as buttons, panel-like names as sliceable
 // panels, "num_"/"point_" digits as digits, icon-like names as round badges. The same name
-// always gives the same picture; pictures are made once and shared.
+// always gives the same picture; pictures are made once and shared, and with a cache folder
+// painted once across runs.
 class ArtLibrary {
  public:
   struct TextEntry {
@@ -35,6 +37,15 @@ class ArtLibrary {
   const SpriteDefinition& Definition(std::string_view name);
   std::shared_ptr<const Image> Picture(std::string_view name) { return Definition(name).image; }
 
+  // Where generated pictures are kept between runs (the user's data folder); empty: nowhere.
+  void SetCacheDirectory(std::string directory) { store_ = ArtCache(std::move(directory)); }
+  const ArtCache& store() const { return store_; }
+  // Everything the generated picture of `name` depends on, the painter's version first.
+  std::string CacheKey(const std::string& name) const;
+
+  // How many pictures this library has made (or read) so far.
+  std::size_t pictureCount() const { return cache_.size(); }
+
   const TextEntry* TextFor(std::string_view name) const;
   void SetText(std::string name, TextEntry entry);
   // Reads a text table; false (and the table unchanged) when the file is unreadable or malformed.
@@ -46,11 +57,13 @@ class ArtLibrary {
 
  private:
   SpriteDefinition Make(const std::string& name);
+  ArtCache::Entry Paint(const std::string& name) const;
   std::optional<SpriteDefinition> LoadOverride(const std::string& name) const;
 
   std::string directory_;
   std::map<std::string, TextEntry, std::less<>> texts_;
   std::map<std::string, SpriteDefinition, std::less<>> cache_;
+  ArtCache store_;
 };
 
 }  // namespace engine

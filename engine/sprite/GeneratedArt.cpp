@@ -17,6 +17,18 @@ constexpr float kPi = 3.14159265f;
 Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color Lighter(Color c, float f) { return Color::Lerp(c, Color::white().WithAlpha(c.a), f); }
 
+TextLayout CaptionLayout(std::string_view text, int fontSize) {
+  TextLayout layout;
+  layout.Build(RichText::Parse(text, fontSize), Font::Default(), fontSize, 1.0f, TextAlignment::Center);
+  return layout;
+}
+
+// The width Caption's picture will have, without painting it: the baked text's, plus the outline.
+int CaptionWidth(std::string_view text, int fontSize, int outline) {
+  TextLayout layout = CaptionLayout(text, fontSize);
+  return std::max(1, static_cast<int>(std::ceil(layout.width() * layout.FitScale(1.0f))) + 2) + outline * 2;
+}
+
 }  // namespace
 
 uint32_t GeneratedArt::Hash(std::string_view name) {
@@ -69,12 +81,9 @@ Image GeneratedArt::Button(int width, int height, Color fill, std::string_view l
                                 Color(1, 1, 1, 0.4f));
   if (!label.empty()) {
     int fontSize = std::max(12, static_cast<int>(h * 0.42f));
+    // Long labels shrink to fit the face: measured at each size, painted at the last.
+    while (CaptionWidth(label, fontSize, 3) > width - 24 && fontSize > 12) fontSize -= 2;
     Image text = Caption(label, fontSize, Color::white(), 3);
-    // Long labels shrink to fit the face.
-    while (text.width > width - 24 && fontSize > 12) {
-      fontSize -= 2;
-      text = Caption(label, fontSize, Color::white(), 3);
-    }
     ImagePainter::Composite(image, text, (width - text.width) / 2, (height - 10 - text.height) / 2);
   }
   return image;
@@ -140,25 +149,11 @@ void GeneratedArt::DrawIcon(Image& image, Icon icon, float cx, float cy, float s
 }
 
 Image GeneratedArt::Caption(std::string_view text, int fontSize, Color color, int outline) {
-  Font& font = Font::Default();
-  TextLayout layout;
-  layout.Build(RichText::Parse(text, fontSize), font, fontSize, 1.0f, TextAlignment::Center);
-  Image fill = layout.Bake(font, 1.0f, color);
-  Image ink = layout.Bake(font, 1.0f, Ink());
-  // Inked copies of every glyph all around give the outline; the coloured text goes on top.
-  for (std::size_t i = 0; i < ink.rgba.size(); i += 4) {
-    Color c = Ink();
-    ink.rgba[i] = static_cast<uint8_t>(c.r * 255);
-    ink.rgba[i + 1] = static_cast<uint8_t>(c.g * 255);
-    ink.rgba[i + 2] = static_cast<uint8_t>(c.b * 255);
-  }
+  Image fill = CaptionLayout(text, fontSize).Bake(Font::Default(), 1.0f, color);
+  // Inked copies of every glyph all around give the outline (one right under the text even
+  // without one, which firms its soft edges); the coloured text goes on top.
   Image image = ImagePainter::Blank(fill.width + outline * 2, fill.height + outline * 2);
-  for (int dy = -outline; dy <= outline; ++dy) {
-    for (int dx = -outline; dx <= outline; ++dx) {
-      if (dx * dx + dy * dy > outline * outline + 1) continue;
-      ImagePainter::Composite(image, ink, outline + dx, outline + dy);
-    }
-  }
+  ImagePainter::Spread(image, fill, outline, outline, outline, Ink());
   ImagePainter::Composite(image, fill, outline, outline);
   return image;
 }

@@ -29,6 +29,9 @@ class ImagePainter {
   // Blends an alpha coverage bitmap in `color` with its top-left corner at (x, y).
   static void BlendCoverage(Image& image, const uint8_t* coverage, int width, int height, int x, int y, Color color);
   static void BlendPixel(Image& image, int x, int y, Color color, float coverage);
+  // `source`'s alpha in `color` laid "over" at every offset within `radius` of (x, y), as that
+  // many composites of it would (an outline around text), in one pass.
+  static void Spread(Image& image, const Image& source, int x, int y, int radius, Color color);
   // `source` "over" the image with its top-left at (x, y).
   static void Composite(Image& image, const Image& source, int x, int y);
 };

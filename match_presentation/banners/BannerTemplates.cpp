@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kOrder = PresentationArt::BANNER_ORDER;
 
+// The letterings, one sprite name each; the set banners add the set's number to theirs.
+constexpr const char* kKickOff = "text_kick_off";
+constexpr const char* kSetStart = "text_set_start_";
+constexpr const char* kMatchPoint = "text_match_point";
+constexpr const char* kSetPoint = "text_set_point";
+constexpr const char* kOut = "text_out";
+constexpr const char* kSetEnd = "text_set_end_";
+constexpr const char* kGameSet = "text_game_set";
+constexpr const char* kFourHits = "text_four_hits";
+constexpr const char* kOutOfBounds = "text_out_of_bounds";
+constexpr const char* kPerfectSet = "text_perfect_set";
+constexpr const char* kWin = "text_win";
+constexpr const char* kLose = "text_lose";
+constexpr const char* kPerfectGame = "text_perfect_game";
+
 // The anchor off to the right, with one lettering per sprite name.
 template <class Banner>
 Banner* Build(engine::GameObject& root, const std::vector<std::string>& letterings) {
@@ -75,20 +90,33 @@ void BuildSuperShoot(engine::GameObject& root) {
 }  // namespace
 
 void BannerTemplates::Register(engine::TemplateRegistry& templates) {
-  RegisterBanner<KickOffEffect>(templates, "KickOffEffect", "text_kick_off");
-  RegisterSetBanner<StartSetEffect>(templates, "StartSetEffect", "text_set_start_");
-  RegisterBanner<TextEffect>(templates, "MatchPointEffect", "text_match_point");
-  RegisterBanner<TextEffect>(templates, "SetPointEffect", "text_set_point");
-  RegisterBanner<OutEffect>(templates, "OutEffect", "text_out");
-  RegisterSetBanner<EndSetEffect>(templates, "EndSetEffect", "text_set_end_");
-  RegisterBanner<EndGameEffect>(templates, "EndGameEffect", "text_game_set");
-  RegisterStill(templates, "FourHitsEffect", "text_four_hits", VIOLATION_LIFE_TIME);
-  RegisterStill(templates, "OutOfBoundsEffect", "text_out_of_bounds", VIOLATION_LIFE_TIME);
+  RegisterBanner<KickOffEffect>(templates, "KickOffEffect", kKickOff);
+  RegisterSetBanner<StartSetEffect>(templates, "StartSetEffect", kSetStart);
+  RegisterBanner<TextEffect>(templates, "MatchPointEffect", kMatchPoint);
+  RegisterBanner<TextEffect>(templates, "SetPointEffect", kSetPoint);
+  RegisterBanner<OutEffect>(templates, "OutEffect", kOut);
+  RegisterSetBanner<EndSetEffect>(templates, "EndSetEffect", kSetEnd);
+  RegisterBanner<EndGameEffect>(templates, "EndGameEffect", kGameSet);
+  RegisterStill(templates, "FourHitsEffect", kFourHits, VIOLATION_LIFE_TIME);
+  RegisterStill(templates, "OutOfBoundsEffect", kOutOfBounds, VIOLATION_LIFE_TIME);
   templates.Register("PerfectSetEffect", [](engine::GameObject& root) {
-    Build<PerfectSetEffect>(root, {"text_perfect_set"})->SetDelay(2.0f);
+    Build<PerfectSetEffect>(root, {kPerfectSet})->SetDelay(2.0f);
   });
   templates.Register("Effect/SuperShootEffect", BuildSuperShoot);
-  RegisterProduction(templates, "WinEffect", "text_win");
-  RegisterProduction(templates, "LoseEffect", "text_lose");
-  RegisterProduction(templates, "PerfectResultEffect", "text_perfect_game");
+  RegisterProduction(templates, "WinEffect", kWin);
+  RegisterProduction(templates, "LoseEffect", kLose);
+  RegisterProduction(templates, "PerfectResultEffect", kPerfectGame);
+}
+
+const std::vector<std::string>& BannerTemplates::Letterings() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = {kKickOff, kMatchPoint, kSetPoint, kOut,  kGameSet,    kFourHits,
+                                    kOutOfBounds, kPerfectSet, kWin,  kLose, kPerfectGame};
+    for (int set = 0; set < SET_COUNT; ++set) {
+      all.push_back(kSetStart + std::to_string(set));
+      all.push_back(kSetEnd + std::to_string(set));
+    }
+    return all;
+  }();
+  return names;
 }

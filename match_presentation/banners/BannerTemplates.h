@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace engine {
 class TemplateRegistry;
@@ -16,4 +18,6 @@ class BannerTemplates {
   static constexpr float VIOLATION_LIFE_TIME = 2.75f;
 
   static void Register(engine::TemplateRegistry& templates);
+  // The sprite names of every lettering the templates show, so they can be made before a match.
+  static const std::vector<std::string>& Letterings();
 };

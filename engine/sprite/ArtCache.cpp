@@ -1,0 +1,129 @@
+#include "engine/sprite/ArtCache.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr char kMagic[4] = {'Q', 'A', 'R', 'T'};
+// Bigger than any picture the art library paints; a larger size field is damage.
+constexpr int kMaxSide = 4096;
+constexpr uint32_t kMaxKey = 4096;
+
+struct Header {
+  char magic[4];
+  uint32_t version;
+  uint32_t keySize;
+  int32_t width;
+  int32_t height;
+  float borders[4];
+  uint64_t checksum;
+};
+
+uint64_t Fnv(std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : text) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+ArtCache::ArtCache(std::string directory) : directory_(std::move(directory)) {}
+
+uint64_t ArtCache::Checksum(const uint8_t* data, std::size_t size) {
+  // FNV-1a over 64-bit words (then the tail bytes): eight times fewer steps than bytewise.
+  uint64_t h = 1469598103934665603ull;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return h;
+}
+
+std::string ArtCache::PathFor(std::string_view key) const {
+  char name[24];
+  std::snprintf(name, sizeof(name), "%016llx.art", static_cast<unsigned long long>(Fnv(key)));
+  return directory_ + "/" + name;
+}
+
+std::optional<ArtCache::Entry> ArtCache::Load(std::string_view key) const {
+  if (directory_.empty()) return std::nullopt;
+  std::string path = PathFor(key);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  Header h{};
+  std::string storedKey;
+  Entry entry;
+  bool ok = std::fread(&h, sizeof(h), 1, file) == 1 && std::memcmp(h.magic, kMagic, 4) == 0 &&
+            h.version == kPainterVersion && h.keySize == key.size() && h.keySize <= kMaxKey && h.width > 0 &&
+            h.height > 0 && h.width <= kMaxSide && h.height <= kMaxSide;
+  if (ok) {
+    storedKey.resize(h.keySize);
+    ok = std::fread(storedKey.data(), 1, storedKey.size(), file) == storedKey.size() && storedKey == key;
+  }
+  if (ok) {
+    entry.image.width = h.width;
+    entry.image.height = h.height;
+    entry.image.rgba.resize(static_cast<std::size_t>(h.width) * h.height * 4);
+    ok = std::fread(entry.image.rgba.data(), 1, entry.image.rgba.size(), file) == entry.image.rgba.size() &&
+         std::fgetc(file) == EOF && Checksum(entry.image.rgba.data(), entry.image.rgba.size()) == h.checksum;
+  }
+  std::fclose(file);
+  if (!ok) {
+    // Another key with the same file name is a miss, not damage; the file is simply replaced.
+    if (storedKey.empty() || storedKey == key) Log::Write("ArtLibrary", "repainting a stale or damaged picture " + path);
+    return std::nullopt;
+  }
+  entry.borders = {h.borders[0], h.borders[1], h.borders[2], h.borders[3]};
+  return entry;
+}
+
+bool ArtCache::Store(std::string_view key, const Entry& entry) const {
+  if (directory_.empty() || key.size() > kMaxKey || entry.image.empty() || entry.image.width > kMaxSide ||
+      entry.image.height > kMaxSide) {
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(directory_, error);
+  Header h{};
+  std::memcpy(h.magic, kMagic, 4);
+  h.version = kPainterVersion;
+  h.keySize = static_cast<uint32_t>(key.size());
+  h.width = entry.image.width;
+  h.height = entry.image.height;
+  h.borders[0] = entry.borders.left;
+  h.borders[1] = entry.borders.right;
+  h.borders[2] = entry.borders.top;
+  h.borders[3] = entry.borders.bottom;
+  h.checksum = Checksum(entry.image.rgba.data(), entry.image.rgba.size());
+  std::string path = PathFor(key);
+  // Per process, so two runs storing the same picture never write into one file.
+  std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(&h, sizeof(h), 1, file) == 1 && std::fwrite(key.data(), 1, key.size(), file) == key.size() &&
+            std::fwrite(entry.image.rgba.data(), 1, entry.image.rgba.size(), file) == entry.image.rgba.size();
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) std::filesystem::rename(temporary, path, error);
+  if (!ok || error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/sprite/ArtCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/sprite/ArtLibrary.h"
+
+namespace engine {
+namespace {
+
+std::string TempDir(const std::string& name) {
+  auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / name;
+  std::filesystem::remove_all(dir);
+  return dir.string();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(ArtCache, AStoredPictureComesBackWithItsBordersUnderItsKeyOnly) {
+  ArtCache cache(TempDir("art_cache_roundtrip"));
+  ArtCache::Entry entry{Image(3, 2, Color::red()), SliceBorders{1, 2, 3, 4}};
+  entry.image.Pixel(1, 1)[3] = 7;
+  ASSERT_TRUE(cache.Store("v1\nbtn_a", entry));
+  auto back = cache.Load("v1\nbtn_a");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->image.width, 3);
+  EXPECT_EQ(back->image.rgba, entry.image.rgba);
+  EXPECT_EQ(back->borders, entry.borders);
+  EXPECT_FALSE(cache.Load("v1\nbtn_b"));
+  EXPECT_FALSE(ArtCache("").Load("v1\nbtn_a")) << "no folder keeps nothing";
+  EXPECT_FALSE(ArtCache("").Store("v1\nbtn_a", entry));
+}
+
+TEST(ArtLibrary, ACachedPictureIsThePaintedOneAndDamageIsRepainted) {
+  std::string dir = TempDir("art_cache_library");
+  ArtLibrary painted("");
+  painted.SetText("caption_hello", {"こんにちは", std::nullopt, 32, "banner"});
+  const char* names[] = {"caption_hello", "dialog_frame", "icon_star"};
+  ArtLibrary first("");
+  first.SetText("caption_hello", {"こんにちは", std::nullopt, 32, "banner"});
+  first.SetCacheDirectory(dir);
+  for (const char* name : names) first.Picture(name);
+  std::vector<std::filesystem::path> files;
+  std::vector<std::string> good;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) files.push_back(f.path());
+  ASSERT_EQ(files.size(), 3u) << "one file a picture, no temporaries left";
+  for (const auto& f : files) good.push_back(ReadAll(f.string()));
+
+  // Every file damaged a different way: flipped pixel, cut short, an older painter's version.
+  std::vector<std::function<std::string(std::string)>> damage = {
+      [](std::string b) { b[b.size() - 5] ^= 0x40; return b; },
+      [](std::string b) { return b.substr(0, b.size() / 2); },
+      [](std::string b) { b[4] = static_cast<char>(b[4] + 1); return b; },
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) WriteAll(files[i].string(), damage[i](ReadAll(files[i].string())));
+
+  for (int run = 0; run < 2; ++run) {
+    ArtLibrary again("");
+    again.SetText("caption_hello", {"こんにちは", std::nullopt, 32, "banner"});
+    again.SetCacheDirectory(dir);
+    for (const char* name : names) {
+      SCOPED_TRACE(std::string(name) + " run " + std::to_string(run));
+      const SpriteDefinition& d = again.Definition(name);
+      const SpriteDefinition& fresh = painted.Definition(name);
+      EXPECT_EQ(d.image->rgba, fresh.image->rgba);
+      EXPECT_EQ(d.borders, fresh.borders);
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadAll(files[i].string()), good[i]) << "stored afresh";
+
+  // What is stored is what a later run shows: the cache is read, not repainted.
+  ArtCache::Entry marked{Image(2, 2, Color::green()), SliceBorders{5, 5, 5, 5}};
+  ASSERT_TRUE(first.store().Store(first.CacheKey("dialog_frame"), marked));
+  ArtLibrary reader("");
+  reader.SetCacheDirectory(dir);
+  EXPECT_EQ(reader.Picture("dialog_frame")->rgba, marked.image.rgba);
+  EXPECT_EQ(reader.Definition("dialog_frame").borders, marked.borders);
+
+  // A different text is a different picture, never the stored one.
+  ArtLibrary changed("");
+  changed.SetText("caption_hello", {"さようなら", std::nullopt, 32, "banner"});
+  changed.SetCacheDirectory(dir);
+  EXPECT_NE(changed.Picture("caption_hello")->rgba, painted.Picture("caption_hello")->rgba);
+}
+
+}  // namespace
+}  // namespace engine
