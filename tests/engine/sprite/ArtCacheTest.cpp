@@ -1,4 +1,5 @@
 #include "engine/sprite/ArtCache.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
