@@ -34,6 +34,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
+#include "framework/dialogs/ToastManager.h"
 #include "framework/input/CutomCharacterList.h"
 #include "gacha/GachaSetup.h"
 #include "match/screen/MatchSetup.h"
@@ -63,6 +64,7 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;
 constexpr int kDesignWidth = 750;
 constexpr int kDesignHeight = 1334;
+constexpr const char* kLinkFailedText = "リンクを開けませんでした";
 
 std::string DataDir(const CommandLine& options) {
   if (!options.dataDir.empty()) return options.dataDir;
@@ -150,6 +152,10 @@ Program::Program(const CommandLine& options) {
   deviceOptions.headless = headless_;
   deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
+  // A link button that cannot reach a browser says so instead of doing nothing.
+  devices_->urlOpener().SetFailureListener([](std::string_view) {
+    if (auto toast = ToastManager::Instance()) toast->ShowToast(kLinkFailedText);
+  });
   // The embedded store unless the data folder's datastore.json or the environment names a server.
   dataStore_ = MakeCloudDataStore(engine::DataStoreSettings::Load(DataDir(options) + "/datastore.json"), DataDir(options));
   engine::DataStore::Install(dataStore_.get());

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: scripts/build.sh [release|asan|debug]
+# Configures and builds one build tree: scripts/build.sh [release|asan|debug] [target...]
+# With targets named, only those and what they need are built (scripts/play.sh builds the game alone).
 # The sanitizer tree is built with clang, with the fuzz harnesses; the others with the default
 # compiler (gcc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
+shift || true
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
@@ -17,4 +19,8 @@ if [ "$kind" = asan ] && [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_C
   rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+if [ $# -gt 0 ]; then
+  cmake --build "$dir" --target "$@"
+else
+  cmake --build "$dir"
+fi

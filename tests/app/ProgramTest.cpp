@@ -28,6 +28,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/TextMesh.h"
+#include "framework/dialogs/ToastManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "framework/core/FrameworkHooks.h"
@@ -67,6 +68,17 @@ TEST_F(ProgramTest, EveryResidentIsPresentOnceAndTheAllowedSetIsLoaded) {
   // The splash's residents survived its scene; nothing of the splash itself did.
   EXPECT_EQ(engine::GameObject::Find("Scene_Blank"), nullptr);
   EXPECT_FALSE(DebugManager::IsDebugOn());
+}
+
+TEST_F(ProgramTest, ALinkThatCannotBeOpenedSaysSoOnScreen) {
+  Launch();
+  auto toast = ToastManager::Instance();
+  ASSERT_TRUE(toast) << "the toast service is a resident";
+  EXPECT_FALSE(program->devices().urlOpener().Open("javascript:alert(1)"));
+  ASSERT_EQ(toast->TextList().size(), 1u);
+  EXPECT_EQ(toast->TextList().front(), "リンクを開けませんでした");
+  Step(30);
+  EXPECT_GT(toast->mToastText->color().a, 0.0f) << "the strip fades in";
 }
 
 TEST_F(ProgramTest, TheDebugSwitchTurnsOnOnlyInTheToolsBuild) {

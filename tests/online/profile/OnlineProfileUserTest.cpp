@@ -4,6 +4,7 @@
 
 #include "engine/sprite/FontMaterialRenderer.h"
 #include "engine/sprite/TextMesh.h"
+#include "online/profile/InputCheck.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "tests/online/ProfileFixture.h"
 
@@ -36,6 +37,15 @@ TEST_F(OnlineProfileUserTest, TheFoundingYearReadsAsTheDigitsTypedAndTheLastWhol
   Type("-");
   Form().SetMyData();
   EXPECT_EQ(My().foundationDay, 1990) << "an emptied field sends the last number";
+}
+
+TEST_F(OnlineProfileUserTest, TheWordFilterSitsBesideTheYearFieldAndRunsOnItsEdits) {
+  auto* filter = Form().textfoundationDay->gameObject().GetComponent<InputCheck>();
+  ASSERT_TRUE(filter);
+  EXPECT_EQ(filter->text.get(), Form().textfoundationDay.get());
+  Type("-2001");
+  EXPECT_EQ(Form().textfoundationDay->text(), "2001") << "an edit through the filter keeps the digits";
+  EXPECT_EQ(Form().workFoundationDay, 2001);
 }
 
 TEST_F(OnlineProfileUserTest, TheTypedYearReachesItsKeyWhenTheFormIsDisabled) {
