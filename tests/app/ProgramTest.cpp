@@ -125,10 +125,14 @@ TEST_F(ProgramTest, ANameFieldOpensItsKeyboardOnATapAndKeepsAllowedCharacters) {
   Tap(ScreenPoint(0, 200));
   auto keyboard = engine::TouchScreenKeyboard::Visible();
   ASSERT_TRUE(keyboard);
-  keyboard->Type("はなこ😀");
+  keyboard->Type("はな");
+  Step();
+  EXPECT_EQ(field->inputText->text(), "はな|") << "what is typed shows at once, with a caret";
+  keyboard->Type("こ😀");
   keyboard->Confirm();
   Step(2);
   EXPECT_EQ(done, "はなこ");
+  EXPECT_EQ(field->inputText->text(), "はなこ") << "the cleaned name replaces it, without the caret";
 }
 
 TEST_F(ProgramTest, ATournamentWithBothSidesInOneUniformChangesTheOpponents) {
