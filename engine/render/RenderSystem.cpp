@@ -137,6 +137,10 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
     case CameraClearFlags::Nothing:
       break;
   }
+  if (camera.orthographic()) {
+    DrawLayered(rasterizer, camera);
+    return;
+  }
   DrawMeshes(rasterizer, camera);
   DrawDrawables(rasterizer, camera);
 }
@@ -172,6 +176,71 @@ void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
   });
   FrameCanvas canvas(rasterizer, camera);
   for (const Entry& e : entries) e.drawable->Draw(canvas);
+}
+
+namespace {
+
+// Depth on a fine grid, so objects on one plane tie exactly despite rounding and their sorting
+// order decides.
+float DepthKey(const CameraView& view, const GameObject& object) {
+  return std::round(view.ToCameraSpace(object.transform().position()).z * 1e4f);
+}
+
+// The picture a model hangs under: the nearest ancestor carrying a drawable.
+const GameObject* BaseOf(const GameObject& object) {
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    if (t->gameObject().GetComponent<Drawable>()) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RenderSystem::DrawLayered(Rasterizer& rasterizer, const Camera& camera) {
+  struct Entry {
+    Drawable* drawable;
+    MeshRenderer* mesh;
+    float depth;
+    int order;
+  };
+  CameraView view = rasterizer.view();
+  std::vector<Entry> entries;
+  for (Drawable* d : Registry<Drawable>()) {
+    GameObject& object = d->drawableObject();
+    if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
+    entries.push_back({d, nullptr, DepthKey(view, object), d->sortingOrder()});
+  }
+  for (MeshRenderer* r : Registry<MeshRenderer>()) {
+    GameObject& object = r->gameObject();
+    if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
+    const GameObject* base = BaseOf(object);
+    const Drawable* picture = base ? base->GetComponent<Drawable>() : nullptr;
+    entries.push_back({nullptr, r, DepthKey(view, base ? *base : object), picture ? picture->sortingOrder() : 0});
+  }
+  // Far to near, then by order; a model after the pictures it ties with.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.order != b.order) return a.order < b.order;
+    return !a.mesh && b.mesh;
+  });
+  FrameCanvas canvas(rasterizer, camera);
+  std::vector<MeshRenderer*> batch;
+  auto flush = [&] {
+    if (batch.empty()) return;
+    MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(batch);
+    batch.clear();
+    // What is sorted after the models draws over them, nearer or not.
+    rasterizer.ClearDepth();
+  };
+  for (const Entry& e : entries) {
+    if (e.mesh) {
+      batch.push_back(e.mesh);
+      continue;
+    }
+    flush();
+    e.drawable->Draw(canvas);
+  }
+  flush();
 }
 
 }  // namespace engine

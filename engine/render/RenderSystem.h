@@ -24,6 +24,9 @@ class ThreadPool;
 // far to near), then the drawables it sees (far to near by camera depth, then sorting order).
 // Cameras drawn later paint over earlier ones, so an interface camera of higher depth that
 // clears only depth lies over the 3D view.
+// An orthographic camera (the interface) draws its meshes in the same order as its pictures: a
+// model stands just above the nearest picture it hangs under (its card or panel) and below
+// anything sorted after that picture, so a dimmer or pop-up covers it whatever its depth.
 class RenderSystem : public EngineSystem {
  public:
   RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
@@ -64,6 +67,7 @@ class RenderSystem : public EngineSystem {
   void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
   void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);
   void DrawDrawables(Rasterizer& rasterizer, const Camera& camera);
+  void DrawLayered(Rasterizer& rasterizer, const Camera& camera);
 
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_;

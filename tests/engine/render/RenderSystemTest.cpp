@@ -52,6 +52,41 @@ TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCo
   EXPECT_TRUE(SameColor(frame.At(32, 32), Color::blue()));
 }
 
+// An interface card with a model standing on it, and a pop-up that may cover both: the model
+// pokes far out towards the camera, as a 3D figure on a flat card does.
+struct CardWithModel {
+  explicit CardWithModel(RenderFixture& f) {
+    Camera* cam = f.AddCamera("cam", {0, 0, -50}, true);
+    cam->SetOrthographicSize(32);
+    GameObject* card = GameObject::Create("card");
+    card->AddComponent<SquareDrawable>(20.0f, Color::white(), 10);
+    GameObject* anchor = GameObject::Create("anchor", card);
+    GameObject* model = GameObject::Create("model", anchor);
+    model->AddComponent<MeshFilter>(MeshPrimitives::Box({16, 16, 40}));
+    auto material = std::make_shared<Material>("model", Color::red());
+    material->SetLit(false);
+    model->AddComponent<MeshRenderer>(material);
+    popup = GameObject::Create("popup");
+    popup->AddComponent<SquareDrawable>(12.0f, Color::blue(), 20);
+    popup->SetActive(false);
+  }
+  GameObject* popup = nullptr;
+};
+
+TEST(RenderSystemTest, AnInterfaceModelStandsOnItsCardAndUnderAPopUpSortedAfterIt) {
+  RenderFixture f(64, 64);
+  CardWithModel scene(f);
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::red())) << "the model shows over its card";
+  EXPECT_TRUE(SameColor(frame.At(32 - 15, 32), Color::white()));
+  scene.popup->SetActive(true);
+  frame = f.Frame();
+  for (int x = 32 - 11; x < 32 + 11; ++x) {
+    for (int y = 32 - 11; y < 32 + 11; ++y) ASSERT_TRUE(SameColor(frame.At(x, y), Color::blue())) << x << "," << y;
+  }
+  EXPECT_TRUE(SameColor(frame.At(32 - 15, 32), Color::white()));
+}
+
 TEST(RenderSystemTest, CamerasDrawInDepthOrderAndCullByLayer) {
   RenderFixture f(64, 64);
   Camera* back = f.AddCamera("back", {0, 0, -10}, true);
