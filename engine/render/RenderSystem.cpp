@@ -217,10 +217,10 @@ void RenderSystem::DrawLayered(Rasterizer& rasterizer, const Camera& camera) {
     const Drawable* picture = base ? base->GetComponent<Drawable>() : nullptr;
     entries.push_back({nullptr, r, DepthKey(view, base ? *base : object), picture ? picture->sortingOrder() : 0});
   }
-  // Far to near, then by order; a model after the pictures it ties with.
+  // By sorting order, then far to near; a model after the pictures it ties with.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
     if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
     return !a.mesh && b.mesh;
   });
   FrameCanvas canvas(rasterizer, camera);

@@ -37,7 +37,18 @@ TEST(RenderSystemTest, OrthographicCameraDrawsAQuadWhereItStands) {
   EXPECT_TRUE(SameColor(frame.At(75, 70), Color::black()));  // right edge is exclusive
 }
 
-TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCover) {
+TEST(RenderSystemTest, InAPerspectiveViewNearerDrawablesCoverWhateverTheirOrder) {
+  RenderFixture f(64, 64);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, false);
+  cam->SetFieldOfView(90.0f);
+  GameObject::Create("far")->AddComponent<SquareDrawable>(10.0f, Color::green(), 5);
+  GameObject* near = GameObject::Create("near");
+  near->transform().SetPosition({0, 0, -1});
+  near->AddComponent<SquareDrawable>(4.0f, Color::blue(), -100);
+  EXPECT_TRUE(SameColor(f.Frame().At(32, 32), Color::blue()));
+}
+
+TEST(RenderSystemTest, InTheInterfaceSortingOrderDecidesAndDepthOnlyBreaksTies) {
   RenderFixture f(64, 64);
   Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
   cam->SetOrthographicSize(32);
@@ -46,10 +57,16 @@ TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCo
   GameObject* near = GameObject::Create("near");
   near->transform().SetPosition({0, 0, -1});
   near->AddComponent<SquareDrawable>(4.0f, Color::blue(), -100);
+  GameObject* tie = GameObject::Create("tie");
+  tie->transform().SetPosition({20, 0, -1});
+  tie->AddComponent<SquareDrawable>(4.0f, Color::blue(), 5);
+  GameObject::Create("tieFar")->transform().SetPosition({20, 0, 0});
+  GameObject::Find("tieFar")->AddComponent<SquareDrawable>(4.0f, Color::red(), 5);
 
   Image frame = f.Frame();
   EXPECT_TRUE(SameColor(frame.At(32 - 8, 32), Color::green()));
-  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::blue()));
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::green())) << "a nearer picture of a lower order stays under";
+  EXPECT_TRUE(SameColor(frame.At(52, 32), Color::blue())) << "among equal orders the nearer covers";
 }
 
 // An interface card with a model standing on it, and a pop-up that may cover both: the model
