@@ -4,6 +4,7 @@
 
 #include "tests/app/ProgramFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sprite/Font.h"
 #include "engine/sprite/TextMesh.h"
+#include "engine/text/Utf16.h"
 #include "framework/dialogs/ToastManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
@@ -79,6 +82,35 @@ TEST_F(ProgramTest, ALinkThatCannotBeOpenedSaysSoOnScreen) {
   EXPECT_EQ(toast->TextList().front(), "リンクを開けませんでした");
   Step(30);
   EXPECT_GT(toast->mToastText->color().a, 0.0f) << "the strip fades in";
+}
+
+// The window draws every frame; a long play keeps meeting new names at many sizes. Drawn the
+// same way without a window, the text caches level off at their budget.
+TEST_F(ProgramTest, DrawingEveryFrameWhileNewNamesComeKeepsTheTextCachesLevel) {
+  Launch();
+  auto* render = program->engine().GetSystem<engine::RenderSystem>();
+  auto* label = engine::GameObject::Create("Names", &CurrentScreen())->AddComponent<engine::TextMesh>();
+  label->SetSortingOrder(5000);
+  const engine::Font& font = engine::Font::Default();
+  std::size_t mostBytes = 0;
+  std::size_t mostSizes = 0;
+  uint32_t draw = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::u16string name;
+    for (int i = 0; i < 12; ++i) {
+      draw = draw * 1103515245u + 12345u;
+      name += static_cast<char16_t>(0x4E00 + (draw >> 8) % 6000);
+    }
+    label->SetFontSize(60 + (round % 40) * 2);
+    label->SetText(engine::ToUtf8(name));
+    Step();
+    render->CaptureFrame();
+    mostBytes = std::max(mostBytes, font.cachedGlyphBytes());
+    mostSizes = std::max(mostSizes, font.openSizes());
+  }
+  EXPECT_LE(mostBytes, engine::Font::kGlyphBudgetBytes + 160u * 160u + sizeof(engine::Font::GlyphBitmap));
+  EXPECT_LE(mostSizes, engine::Font::kOpenSizesMax);
+  EXPECT_GT(font.cachedGlyphs(), 0u);
 }
 
 TEST_F(ProgramTest, TheDebugSwitchTurnsOnOnlyInTheToolsBuild) {
