@@ -68,8 +68,9 @@ SpriteController* BuildShade(engine::GameObject& root, const setup_ui::Art& art)
   shade->SetScale({80, 120, 1});
   shade->SetColor({0, 0, 0, 0});
   shade->SetSortingOrder(kOrder);
+  auto* controller = back->AddComponent<SpriteController>();
   back->SetActive(false);
-  return back->AddComponent<SpriteController>();
+  return controller;
 }
 
 void BuildUserSchoolDetailsDialog(engine::GameObject& root) {
