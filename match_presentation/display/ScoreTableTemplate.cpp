@@ -7,7 +7,7 @@
 #include "match_presentation/display/ScoreTable.h"
 
 namespace {
-const engine::Color kShadeColor = engine::Color::FromBytes(255, 248, 232, 200);
+const engine::Color kShadeColor = engine::Color::FromBytes(254, 226, 221, 210);
 }  // namespace
 
 ScoreTable* ScoreTableTemplate::Build(engine::GameObject& parent, engine::Vector3 at, int order) {
@@ -32,7 +32,7 @@ ScoreTable* ScoreTableTemplate::Build(engine::GameObject& parent, engine::Vector
   table->setFadeSprite =
       Art::Panel(*root, "SetFade", "white", {0, top - 4.5f * ROW_HEIGHT, 0}, {ScoreTable::SHADE_WIDTH, ROW_HEIGHT}, order + 4);
   table->setFadeSprite->SetPivot({0.5f, 0.0f});
-  // A wash of the table's own paper: the sets a shorter match never plays fade out instead of
+  // A wash of the table panel's own pink: the sets a shorter match never plays fade out instead of
   // sitting under a dark block that reads as a missing picture.
   table->setFadeSprite->SetColor(kShadeColor);
   return table;

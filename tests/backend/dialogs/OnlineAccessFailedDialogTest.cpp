@@ -85,7 +85,7 @@ TEST_F(OnlineAccessFailedDialogTest, DisconnectFreezesTimeOnceOpenAndTheCloseBut
 TEST_F(OnlineAccessFailedDialogTest, ClosingADisconnectEndsOnlyItsOwnFreeze) {
   TimeScaleOwner::Hold(TimeScaleOwner::Reason::SLOW_MOTION, 0.5f);
   failed->Show(Type::DISCONNECT);
-  Seconds(0.25f);
+  Seconds(0.5f);  // the opening runs on the slowed time
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
   failed->ClickHide();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f) << "the slow motion held elsewhere stays";
