@@ -186,12 +186,26 @@ float DepthKey(const CameraView& view, const GameObject& object) {
   return std::round(view.ToCameraSpace(object.transform().position()).z * 1e4f);
 }
 
-// The picture a model hangs under: the nearest ancestor carrying a drawable.
-const GameObject* BaseOf(const GameObject& object) {
+struct ModelBase {
+  const GameObject* object;
+  int order;
+};
+
+// Where a model stands among the pictures: on the nearest ancestor carrying a drawable (its card
+// or panel); failing that, above the highest of the pictures beside it under the nearest ancestor
+// that holds any (the buttons and panels of the form it belongs to).
+ModelBase BaseOf(const GameObject& object) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-    if (t->gameObject().GetComponent<Drawable>()) return &t->gameObject();
+    const GameObject& level = t->gameObject();
+    if (const Drawable* own = level.GetComponent<Drawable>()) return {&level, own->sortingOrder()};
+    const Drawable* highest = nullptr;
+    for (const auto& child : level.children()) {
+      const Drawable* d = child->activeSelf() ? child->GetComponent<Drawable>() : nullptr;
+      if (d && (!highest || d->sortingOrder() > highest->sortingOrder())) highest = d;
+    }
+    if (highest) return {&highest->drawableObject(), highest->sortingOrder()};
   }
-  return nullptr;
+  return {&object, 0};
 }
 
 }  // namespace
@@ -213,9 +227,8 @@ void RenderSystem::DrawLayered(Rasterizer& rasterizer, const Camera& camera) {
   for (MeshRenderer* r : Registry<MeshRenderer>()) {
     GameObject& object = r->gameObject();
     if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
-    const GameObject* base = BaseOf(object);
-    const Drawable* picture = base ? base->GetComponent<Drawable>() : nullptr;
-    entries.push_back({nullptr, r, DepthKey(view, base ? *base : object), picture ? picture->sortingOrder() : 0});
+    const ModelBase base = BaseOf(object);
+    entries.push_back({nullptr, r, DepthKey(view, *base.object), base.order});
   }
   // By sorting order, then far to near; a model after the pictures it ties with.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -104,6 +104,22 @@ TEST(RenderSystemTest, AnInterfaceModelStandsOnItsCardAndUnderAPopUpSortedAfterI
   EXPECT_TRUE(SameColor(frame.At(32 - 15, 32), Color::white()));
 }
 
+TEST(RenderSystemTest, AModelUnderAPlainNodeStandsOverThePicturesBesideIt) {
+  RenderFixture f(64, 64);
+  Camera* cam = f.AddCamera("cam", {0, 0, -50}, true);
+  cam->SetOrthographicSize(32);
+  GameObject* form = GameObject::Create("form");
+  GameObject::Create("panel", form)->AddComponent<SquareDrawable>(20.0f, Color::white(), 10);
+  GameObject* anchor = GameObject::Create("anchor", form);
+  GameObject* model = GameObject::Create("model", anchor);
+  model->transform().SetLocalPosition({0, 0, 30});  // behind the panel's plane
+  model->AddComponent<MeshFilter>(MeshPrimitives::Box({16, 16, 8}));
+  auto material = std::make_shared<Material>("model", Color::red());
+  material->SetLit(false);
+  model->AddComponent<MeshRenderer>(material);
+  EXPECT_TRUE(SameColor(f.Frame().At(32, 32), Color::red()));
+}
+
 TEST(RenderSystemTest, CamerasDrawInDepthOrderAndCullByLayer) {
   RenderFixture f(64, 64);
   Camera* back = f.AddCamera("back", {0, 0, -10}, true);
