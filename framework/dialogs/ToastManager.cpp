@@ -20,6 +20,8 @@ ToastManager* ToastManager::Create(engine::GameObject* parent) {
   strip->SetSortingOrder(kToastOrder);
   auto* text = engine::GameObject::Create("ToastText", root)->AddComponent<engine::TextMesh>();
   text->SetFontSize(30);
+  // One interface unit per font pixel.
+  text->SetCharacterSize(10.0f);
   text->SetAnchor(engine::TextAnchor::MiddleCenter);
   text->SetColor(engine::Color::white().WithAlpha(0.0f));
   text->SetSortingOrder(kToastOrder + 1);
