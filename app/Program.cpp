@@ -152,8 +152,10 @@ Program::Program(const CommandLine& options) {
   deviceOptions.headless = headless_;
   deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
-  // A link button that cannot reach a browser says so instead of doing nothing.
+  // A link button that cannot reach a browser says so instead of doing nothing: on screen and on
+  // stderr (the link itself may come from data the game did not write, so it is not echoed).
   devices_->urlOpener().SetFailureListener([](std::string_view) {
+    std::fprintf(stderr, "quorvel: a link could not be opened on this desktop\n");
     if (auto toast = ToastManager::Instance()) toast->ShowToast(kLinkFailedText);
   });
   // The embedded store unless the data folder's datastore.json or the environment names a server.
