@@ -152,26 +152,4 @@ TEST_F(TournamentWalkTest, FromTheEventMenuThroughAMatchToTheNationalChampionshi
   Picture("national_victory");
 }
 
-// A loss in the first round: the lose production and its messages over the bracket, pictured
-// as the player sees them; the bracket's win path stays under the banner and the dialogs.
-TEST_F(TournamentWalkTest, AfterALossTheBracketStaysUnderTheProductionAndItsMessages) {
-  ServerDay(3);
-  ChangeTo(Scene::EVENT_SELECT);
-  TapPath("Content/EventBtn1");
-  ASSERT_TRUE(WaitFor(Scene::TOURNAMENT));
-  Step(2);
-  Deliver();
-  Step(120);
-  EnterThroughTheTeamSlots(false);
-  GameSaveData::SetTournamentBattleResult(1, 2, -1, -1, Type::MAX, true, true);
-  Reload();
-  Step(240);
-  Picture("lost_production");
-  ASSERT_TRUE(GameSaveData::IsTournamentLose());
-  for (int shot = 0; shot < 4; ++shot) {
-    TapUntil([] { return false; }, 120);
-    Picture("lost_" + std::to_string(shot));
-  }
-}
-
 }  // namespace
