@@ -36,6 +36,7 @@
 #include "engine/sprite/ArtLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/FrameworkSetup.h"
+#include "framework/dialogs/ToastManager.h"
 #include "framework/input/CutomCharacterList.h"
 #include "gacha/GachaSetup.h"
 #include "match/screen/MatchSetup.h"
@@ -65,6 +66,7 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;
 constexpr int kDesignWidth = 750;
 constexpr int kDesignHeight = 1334;
+constexpr const char* kLinkFailedText = "リンクを開けませんでした";
 
 std::string DataDir(const CommandLine& options) {
   if (!options.dataDir.empty()) return options.dataDir;
@@ -154,6 +156,12 @@ Program::Program(const CommandLine& options) {
   deviceOptions.headless = headless_;
   deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
+  // A link button that cannot reach a browser says so instead of doing nothing: on screen and on
+  // stderr (the link itself may come from data the game did not write, so it is not echoed).
+  devices_->urlOpener().SetFailureListener([](std::string_view) {
+    std::fprintf(stderr, "quorvel: a link could not be opened on this desktop\n");
+    if (auto toast = ToastManager::Instance()) toast->ShowToast(kLinkFailedText);
+  });
   // The embedded store unless the data folder's datastore.json or the environment names a server.
   dataStore_ = MakeCloudDataStore(engine::DataStoreSettings::Load(DataDir(options) + "/datastore.json"), DataDir(options));
   engine::DataStore::Install(dataStore_.get());

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: scripts/build.sh [release|asan|debug]
+# Configures and builds one build tree: scripts/build.sh [release|asan|debug] [target...]
+# With targets named, only those and what they need are built (scripts/play.sh builds the game alone).
 # The sanitizer tree is built with clang, with the fuzz harnesses; the others with the default
 # compiler (gcc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
+shift || true
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
@@ -24,4 +26,8 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime}"
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+if [ $# -gt 0 ]; then
+  cmake --build "$dir" --target "$@"
+else
+  cmake --build "$dir"
+fi

@@ -4,6 +4,8 @@
 #include "title/ads/AdvertTemplates.h"
 #include "title/ads/HouseAdManager.h"
 #include "title/ads/NativeAdManager.h"
+#include "match_presentation/result/ResultManager.h"
+#include "title/ReviewDialog.h"
 #include "title/screen/TitleHooks.h"
 
 namespace {
@@ -81,4 +83,5 @@ void TitleSetup::InstallHooks() {
   TitleHooks& hooks = TitleHooks::Get();
   InstallHouseHooks(hooks);
   InstallAdvertHooks(hooks);
+  ResultManager::showReview = [] { ReviewDialog::Show(); };
 }

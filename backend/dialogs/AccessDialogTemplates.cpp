@@ -3,12 +3,14 @@
 #include <string>
 
 #include "backend/dialogs/AccessAnimation.h"
+#include "backend/dialogs/AccessEraserWindow.h"
 #include "backend/dialogs/OnlineAccessDialog.h"
 #include "backend/dialogs/OnlineAccessEraser.h"
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
 #include "backend/dialogs/OnlineDebugAccessFailed.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/sprite/ClippedSprite.h"
 #include "engine/sprite/RichLabel.h"
 #include "engine/sprite/Sprite.h"
 #include "framework/character/GuideCharacterArt.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr const char* kPose = "chara00_body";
 // The general form sits below the top, where native advert slot 1 shows.
 constexpr float kFrameY = -80.0f;
+// Inside the 560-wide frame; the caption coming in shows from the moment it takes over.
+constexpr float kEraserWindowHalfWidth = 180.0f;
 
 engine::GameObject* Anchor(engine::GameObject& parent, const char* name, engine::Vector3 at) {
   auto* anchor = engine::GameObject::Create(name, &parent);
@@ -54,12 +58,19 @@ AccessAnimation* AddAnimation(PanelBuilder& build, engine::GameObject& form) {
   return animation;
 }
 
-// The two sliding captions under the frame, each naming the other.
+// The two sliding captions under the frame, each naming the other, seen through a window inside
+// the frame.
 void AddErasers(PanelBuilder& build, engine::GameObject& form) {
   OnlineAccessEraser* pair[2];
   for (int i = 0; i < 2; ++i) {
-    auto* picture = build.Label(form, i == 0 ? "Eraser0" : "Eraser1", "通信中", 34, {0, kFrameY - 140, 0}, 2);
-    pair[i] = picture->gameObject().AddComponent<OnlineAccessEraser>();
+    auto* object = engine::GameObject::Create(i == 0 ? "Eraser0" : "Eraser1", &form);
+    object->transform().SetLocalPosition({0, kFrameY - 140, 0});
+    auto* picture = object->AddComponent<engine::ClippedSprite>(build.art(), build.art()->Resolve("text_access_eraser"));
+    picture->SetSortingOrder(AccessDialogTemplates::kAccessOrder + 2);
+    auto* window = object->AddComponent<AccessEraserWindow>();
+    window->picture = picture;
+    window->halfWidth = kEraserWindowHalfWidth;
+    pair[i] = object->AddComponent<OnlineAccessEraser>();
     pair[i]->num = static_cast<float>(i);
   }
   pair[0]->oppornent = pair[1];

@@ -1,9 +1,9 @@
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/TimeScaleOwner.h"
 
 namespace {
 void ScaleFrame(engine::GameObject& frame, float to) {
@@ -25,10 +25,11 @@ void OnlineAccessFailedDialog::Show(FAILED_TYPE type) {
   if (type == FAILED_TYPE::DISCONNECT) Invoke("ShowInvoke", SHOW_INVOKE_TIME, [this] { ShowInvoke(); });
 }
 
-void OnlineAccessFailedDialog::ShowInvoke() { engine::Time::SetTimeScale(0.0f); }
+void OnlineAccessFailedDialog::ShowInvoke() { TimeScaleOwner::Hold(TimeScaleOwner::Reason::FREEZE, 0.0f); }
 
+// Only the freeze this dialog holds ends here: a pause another part holds stays.
 void OnlineAccessFailedDialog::ClickHide() {
-  engine::Time::SetTimeScale(1.0f);
+  TimeScaleOwner::Release(TimeScaleOwner::Reason::FREEZE);
   if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
   Hide();
 }

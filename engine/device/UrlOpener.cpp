@@ -49,9 +49,14 @@ bool UrlOpener::IsAllowed(std::string_view url) const {
 bool UrlOpener::Open(std::string_view url) {
   if (!IsAllowed(url)) {
     Log::Write("Device", "refused to open a link that is not an allowed absolute link");
-    return false;
+    return Fail(url);
   }
-  return OpenChecked(std::string(url));
+  return OpenChecked(std::string(url)) || Fail(url);
+}
+
+bool UrlOpener::Fail(std::string_view url) {
+  if (onFailure_) onFailure_(url);
+  return false;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ class UrlOpener {
   UrlOpener();
   virtual ~UrlOpener() = default;
 
-  // True when the link was handed on.
+  // True when the link was handed on; otherwise the failure listener hears of it.
   bool Open(std::string_view url);
+  // Told of every link that could not be handed on, so the game can say so on screen.
+  void SetFailureListener(std::function<void(std::string_view url)> listener) { onFailure_ = std::move(listener); }
   bool IsAllowed(std::string_view url) const;
 
   // http and https are allowed from the start, as are the two store apps' schemes.
@@ -26,7 +29,10 @@ class UrlOpener {
   virtual bool OpenChecked(const std::string& url) = 0;
 
  private:
+  bool Fail(std::string_view url);
+
   std::set<std::string, std::less<>> schemes_;
+  std::function<void(std::string_view)> onFailure_;
 };
 
 }  // namespace engine

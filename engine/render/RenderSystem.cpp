@@ -137,6 +137,10 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
     case CameraClearFlags::Nothing:
       break;
   }
+  if (camera.orthographic()) {
+    DrawLayered(rasterizer, camera);
+    return;
+  }
   DrawMeshes(rasterizer, camera);
   DrawDrawables(rasterizer, camera);
 }
@@ -172,6 +176,84 @@ void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
   });
   FrameCanvas canvas(rasterizer, camera);
   for (const Entry& e : entries) e.drawable->Draw(canvas);
+}
+
+namespace {
+
+// Depth on a fine grid, so objects on one plane tie exactly despite rounding and their sorting
+// order decides.
+float DepthKey(const CameraView& view, const GameObject& object) {
+  return std::round(view.ToCameraSpace(object.transform().position()).z * 1e4f);
+}
+
+struct ModelBase {
+  const GameObject* object;
+  int order;
+};
+
+// Where a model stands among the pictures: on the nearest ancestor carrying a drawable (its card
+// or panel); failing that, above the highest of the pictures beside it under the nearest ancestor
+// that holds any (the buttons and panels of the form it belongs to).
+ModelBase BaseOf(const GameObject& object) {
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    const GameObject& level = t->gameObject();
+    if (const Drawable* own = level.GetComponent<Drawable>()) return {&level, own->sortingOrder()};
+    const Drawable* highest = nullptr;
+    for (const auto& child : level.children()) {
+      const Drawable* d = child->activeSelf() ? child->GetComponent<Drawable>() : nullptr;
+      if (d && (!highest || d->sortingOrder() > highest->sortingOrder())) highest = d;
+    }
+    if (highest) return {&highest->drawableObject(), highest->sortingOrder()};
+  }
+  return {&object, 0};
+}
+
+}  // namespace
+
+void RenderSystem::DrawLayered(Rasterizer& rasterizer, const Camera& camera) {
+  struct Entry {
+    Drawable* drawable;
+    MeshRenderer* mesh;
+    float depth;
+    int order;
+  };
+  CameraView view = rasterizer.view();
+  std::vector<Entry> entries;
+  for (Drawable* d : Registry<Drawable>()) {
+    GameObject& object = d->drawableObject();
+    if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
+    entries.push_back({d, nullptr, DepthKey(view, object), d->sortingOrder()});
+  }
+  for (MeshRenderer* r : Registry<MeshRenderer>()) {
+    GameObject& object = r->gameObject();
+    if (&object.engine() != &engine_ || !camera.SeesLayer(object.layer())) continue;
+    const ModelBase base = BaseOf(object);
+    entries.push_back({nullptr, r, DepthKey(view, *base.object), base.order});
+  }
+  // By sorting order, then far to near; a model after the pictures it ties with.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return !a.mesh && b.mesh;
+  });
+  FrameCanvas canvas(rasterizer, camera);
+  std::vector<MeshRenderer*> batch;
+  auto flush = [&] {
+    if (batch.empty()) return;
+    MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(batch);
+    batch.clear();
+    // What is sorted after the models draws over them, nearer or not.
+    rasterizer.ClearDepth();
+  };
+  for (const Entry& e : entries) {
+    if (e.mesh) {
+      batch.push_back(e.mesh);
+      continue;
+    }
+    flush();
+    e.drawable->Draw(canvas);
+  }
+  flush();
 }
 
 }  // namespace engine

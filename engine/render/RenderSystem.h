@@ -19,11 +19,16 @@ class FramePreparer;
 class MeshRenderer;
 class ThreadPool;
 
-// Draws the frame: every live camera in ascending depth, each clearing as its flags say, then
-// drawing the meshes its culling mask sees (z-buffered, opaque queues first, transparent ones
-// far to near), then the drawables it sees (far to near by camera depth, then sorting order).
+// Draws the frame: every live camera in ascending depth, each clearing as its flags say. A
+// perspective camera draws the meshes its culling mask sees (z-buffered, opaque queues first,
+// transparent ones far to near), then the drawables it sees (far to near by camera depth, then
+// sorting order).
 // Cameras drawn later paint over earlier ones, so an interface camera of higher depth that
 // clears only depth lies over the 3D view.
+// An orthographic camera (the interface) draws by sorting order first and depth only among equal
+// orders, as a 2D toolkit layers its pictures, and draws its meshes in that same order: a model
+// stands just above the nearest picture it hangs under (its card or panel) and below anything
+// sorted after that picture, so a dimmer or pop-up covers it whatever its depth.
 class RenderSystem : public EngineSystem {
  public:
   RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
@@ -64,6 +69,7 @@ class RenderSystem : public EngineSystem {
   void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
   void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);
   void DrawDrawables(Rasterizer& rasterizer, const Camera& camera);
+  void DrawLayered(Rasterizer& rasterizer, const Camera& camera);
 
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_;

@@ -33,18 +33,29 @@ Font::Font(std::string path) : path_(std::move(path)) {
 }
 
 Font::~Font() {
-  for (auto& [size, font] : sizes_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [size, open] : sizes_) {
+    if (open.font) TTF_CloseFont(open.font);
   }
 }
 
+// Every caller uses the face at once, so closing the least recently used one here is safe.
 _TTF_Font* Font::AtSize(int pixelSize) {
   pixelSize = ClampSize(pixelSize);
   auto it = sizes_.find(pixelSize);
-  if (it != sizes_.end()) return it->second;
+  if (it != sizes_.end()) {
+    sizeUse_.splice(sizeUse_.begin(), sizeUse_, it->second.use);
+    return it->second.font;
+  }
+  if (sizes_.size() >= kOpenSizesMax) {
+    auto oldest = sizes_.find(sizeUse_.back());
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    sizes_.erase(oldest);
+    sizeUse_.pop_back();
+  }
   TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
   if (font) TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
-  sizes_[pixelSize] = font;
+  sizeUse_.push_front(pixelSize);
+  sizes_[pixelSize] = {font, sizeUse_.begin()};
   return font;
 }
 
@@ -90,7 +101,11 @@ const Font::GlyphBitmap& Font::Glyph(char32_t codepoint, int pixelSize) {
   pixelSize = ClampSize(pixelSize);
   uint64_t key = Key(codepoint, pixelSize);
   auto it = glyphs_.find(key);
-  if (it != glyphs_.end()) return *it->second;
+  if (it != glyphs_.end()) {
+    glyphUse_.splice(glyphUse_.begin(), glyphUse_, it->second.use);
+    return *it->second.bitmap;
+  }
+  EvictGlyphs();
   auto glyph = std::make_unique<GlyphBitmap>();
   TTF_Font* font = AtSize(pixelSize);
   SDL_Surface* rendered = font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -115,8 +130,19 @@ const Font::GlyphBitmap& Font::Glyph(char32_t codepoint, int pixelSize) {
     }
   }
   const GlyphBitmap& ref = *glyph;
-  glyphs_[key] = std::move(glyph);
+  glyphBytes_ += ref.alpha.size() + sizeof(GlyphBitmap);
+  glyphUse_.push_front(key);
+  glyphs_[key] = {std::move(glyph), glyphUse_.begin()};
   return ref;
+}
+
+void Font::EvictGlyphs() {
+  while (glyphBytes_ > kGlyphBudgetBytes && !glyphUse_.empty()) {
+    auto oldest = glyphs_.find(glyphUse_.back());
+    glyphBytes_ -= oldest->second.bitmap->alpha.size() + sizeof(GlyphBitmap);
+    glyphs_.erase(oldest);
+    glyphUse_.pop_back();
+  }
 }
 
 }  // namespace engine

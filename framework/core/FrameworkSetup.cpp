@@ -18,6 +18,7 @@
 #include "framework/screens/LoadingObject.h"
 #include "framework/screens/PlaceholderScreen.h"
 #include "framework/dialogs/Scene_Help.h"
+#include "framework/dialogs/ToastManager.h"
 #include "framework/screens/Scene_Blank.h"
 #include "framework/screens/SceneManager.h"
 
@@ -90,6 +91,7 @@ engine::GameObject* BuildMain(const std::string& customFont) {
   GlobalCameraManager::CreateInScene();
   AddInputResidents(*root, customFont);
   DM::Create();
+  ToastManager::Create();
   return root;
 }
 

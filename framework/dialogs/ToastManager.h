@@ -14,6 +14,9 @@ class ToastManager : public SingletonCustom<ToastManager> {
  public:
   enum class FADE_STATE { IN = 0, OUT = 1 };
 
+  // The game's toast strip, in front of every dialog, as a child of `parent`.
+  static ToastManager* Create(engine::GameObject* parent = nullptr);
+
   void ShowToast(std::string _text);
 
   void Awake() override;
@@ -32,6 +35,8 @@ class ToastManager : public SingletonCustom<ToastManager> {
   void Paint(float alpha);
 
   engine::Color mColor = engine::Color::black();
+  // The text keeps its own colour: the strip's would make it unreadable on the strip.
+  engine::Color mTextColor = engine::Color::white();
   std::deque<std::string> mTextList;
   FADE_STATE mFadeState = FADE_STATE::IN;
   float mFadeTime = 0.0f;

@@ -10,6 +10,8 @@
 #include "framework/input/TouchManager.h"
 
 namespace {
+
+constexpr const char* kCaret = "|";
 constexpr const char* kNamePlaceholder = "名前を入力してください";
 constexpr const char* kNumberPlaceholder = "数字を入力してください";
 
@@ -121,6 +123,9 @@ void InputFieldCustom::Update() {
       decisionText = keyboard->text();
       if (OnChangeText) OnChangeText(decisionText);
     }
+    // The desktop's keyboard stand-in has no input bar of its own: the field shows what is being
+    // typed, with a caret, until the entry is finished and the cleaned text replaces it.
+    SetText(decisionText + kCaret);
     if (CheckCloseKeyboard()) CloseKeyboard();
     return;
   }

@@ -6,6 +6,10 @@
 #include "match_presentation/PresentationArt.h"
 #include "match_presentation/display/ScoreTable.h"
 
+namespace {
+const engine::Color kShadeColor = engine::Color::FromBytes(254, 226, 221, 210);
+}  // namespace
+
 ScoreTable* ScoreTableTemplate::Build(engine::GameObject& parent, engine::Vector3 at, int order) {
   using Art = PresentationArt;
   engine::GameObject* root = Art::Node("ScoreTable", &parent, at);
@@ -26,8 +30,10 @@ ScoreTable* ScoreTableTemplate::Build(engine::GameObject& parent, engine::Vector
     slash->gameObject().SetActive(false);
   }
   table->setFadeSprite =
-      Art::Panel(*root, "SetFade", "set_shade", {0, top - 4.5f * ROW_HEIGHT, 0}, {ScoreTable::SHADE_WIDTH, ROW_HEIGHT}, order + 4);
+      Art::Panel(*root, "SetFade", "white", {0, top - 4.5f * ROW_HEIGHT, 0}, {ScoreTable::SHADE_WIDTH, ROW_HEIGHT}, order + 4);
   table->setFadeSprite->SetPivot({0.5f, 0.0f});
-  table->setFadeSprite->SetColor({0.1f, 0.1f, 0.15f, 0.55f});
+  // A wash of the table panel's own pink: the sets a shorter match never plays fade out instead of
+  // sitting under a dark block that reads as a missing picture.
+  table->setFadeSprite->SetColor(kShadeColor);
   return table;
 }

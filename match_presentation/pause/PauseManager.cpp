@@ -1,11 +1,14 @@
 #include "match_presentation/pause/PauseManager.h"
 
 #include "data/save/GameSaveData.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/CAC.h"
 #include "framework/core/StateBaseClass.h"
 #include "framework/dialogs/DM.h"
 #include "framework/dialogs/Scene_Help.h"
+#include "match/controller/ControllerManager.h"
+#include "match/team/MainCharacterManager.h"
+#include "setup/details/SchoolDetailsDialog.h"
 
 namespace {
 
@@ -22,16 +25,6 @@ void GoTo(Scene scene) {
 
 void PauseManager::PlayButtonSound() {
   if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
-
-bool PauseManager::IsShowVirtualStick() {
-  return engine::PreferenceStore::Current().GetInt(PREF_IS_SHOW_VIRTUAL_STICK, 1) == 1;
-}
-
-void PauseManager::SetShowVirtualStick(bool show) {
-  engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-  prefs.SetInt(PREF_IS_SHOW_VIRTUAL_STICK, show ? 1 : 0);
-  prefs.Save();
 }
 
 void PauseManager::Open() {
@@ -54,13 +47,15 @@ void PauseManager::LayerEnd(SceneManager::LayerCloseType) { ClosePause(); }
 
 void PauseManager::ClosePause() {
   if (!IsActive()) return;
+  if (auto team = CAC::MCM()) team->isOptionalControl = !GameSaveData::GetCharaControlAssist();
   if (pauseObj) pauseObj->SetActive(false);
   if (auto manager = SceneManager::Instance()) manager->CloseComplete();
   StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::NONE);
 }
 
 void PauseManager::ShowPadSprite() {
-  if (showControlPadBtn) showControlPadBtn->SetSprite(IsShowVirtualStick() ? PAD_ON : PAD_OFF);
+  auto controller = CAC::CM();
+  if (showControlPadBtn && controller) showControlPadBtn->SetSprite(controller->IsShowVirtualStick() ? PAD_ON : PAD_OFF);
 }
 
 void PauseManager::ClickSoundButton() {
@@ -76,7 +71,7 @@ void PauseManager::ClickHelpButton() {
 
 void PauseManager::ClickChangeShowControlPad() {
   if (!IsActive()) return;
-  SetShowVirtualStick(!IsShowVirtualStick());
+  if (auto controller = CAC::CM()) controller->SetIsShowVirtualStick(!controller->IsShowVirtualStick());
   ShowPadSprite();
   PlayButtonSound();
 }
@@ -87,9 +82,9 @@ void PauseManager::ClickCloseButton() {
   PlayButtonSound();
 }
 
-// The school details dialog is not part of the game yet; the button answers with its sound.
 void PauseManager::ClickPositionButton() {
   if (!IsActive()) return;
+  if (auto details = CAC::SDD()) details->OpenDialog(0);
   PlayButtonSound();
 }
 

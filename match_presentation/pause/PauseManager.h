@@ -15,7 +15,6 @@ class PauseManager : public SingletonCustom<PauseManager> {
  public:
   static constexpr const char* PAD_ON = "pad_on";
   static constexpr const char* PAD_OFF = "pad_off";
-  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = "PREF_IS_SHOW_VIRTUAL_STICK";
   static constexpr float DIALOG_SIZE_H = 380.0f;
   static constexpr float DIALOG_SIZE_W = 630.0f;
 
@@ -40,10 +39,6 @@ class PauseManager : public SingletonCustom<PauseManager> {
   void ClickTitleButton();
   void ClickReturnCoatSelect();
   void ClickRetryButton();
-
-  // The on-screen stick setting as the touch controller stores it.
-  static bool IsShowVirtualStick();
-  static void SetShowVirtualStick(bool show);
 
  private:
   void ShowPadSprite();

@@ -6,14 +6,13 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/math/Quaternion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/core/Define.h"
 #include "framework/dialogs/DM.h"
 #include "match/context/MatchChara.h"
 #include "match/referee/MainGameManager.h"
+#include "title/share/PostShare.h"
 
 namespace {
 
@@ -256,13 +255,13 @@ void ResultManager::ClickRetryButton() {
 
 void ResultManager::ClickLineButton() {
   if (!CanClick()) return;
-  engine::DeviceServices::Current().shareSheet().Share({Define::ShareText(), "", ""});
+  PostShare::ToLINE("");
   PlaySe(SE::BUTTON_COMMON);
 }
 
 void ResultManager::ClickTwitterButton() {
   if (!CanClick()) return;
-  engine::DeviceServices::Current().shareSheet().PostToSocial({Define::ShareText(), "", ""});
+  PostShare::ToTwitter("", "");
   PlaySe(SE::BUTTON_COMMON);
 }
 

@@ -1,7 +1,7 @@
 #include "online/profile/InputCheck.h"
 
 #include "engine/text/Utf16.h"
-#include "framework/input/InputFieldCustom.h"
+#include "engine/sprite/IntegerInputField.h"
 
 // Positions 3 to 104 sexual and scatological words, 105 to 123 insults, 124 to 136 death and
 // killing words, then a slur, two drug names and two words of sexual violence. The ideographic
@@ -23,7 +23,7 @@ const std::array<std::string_view, InputCheck::DEL_WORD_NUM> InputCheck::delWord
 void InputCheck::OnEnable() {
   if (enabledOnce_) return;
   enabledOnce_ = true;
-  if (text) defaultText = text->Text();
+  if (text) defaultText = text->text();
 }
 
 std::string InputCheck::Delete(std::string_view text, std::string_view word) {
@@ -40,7 +40,15 @@ std::string InputCheck::Delete(std::string_view text, std::string_view word) {
   return engine::ToUtf8(kept);
 }
 
+std::string InputCheck::Filter(std::string_view text) {
+  std::string kept(text);
+  for (std::string_view word : delWord) kept = Delete(kept, word);
+  return kept;
+}
+
 void InputCheck::Check() {
-  if (!text) return;
-  for (std::string_view word : delWord) text->Text(Delete(text->Text(), word));
+  if (!text || checking_) return;
+  checking_ = true;
+  for (std::string_view word : delWord) text->SetText(Delete(text->text(), word));
+  checking_ = false;
 }

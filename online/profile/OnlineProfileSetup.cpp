@@ -21,6 +21,7 @@
 #include "online/lobby/OnlineMain.h"
 #include "online/profile/OnlineEditableDialog.h"
 #include "online/profile/OnlineProfile.h"
+#include "online/profile/InputCheck.h"
 #include "online/profile/OnlineProfileUser.h"
 #include "online/profile/lists/OnlineAchieveBase.h"
 #include "online/profile/lists/OnlineAchieveList.h"
@@ -132,6 +133,12 @@ void BuildForm(const TitleWidgets& ui, engine::GameObject& frame, Scene_Online& 
   field->textComponent = Label(*year, "SchoolFoundingText", "", 34, {0, 0, 0}, kOrder + 3, kWhite);
   layer.schoolFounding = field;
   form.textfoundationDay = field;
+  auto* check = year->AddComponent<InputCheck>();
+  check->text = field;
+  engine::Ref<InputCheck> filter(check);
+  field->onValueChanged = [filter](const std::string&) {
+    if (filter) filter->Check();
+  };
   Caption(frame, "作戦", 20);
   layer.tactics = FormButton(ui, frame, "Tactics", {70, 20, 0}, "TacticsText", WhileFormFree(online, layer, list(1)));
   form.textTactics = layer.tactics->gameObject().FindChild("TacticsText")->GetComponent<engine::TextRenderer>();

@@ -3,11 +3,17 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/widgets/SpriteController.h"
 #include "setup/common/SetupUi.h"
 #include "setup/details/PositionCheckPlayerData.h"
 #include "setup/details/SchoolDetailsDialog.h"
+#include "setup/details/UserSchoolDetailsDialog.h"
+#include "setup/edit/CharacterDataPlate.h"
 #include "setup/status/TeamStatusGaugeBuilder.h"
 #include "setup/status/TeamStatusParamGauge.h"
 
@@ -56,18 +62,49 @@ void BuildGauges(engine::GameObject& dialog, SchoolDetailsDialog& card, const se
   }
 }
 
-void BuildSchoolDetailsDialog(engine::GameObject& root) {
-  setup_ui::Art art = setup_ui::MakeArt("school_details", {"black"});
-  auto* card = root.AddComponent<SchoolDetailsDialog>();
-  for (std::size_t i = 0; i < kNameBackColors.size(); ++i) card->nameBackColor[i] = kNameBackColors[i];
-
+SpriteController* BuildShade(engine::GameObject& root, const setup_ui::Art& art) {
   auto* back = setup_ui::Node(root, "BackGround", {0, 0, 0});
   auto* shade = back->AddComponent<engine::Sprite>(art, art->Resolve("black"));
   shade->SetScale({80, 120, 1});
   shade->SetColor({0, 0, 0, 0});
   shade->SetSortingOrder(kOrder);
-  card->backGround = back->AddComponent<SpriteController>();
+  auto* controller = back->AddComponent<SpriteController>();
   back->SetActive(false);
+  return controller;
+}
+
+void BuildUserSchoolDetailsDialog(engine::GameObject& root) {
+  setup_ui::Art art = setup_ui::MakeArt("user_school_details", {"black"});
+  auto* card = root.AddComponent<UserSchoolDetailsDialog>();
+  card->backGround = BuildShade(root, art);
+  auto* dialog = setup_ui::Node(root, "Dialog", {0, 40, 0});
+  card->SetDialog(dialog);
+  setup_ui::Panel(*dialog, "Panel", art, "details_dialog", {0, 0, 0}, {700, 1100}, kOrder + 1, setup_ui::kPaper);
+  card->schoolName = setup_ui::Label(*dialog, "SchoolName", "", 44, {0, 500, 0}, kOrder + 2);
+  auto* uniform = setup_ui::Node(*dialog, "UniformImage", {0, 400, 0});
+  uniform->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshPrimitives::Quad(120, 120));
+  card->uniformImage = uniform->AddComponent<engine::MeshRenderer>();
+  for (int i = 0; i < UserSchoolDetailsDialog::PLAYER_NUM; ++i) {
+    engine::GameObject* plate = root.engine().templates().Instantiate("CharacterDataPlate", dialog);
+    if (!plate) continue;
+    plate->SetName("CharacterDataPlate" + std::to_string(i));
+    plate->transform().SetLocalPosition({0, 280.0f - 110.0f * static_cast<float>(i), 0});
+    card->characterDataPlate[static_cast<std::size_t>(i)] = plate->GetComponent<CharacterDataPlate>();
+  }
+  engine::Ref<UserSchoolDetailsDialog> self(card);
+  setup_ui::Button(*dialog, "CloseBtn", art, "btn_close_details", {0, -480, 0}, {260, 90}, "閉じる", 36, kOrder + 2,
+                   [self] {
+                     if (self) self->ClickCloseBtn();
+                   });
+  dialog->SetActive(false);
+}
+
+void BuildSchoolDetailsDialog(engine::GameObject& root) {
+  setup_ui::Art art = setup_ui::MakeArt("school_details", {"black"});
+  auto* card = root.AddComponent<SchoolDetailsDialog>();
+  for (std::size_t i = 0; i < kNameBackColors.size(); ++i) card->nameBackColor[i] = kNameBackColors[i];
+
+  card->backGround = BuildShade(root, art);
 
   auto* dialog = setup_ui::Node(root, "Dialog", {0, 40, 0});
   card->SetDialog(dialog);
@@ -87,4 +124,5 @@ void BuildSchoolDetailsDialog(engine::GameObject& root) {
 
 void RegisterSchoolDetailsDialogTemplate(engine::TemplateRegistry& templates) {
   templates.Register(SchoolDetailsDialog::TEMPLATE_NAME, BuildSchoolDetailsDialog);
+  templates.Register(UserSchoolDetailsDialog::TEMPLATE_NAME, BuildUserSchoolDetailsDialog);
 }

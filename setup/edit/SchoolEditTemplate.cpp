@@ -96,7 +96,8 @@ void BuildGender(engine::GameObject& header, Scene_SchoolEdit& scene, const Art&
   auto* lock = Panel(header, "GenderLock", art, "gender_lock_fade", {315, 500, 0}, {100, 90}, kScreenOrder + 4,
                      {0.2f, 0.2f, 0.2f, 0.45f});
   scene.genderLock = &lock->gameObject();
-  scene.genderBtnBaloon = Picture(header, "GenderBtnBaloon", art, "text_gender_balloon", {250, 420, -2},
+  // Above the gender button: below it lies the sub-screen buttons' row.
+  scene.genderBtnBaloon = Picture(header, "GenderBtnBaloon", art, "text_gender_balloon", {275, 562, -2},
                                   kScreenOrder + 6);
 }
 

@@ -14,7 +14,8 @@ constexpr float kInfoPad = 75.0f;
 constexpr float kPlateHeight = 63.0f;
 constexpr float kNameDefault = 189.01f;
 constexpr float kInfoDefault = 255.29f;
-constexpr float kPlateGap = 10.0f;
+// Just right of the item plate, whose right edge is at -115 in the preview panel.
+constexpr float kPlatesLeft = -100.0f;
 constexpr float kStarRise = 20.0f;
 // Star places by rarity (one, two or three stars).
 constexpr std::array<std::array<float, 3>, 3> kStarX = {{{-53.6f}, {-82.0f, -26.2f}, {-110.0f, -53.6f, 2.3f}}};
@@ -80,12 +81,14 @@ void ItemSelectManager::ShowPlates(const ItemData& _item) {
   float nameWidth = resize(itemNameText.get(), _item.name, kNamePad, kNameDefault);
   float infoWidth = resize(itemInfoText.get(), _item.info, kInfoPad, kInfoDefault);
   if (itemNameText && itemInfoText && itemNameText->gameObject().parent() && itemInfoText->gameObject().parent()) {
-    // Plates are centred: the description's left edge stands 10 past the name plate's right edge.
+    // The description's plate stands under the name's, both starting right of the item's plate:
+    // side by side the longer names and descriptions ran past the preview panel's edge.
     engine::Transform& name = itemNameText->gameObject().parent()->transform();
     engine::Transform& info = itemInfoText->gameObject().parent()->transform();
+    engine::Vector3 n = name.localPosition();
     engine::Vector3 p = info.localPosition();
-    float left = name.localPosition().x + nameWidth * 0.5f + kPlateGap;
-    info.SetLocalPosition({left + infoWidth * 0.5f, p.y, p.z});
+    name.SetLocalPosition({kPlatesLeft + nameWidth * 0.5f, n.y, n.z});
+    info.SetLocalPosition({kPlatesLeft + infoWidth * 0.5f, p.y, p.z});
   }
 }
 

@@ -16,7 +16,7 @@ void BuildPreview(engine::GameObject& screen, Scene_ItemSelect& scene, const Art
   manager->itemPlate = Panel(*panel, "ItemPlate", art, "item_plate_panel", {-230, 0, 5}, {230, 230}, kScreenOrder);
   manager->rootItemOperation = Node(*panel, "RootItemOperation", {-230, 0, kModelDepth});
   manager->itemCreateAnchor = manager->rootItemOperation;
-  auto* name = Panel(*panel, "ItemNamePlate", art, "name_plate", {10, 90, 0}, {189, 63}, kScreenOrder + 1, setup_ui::kBlue);
+  auto* name = Panel(*panel, "ItemNamePlate", art, "name_plate", {0, 90, 0}, {189, 63}, kScreenOrder + 1, setup_ui::kBlue);
   manager->itemNameText = Label(name->gameObject(), "ItemName", "", 34, {0, 0, 0}, kScreenOrder + 2, engine::Color::white());
   auto* info = Panel(*panel, "ItemInfoPlate", art, "info_plate", {190, 10, 0}, {255, 63}, kScreenOrder + 1);
   manager->itemInfoText = Label(info->gameObject(), "ItemInfo", "", 24, {0, 0, 0}, kScreenOrder + 2);

@@ -2,6 +2,7 @@
 
 #include "data/save/GameSaveData.h"
 #include "data/school/SchoolData.h"
+#include "engine/sprite/SlicedSprite.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/core/CAC.h"
 #include "framework/widgets/ButtonController.h"
@@ -172,20 +173,45 @@ engine::GameObject* Scene_SchoolEditSelect::SlotObject(int _btnNo) const {
   return &selectBtnList[_btnNo]->gameObject();
 }
 
+namespace {
+
+// The frame around a chosen slot stands this far out of the slot's panel on every side.
+constexpr float kFrameMargin = 11.0f;
+// A side's mark sits on the slot's top edge, this far in from its corner.
+constexpr float kMarkInset = 55.0f;
+
+engine::Vector2 SlotSize(const engine::GameObject& slot) {
+  const auto* panel = slot.GetComponent<engine::SlicedSprite>();
+  return panel ? panel->dimensions() : engine::Vector2{};
+}
+
+}  // namespace
+
+// The frame takes the chosen slot's own size: the team cards and the smaller おまかせ button differ.
 void Scene_SchoolEditSelect::UpdateSelectFramePos(int _btnNo) {
   engine::GameObject* slot = SlotObject(_btnNo);
   if (!selectFrameAnchor || !slot) return;
   selectFrameAnchor->SetParent(slot, false);
   selectFrameAnchor->transform().SetLocalPosition({0, 0, 0});
   selectFrameAnchor->transform().SetLocalScale({1, 1, 1});
+  engine::Vector2 size = SlotSize(*slot);
+  auto* frame = selectFrameAnchor->GetComponent<engine::SlicedSprite>();
+  if (frame && size.x > 0.0f) frame->SetDimensions({size.x + 2 * kFrameMargin, size.y + 2 * kFrameMargin});
 }
 
+// On the slot's top edge, the first side's mark to the left, the second's to the right, clear of
+// the slot's title and inside its edges whatever the slot's size.
 void Scene_SchoolEditSelect::UpdatePlayerMarkPos(int _playerNo, int _btnNo) {
   engine::GameObject* slot = SlotObject(_btnNo);
   auto& mark = playerMark[static_cast<std::size_t>(_playerNo)];
   if (!mark || !slot) return;
   engine::GameObject& object = mark->gameObject();
   engine::Vector3 at = object.transform().localPosition();
+  engine::Vector2 size = SlotSize(*slot);
+  if (size.x > 0.0f) {
+    at.x = (_playerNo == 0 ? -1.0f : 1.0f) * (size.x * 0.5f - kMarkInset);
+    at.y = size.y * 0.5f;
+  }
   object.SetParent(slot, false);
   object.transform().SetLocalPosition(at);
   object.transform().SetLocalScale({1, 1, 1});

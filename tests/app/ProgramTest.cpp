@@ -4,6 +4,7 @@
 
 #include "tests/app/ProgramFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sprite/Font.h"
 #include "engine/sprite/TextMesh.h"
+#include "engine/text/Utf16.h"
+#include "framework/dialogs/ToastManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "framework/core/FrameworkHooks.h"
@@ -67,6 +71,46 @@ TEST_F(ProgramTest, EveryResidentIsPresentOnceAndTheAllowedSetIsLoaded) {
   // The splash's residents survived its scene; nothing of the splash itself did.
   EXPECT_EQ(engine::GameObject::Find("Scene_Blank"), nullptr);
   EXPECT_FALSE(DebugManager::IsDebugOn());
+}
+
+TEST_F(ProgramTest, ALinkThatCannotBeOpenedSaysSoOnScreen) {
+  Launch();
+  auto toast = ToastManager::Instance();
+  ASSERT_TRUE(toast) << "the toast service is a resident";
+  EXPECT_FALSE(program->devices().urlOpener().Open("javascript:alert(1)"));
+  ASSERT_EQ(toast->TextList().size(), 1u);
+  EXPECT_EQ(toast->TextList().front(), "リンクを開けませんでした");
+  Step(30);
+  EXPECT_GT(toast->mToastText->color().a, 0.0f) << "the strip fades in";
+}
+
+// The window draws every frame; a long play keeps meeting new names at many sizes. Drawn the
+// same way without a window, the text caches level off at their budget.
+TEST_F(ProgramTest, DrawingEveryFrameWhileNewNamesComeKeepsTheTextCachesLevel) {
+  Launch();
+  auto* render = program->engine().GetSystem<engine::RenderSystem>();
+  auto* label = engine::GameObject::Create("Names", &CurrentScreen())->AddComponent<engine::TextMesh>();
+  label->SetSortingOrder(5000);
+  const engine::Font& font = engine::Font::Default();
+  std::size_t mostBytes = 0;
+  std::size_t mostSizes = 0;
+  uint32_t draw = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::u16string name;
+    for (int i = 0; i < 12; ++i) {
+      draw = draw * 1103515245u + 12345u;
+      name += static_cast<char16_t>(0x4E00 + (draw >> 8) % 6000);
+    }
+    label->SetFontSize(60 + (round % 40) * 2);
+    label->SetText(engine::ToUtf8(name));
+    Step();
+    render->CaptureFrame();
+    mostBytes = std::max(mostBytes, font.cachedGlyphBytes());
+    mostSizes = std::max(mostSizes, font.openSizes());
+  }
+  EXPECT_LE(mostBytes, engine::Font::kGlyphBudgetBytes + 160u * 160u + sizeof(engine::Font::GlyphBitmap));
+  EXPECT_LE(mostSizes, engine::Font::kOpenSizesMax);
+  EXPECT_GT(font.cachedGlyphs(), 0u);
 }
 
 TEST_F(ProgramTest, TheDebugSwitchTurnsOnOnlyInTheToolsBuild) {
@@ -113,10 +157,14 @@ TEST_F(ProgramTest, ANameFieldOpensItsKeyboardOnATapAndKeepsAllowedCharacters) {
   Tap(ScreenPoint(0, 200));
   auto keyboard = engine::TouchScreenKeyboard::Visible();
   ASSERT_TRUE(keyboard);
-  keyboard->Type("はなこ😀");
+  keyboard->Type("はな");
+  Step();
+  EXPECT_EQ(field->inputText->text(), "はな|") << "what is typed shows at once, with a caret";
+  keyboard->Type("こ😀");
   keyboard->Confirm();
   Step(2);
   EXPECT_EQ(done, "はなこ");
+  EXPECT_EQ(field->inputText->text(), "はなこ") << "the cleaned name replaces it, without the caret";
 }
 
 TEST_F(ProgramTest, ATournamentWithBothSidesInOneUniformChangesTheOpponents) {

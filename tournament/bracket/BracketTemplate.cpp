@@ -106,13 +106,15 @@ void BuildLine(const TitleWidgets& ui, engine::GameObject& root, int round, int 
                                           bench == 0 ? -90.0f : 90.0f, kLineOrder));
     const float textY = y + (bench == 0 ? -22.0f : 22.0f);
     line->pointText[static_cast<std::size_t>(bench)] =
-        Text(*object, "Point" + side, 26, {joint + 22.0f, textY, 0}, kPointOrder);
+        Text(*object, "Point" + side, 26, {joint + 22.0f, textY, 0}, kPointOrder, kInk);
   }
   const float next = kJointX[static_cast<std::size_t>(round + 1)];
   line->thirdLine = Segment(ui, *object, "Third", {joint, mid, 0}, next - joint, 0.0f, kLineOrder);
   for (int i = 0; i < TournamentLine::SEGMENT_NUM; ++i) {
     if (i == 0 && round != 0) continue;
-    auto* overlay = Segment(ui, *object, "Path" + std::to_string(i), {0, 0, -1}, 10.0f, 0.0f, kOverlayOrder);
+    // On the bracket's own plane: its order, not a nearer depth, puts it over the tape, so the
+    // banners, productions and dialogs sorted above the bracket stay in front of it.
+    auto* overlay = Segment(ui, *object, "Path" + std::to_string(i), {0, 0, 0}, 10.0f, 0.0f, kOverlayOrder);
     line->animationLine[static_cast<std::size_t>(i)] = overlay;
     overlay->gameObject().SetActive(false);
   }

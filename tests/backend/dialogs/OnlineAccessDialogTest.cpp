@@ -4,10 +4,12 @@
 
 #include "backend/dialogs/AccessAnimation.h"
 #include "backend/dialogs/AccessDialogTemplates.h"
+#include "backend/dialogs/AccessEraserWindow.h"
 #include "backend/dialogs/OnlineAccessEraser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/sprite/ClippedSprite.h"
 #include "engine/sprite/RichLabel.h"
 #include "framework/widgets/SpriteController.h"
 
@@ -72,6 +74,26 @@ TEST_F(OnlineAccessDialogTest, TheSlidingPicturesRelayFiveUnitsAFixedStep) {
   EXPECT_EQ(first.StateType, State::RIGHT);
   EXPECT_FLOAT_EQ(first.pos.x, OnlineAccessEraser::START_X);
   EXPECT_EQ(second.StateType, State::CENTER);
+}
+
+TEST_F(OnlineAccessDialogTest, TheSlidingCaptionsShowOnlyInsideTheFramesWindow) {
+  dialog->Show(false);
+  engine_.Step(kStep);
+  auto* waiting = Eraser("Eraser1").gameObject().GetComponent<engine::ClippedSprite>();
+  EXPECT_LE(waiting->clippedLocalRect().width, 0.0f) << "the caption waiting at the right is not seen";
+  OnlineAccessEraser& first = Eraser("Eraser0");
+  OnlineAccessEraser& second = Eraser("Eraser1");
+  for (int step = 0; step < 400; ++step) {
+    engine_.Step(kStep);
+    for (OnlineAccessEraser* eraser : {&first, &second}) {
+      auto* picture = eraser->gameObject().GetComponent<engine::ClippedSprite>();
+      const float half = eraser->gameObject().GetComponent<AccessEraserWindow>()->halfWidth;
+      engine::Rect visible = picture->clippedLocalRect();
+      if (visible.width <= 0.0f) continue;
+      EXPECT_GE(eraser->pos.x + visible.x, -half - 0.01f) << step;
+      EXPECT_LE(eraser->pos.x + visible.xMax(), half + 0.01f) << step;
+    }
+  }
 }
 
 TEST_F(OnlineAccessDialogTest, TheWaitingAnimationRunsOnWhileShownAndStartsAfreshAfterAHide) {

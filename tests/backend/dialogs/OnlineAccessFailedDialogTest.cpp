@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/sprite/RichLabel.h"
 #include "engine/tween/TweenSystem.h"
+#include "framework/core/TimeScaleOwner.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ class OnlineAccessFailedDialogTest : public ::testing::Test {
       timeScaleAtTitle = engine::Time::TimeScale();
     };
   }
-  ~OnlineAccessFailedDialogTest() override { engine::Time::SetTimeScale(1.0f); }
+  ~OnlineAccessFailedDialogTest() override {
+    TimeScaleOwner::Release(TimeScaleOwner::Reason::FREEZE);
+    TimeScaleOwner::Release(TimeScaleOwner::Reason::SLOW_MOTION);
+  }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s / kFrame + 0.5f); ++i) engine_.Step(kFrame);
   }
@@ -76,6 +80,16 @@ TEST_F(OnlineAccessFailedDialogTest, DisconnectFreezesTimeOnceOpenAndTheCloseBut
   EXPECT_EQ(toTitle, 1);
   EXPECT_FLOAT_EQ(timeScaleAtTitle, 1.0f);
   EXPECT_FLOAT_EQ(FrameScale(), 0.0f);
+}
+
+TEST_F(OnlineAccessFailedDialogTest, ClosingADisconnectEndsOnlyItsOwnFreeze) {
+  TimeScaleOwner::Hold(TimeScaleOwner::Reason::SLOW_MOTION, 0.5f);
+  failed->Show(Type::DISCONNECT);
+  Seconds(0.5f);  // the opening runs on the slowed time
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  failed->ClickHide();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f) << "the slow motion held elsewhere stays";
+  EXPECT_FALSE(TimeScaleOwner::IsHeld(TimeScaleOwner::Reason::FREEZE));
 }
 
 TEST_F(OnlineAccessFailedDialogTest, ShowingAgainRestartsTheOpeningWithTheNewKind) {

@@ -36,6 +36,16 @@ TEST(UrlOpenerTest, OnlyAbsoluteLinksWithAnAllowedSchemeAreHandedOn) {
   }
 }
 
+TEST(UrlOpenerTest, TheFailureListenerHearsOfEveryLinkNotHandedOn) {
+  RecordingUrlOpener opener;
+  std::vector<std::string> failed;
+  opener.SetFailureListener([&](std::string_view url) { failed.emplace_back(url); });
+  opener.Open("https://example.com");
+  opener.Open("file:///etc/passwd");
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0], "file:///etc/passwd");
+}
+
 TEST(UrlOpenerTest, ARefusedLinkIsLoggedWithoutItsText) {
   Log::Capture capture;
   RecordingUrlOpener opener;

@@ -38,7 +38,18 @@ TEST(RenderSystemTest, OrthographicCameraDrawsAQuadWhereItStands) {
   EXPECT_TRUE(SameColor(frame.At(75, 70), Color::black()));  // right edge is exclusive
 }
 
-TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCover) {
+TEST(RenderSystemTest, InAPerspectiveViewNearerDrawablesCoverWhateverTheirOrder) {
+  RenderFixture f(64, 64);
+  Camera* cam = f.AddCamera("cam", {0, 0, -10}, false);
+  cam->SetFieldOfView(90.0f);
+  GameObject::Create("far")->AddComponent<SquareDrawable>(10.0f, Color::green(), 5);
+  GameObject* near = GameObject::Create("near");
+  near->transform().SetPosition({0, 0, -1});
+  near->AddComponent<SquareDrawable>(4.0f, Color::blue(), -100);
+  EXPECT_TRUE(SameColor(f.Frame().At(32, 32), Color::blue()));
+}
+
+TEST(RenderSystemTest, InTheInterfaceSortingOrderDecidesAndDepthOnlyBreaksTies) {
   RenderFixture f(64, 64);
   Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
   cam->SetOrthographicSize(32);
@@ -47,10 +58,67 @@ TEST(RenderSystemTest, DrawablesOnOnePlaneFollowTheirSortingOrderAndNearerOnesCo
   GameObject* near = GameObject::Create("near");
   near->transform().SetPosition({0, 0, -1});
   near->AddComponent<SquareDrawable>(4.0f, Color::blue(), -100);
+  GameObject* tie = GameObject::Create("tie");
+  tie->transform().SetPosition({20, 0, -1});
+  tie->AddComponent<SquareDrawable>(4.0f, Color::blue(), 5);
+  GameObject::Create("tieFar")->transform().SetPosition({20, 0, 0});
+  GameObject::Find("tieFar")->AddComponent<SquareDrawable>(4.0f, Color::red(), 5);
 
   Image frame = f.Frame();
   EXPECT_TRUE(SameColor(frame.At(32 - 8, 32), Color::green()));
-  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::blue()));
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::green())) << "a nearer picture of a lower order stays under";
+  EXPECT_TRUE(SameColor(frame.At(52, 32), Color::blue())) << "among equal orders the nearer covers";
+}
+
+// An interface card with a model standing on it, and a pop-up that may cover both: the model
+// pokes far out towards the camera, as a 3D figure on a flat card does.
+struct CardWithModel {
+  explicit CardWithModel(RenderFixture& f) {
+    Camera* cam = f.AddCamera("cam", {0, 0, -50}, true);
+    cam->SetOrthographicSize(32);
+    GameObject* card = GameObject::Create("card");
+    card->AddComponent<SquareDrawable>(20.0f, Color::white(), 10);
+    GameObject* anchor = GameObject::Create("anchor", card);
+    GameObject* model = GameObject::Create("model", anchor);
+    model->AddComponent<MeshFilter>(MeshPrimitives::Box({16, 16, 40}));
+    auto material = std::make_shared<Material>("model", Color::red());
+    material->SetLit(false);
+    model->AddComponent<MeshRenderer>(material);
+    popup = GameObject::Create("popup");
+    popup->AddComponent<SquareDrawable>(12.0f, Color::blue(), 20);
+    popup->SetActive(false);
+  }
+  GameObject* popup = nullptr;
+};
+
+TEST(RenderSystemTest, AnInterfaceModelStandsOnItsCardAndUnderAPopUpSortedAfterIt) {
+  RenderFixture f(64, 64);
+  CardWithModel scene(f);
+  Image frame = f.Frame();
+  EXPECT_TRUE(SameColor(frame.At(32, 32), Color::red())) << "the model shows over its card";
+  EXPECT_TRUE(SameColor(frame.At(32 - 15, 32), Color::white()));
+  scene.popup->SetActive(true);
+  frame = f.Frame();
+  for (int x = 32 - 11; x < 32 + 11; ++x) {
+    for (int y = 32 - 11; y < 32 + 11; ++y) ASSERT_TRUE(SameColor(frame.At(x, y), Color::blue())) << x << "," << y;
+  }
+  EXPECT_TRUE(SameColor(frame.At(32 - 15, 32), Color::white()));
+}
+
+TEST(RenderSystemTest, AModelUnderAPlainNodeStandsOverThePicturesBesideIt) {
+  RenderFixture f(64, 64);
+  Camera* cam = f.AddCamera("cam", {0, 0, -50}, true);
+  cam->SetOrthographicSize(32);
+  GameObject* form = GameObject::Create("form");
+  GameObject::Create("panel", form)->AddComponent<SquareDrawable>(20.0f, Color::white(), 10);
+  GameObject* anchor = GameObject::Create("anchor", form);
+  GameObject* model = GameObject::Create("model", anchor);
+  model->transform().SetLocalPosition({0, 0, 30});  // behind the panel's plane
+  model->AddComponent<MeshFilter>(MeshPrimitives::Box({16, 16, 8}));
+  auto material = std::make_shared<Material>("model", Color::red());
+  material->SetLit(false);
+  model->AddComponent<MeshRenderer>(material);
+  EXPECT_TRUE(SameColor(f.Frame().At(32, 32), Color::red()));
 }
 
 TEST(RenderSystemTest, CamerasDrawInDepthOrderAndCullByLayer) {

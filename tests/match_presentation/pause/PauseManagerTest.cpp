@@ -6,7 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sprite/TextMesh.h"
+#include "framework/core/CAC.h"
 #include "framework/core/StateBaseClass.h"
+#include "match/controller/ControllerManager.h"
+#include "match/team/MainCharacterManager.h"
+#include "setup/details/SchoolDetailsDialog.h"
 #include "framework/dialogs/DM.h"
 
 namespace {
@@ -125,15 +129,43 @@ TEST_F(PauseManagerTest, OutsideATournamentTheTitleAsksPlainlyAndRecordsNothing)
   WaitForScene(Scene::TITLE);
 }
 
-TEST_F(PauseManagerTest, ThePadSwitchStoresAtOnceAndTwiceRestores) {
+TEST_F(PauseManagerTest, ThePadSwitchTellsTheControllerAndStoresAtOnceAndTwiceRestores) {
   PauseManager& pause = Pause(StartPresented());
+  auto controller = CAC::CM();
+  ASSERT_TRUE(controller);
   EXPECT_EQ(pause.showControlPadBtn->currentName(), "pad_on");
   pause.ClickChangeShowControlPad();
-  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PauseManager::PREF_IS_SHOW_VIRTUAL_STICK, 1), 0);
+  EXPECT_FALSE(controller->IsShowVirtualStick()) << "the stick goes with the press, not with the next match";
+  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, 1), 0);
   EXPECT_EQ(pause.showControlPadBtn->currentName(), "pad_off");
   pause.ClickChangeShowControlPad();
-  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PauseManager::PREF_IS_SHOW_VIRTUAL_STICK, 0), 1);
+  EXPECT_TRUE(controller->IsShowVirtualStick());
+  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, 0), 1);
   EXPECT_EQ(pause.showControlPadBtn->currentName(), "pad_on");
+}
+
+TEST_F(PauseManagerTest, ThePositionButtonOpensTheOwnTeamsDetailsOverThePause) {
+  PauseManager& pause = Pause(StartPresented());
+  pause.ClickPositionButton();
+  StepFrames(30);
+  auto details = CAC::SDD();
+  ASSERT_TRUE(details);
+  EXPECT_TRUE(details->IsOpen());
+  EXPECT_FALSE(pause.IsActive()) << "the details dialog is the top layer now";
+  pause.ClickCloseButton();
+  EXPECT_TRUE(pause.IsShow()) << "presses under the dialog are ignored";
+}
+
+TEST_F(PauseManagerTest, EveryCloseReadsTheControlAssistSettingAgain) {
+  Scene_MainGame& screen = StartPresented();
+  auto team = CAC::MCM();
+  ASSERT_TRUE(team);
+  for (bool assist : {false, true, false}) {
+    PauseManager& pause = Pause(screen);
+    GameSaveData::SetCharaControlAssist(assist);
+    pause.ClickCloseButton();
+    EXPECT_EQ(team->isOptionalControl, !assist);
+  }
 }
 
 }  // namespace

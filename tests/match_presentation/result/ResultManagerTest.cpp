@@ -5,6 +5,8 @@
 #include "../PresentationFixture.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/RecordingShareSheet.h"
+#include "engine/device/RecordingUrlOpener.h"
+#include "title/share/PostShare.h"
 #include "engine/math/Quaternion.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/sprite/TextMesh.h"
@@ -90,16 +92,20 @@ TEST_F(ResultManagerTest, PressesInTheFirstHalfSecondDoNothingThenRetryPlaysAgai
   EXPECT_FALSE(Manager().GetFadeFlg());
   StepSeconds(0.2);
   auto* share = engine::DeviceServices::Current().Install(std::make_unique<engine::RecordingShareSheet>());
+  auto* links = engine::DeviceServices::Current().Install(std::make_unique<engine::RecordingUrlOpener>());
   result.ClickLineButton();
   result.ClickTwitterButton();
-  EXPECT_EQ(share->shares().size(), 1u);
-  EXPECT_EQ(share->posts().size(), 1u);
-  EXPECT_NE(share->shares()[0].text.find(Define::StoreUrl()), std::string::npos) << "the share carries the store page";
+  ASSERT_EQ(links->opened().size(), 1u);
+  EXPECT_EQ(links->opened()[0], PostShare::LineUrl("")) << "LINE goes through its share-message link";
+  ASSERT_EQ(share->posts().size(), 1u);
+  EXPECT_TRUE(share->shares().empty());
+  EXPECT_EQ(share->posts()[0].text, PostShare::ShareText("")) << "the post carries the store page";
   EXPECT_EQ(NextSceneAfter([&] { result.ClickRetryButton(); }), Scene::MAIN_GAME);
   EXPECT_FALSE(old) << "a new match";
 }
 
 TEST_F(ResultManagerTest, OnlyASingleMatchWinAsksForAReviewBeforeItsProduction) {
+  ASSERT_TRUE(ResultManager::showReview) << "the program fills the review hook";
   int asked = 0;
   int winBuiltWhenAsked = -1;
   ResultManager::showReview = [&] {

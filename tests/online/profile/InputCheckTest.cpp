@@ -7,36 +7,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/sprite/TextMesh.h"
-#include "framework/input/InputFieldCustom.h"
+#include "engine/sprite/IntegerInputField.h"
 
 namespace {
 
-// A field with its label and the filter beside it, as the form builds them.
 class InputCheckTest : public ::testing::Test {
  protected:
-  InputCheckTest() {
-    InputFieldCustom::ResetStatics();
-    auto* object = engine::GameObject::Create("Field");
-    object->SetActive(false);
-    auto* label = engine::GameObject::Create("Label", object)->AddComponent<engine::TextMesh>();
-    field = object->AddComponent<InputFieldCustom>();
-    field->inputText.Reset(label);
-    check = object->AddComponent<InputCheck>();
-    check->text.Reset(field);
-    object->SetActive(true);
-  }
-  ~InputCheckTest() override { InputFieldCustom::ResetStatics(); }
-
-  std::string Filter(const std::string& typed) {
-    field->Text(typed);
-    check->Check();
-    return field->Text();
-  }
+  static std::string Filter(const std::string& typed) { return InputCheck::Filter(typed); }
 
   engine::Engine engine;
-  InputFieldCustom* field = nullptr;
-  InputCheck* check = nullptr;
 };
 
 TEST_F(InputCheckTest, ListHasItsCategoriesInOrderWithoutRepeats) {
@@ -72,15 +51,15 @@ TEST_F(InputCheckTest, FiltersByTheListsRules) {
 TEST_F(InputCheckTest, FirstEnableKeepsTheFieldsText) {
   auto* object = engine::GameObject::Create("Other");
   object->SetActive(false);
-  auto* other = object->AddComponent<InputFieldCustom>();
-  other->Text("はじめ");
+  auto* other = object->AddComponent<engine::IntegerInputField>();
+  other->SetText("1901");
   auto* filter = object->AddComponent<InputCheck>();
   filter->text.Reset(other);
   object->SetActive(true);
-  other->Text("あと");
+  other->SetText("1902");
   object->SetActive(false);
   object->SetActive(true);
-  EXPECT_EQ(filter->defaultText, "はじめ");
+  EXPECT_EQ(filter->defaultText, "1901");
 }
 
 }  // namespace

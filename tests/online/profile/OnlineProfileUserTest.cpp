@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/dressing/CharaUniform.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sprite/FontMaterialRenderer.h"
+#include "engine/sprite/SlicedSprite.h"
 #include "engine/sprite/TextMesh.h"
 #include "framework/widgets/SlicedSpriteController.h"
+#include "online/OnlineHelpDialog.h"
+#include "online/profile/InputCheck.h"
 #include "tests/online/ProfileFixture.h"
 
 namespace online_testing {
@@ -36,6 +45,46 @@ TEST_F(OnlineProfileUserTest, TheFoundingYearReadsAsTheDigitsTypedAndTheLastWhol
   Type("-");
   Form().SetMyData();
   EXPECT_EQ(My().foundationDay, 1990) << "an emptied field sends the last number";
+}
+
+TEST_F(OnlineProfileUserTest, TheHelpPanelIsNotOverdrawnByTheFormsTeamModel) {
+  ASSERT_TRUE(Form().charaObj) << "the form dresses its preview player";
+  OnlineHelpDialog& help = *Online().helpDialog;
+  help.Show(OnlineHelpDialog::DIALOG_TYPE::HELP_PROFILE);
+  Seconds(0.5f);
+  auto* render = program->engine().GetSystem<engine::RenderSystem>();
+  const engine::Image with = render->CaptureFrame();
+  Form().charaObj->gameObject().SetActive(false);
+  const engine::Image without = render->CaptureFrame();
+  Form().charaObj->gameObject().SetActive(true);
+  auto* panel = help.dialog[0]->GetComponent<engine::SlicedSprite>();
+  ASSERT_TRUE(panel);
+  // Design units are screen pixels here, the origin at the screen's centre.
+  const engine::Vector3 centre = help.dialog[0]->transform().position();
+  const engine::Vector2 size = panel->dimensions();
+  const engine::Vector3 model = Form().charaObj->transform().position();
+  ASSERT_LT(std::abs(model.x - centre.x), size.x / 2) << "the model stands behind the panel";
+  ASSERT_LT(std::abs(model.y - centre.y), size.y / 2);
+  const int left = static_cast<int>(centre.x - size.x / 2) + with.width / 2;
+  const int top = with.height / 2 - static_cast<int>(centre.y + size.y / 2);
+  int overdrawn = 0;
+  for (int y = std::max(0, top); y < std::min(with.height, top + static_cast<int>(size.y)); ++y) {
+    for (int x = std::max(0, left); x < std::min(with.width, left + static_cast<int>(size.x)); ++x) {
+      const uint8_t* a = with.Pixel(x, y);
+      const uint8_t* b = without.Pixel(x, y);
+      if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++overdrawn;
+    }
+  }
+  EXPECT_EQ(overdrawn, 0) << "pixels of the help panel changed by the model beneath it";
+}
+
+TEST_F(OnlineProfileUserTest, TheWordFilterSitsBesideTheYearFieldAndRunsOnItsEdits) {
+  auto* filter = Form().textfoundationDay->gameObject().GetComponent<InputCheck>();
+  ASSERT_TRUE(filter);
+  EXPECT_EQ(filter->text.get(), Form().textfoundationDay.get());
+  Type("-2001");
+  EXPECT_EQ(Form().textfoundationDay->text(), "2001") << "an edit through the filter keeps the digits";
+  EXPECT_EQ(Form().workFoundationDay, 2001);
 }
 
 TEST_F(OnlineProfileUserTest, TheTypedYearReachesItsKeyWhenTheFormIsDisabled) {
