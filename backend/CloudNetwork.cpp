@@ -427,15 +427,10 @@ std::string CloudNetwork::GenerateId(int length) {
 }
 
 void CloudNetwork::ForgetRevokedSession(const engine::DataError& error) {
-  if (error.code != engine::DataErrorCode::kInvalidSessionToken) return;
-  // A signed-up device without a credential the store accepts (its store was lost, or its
-  // school taken over) could never log in again: it signs up afresh under a new id.
-  bool signedUp = Prefs().GetInt(DEFINE_SIGN_UP, 0) == 1;
-  if (sessionToken.empty() && !signedUp) return;
+  if (error.code != engine::DataErrorCode::kInvalidSessionToken || sessionToken.empty()) return;
   engine::Log::Write(kTag, "the server no longer accepts this device's credential");
   sessionToken.clear();
   Prefs().DeleteKey(DEFINE_SESSION_TOKEN);
-  if (signedUp) DataReset();
   Prefs().Save();
   if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken("");
 }

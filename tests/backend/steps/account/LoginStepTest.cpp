@@ -61,6 +61,8 @@ TEST_F(LoginStepTest, ADeviceWhoseStoreStartedEmptySignsUpAgain) {
   for (const char* name : {"_User", "_Session", "_SchoolOwner", "_CodeHash", "WeeklyData", "UserData"}) {
     store.backend().DeleteAll(name);
   }
+  // The first access drops the refused credential, the login then finds no session.
+  EXPECT_NE(Login().result, RESULT::SUCCESS);
   EXPECT_NE(Login().result, RESULT::SUCCESS);
   EXPECT_EQ(engine::PreferenceStore::Current().GetInt(CloudNetwork::DEFINE_SIGN_UP, -1), 0);
   ASSERT_EQ(SignUp().result, RESULT::SUCCESS);
