@@ -38,6 +38,8 @@ int Application::Run() {
   }
   if (std::string why = program->ProgressNotKeptReason(); !why.empty())
     std::fprintf(stderr, "quorvel: progress will not be kept: %s\n", why.c_str());
+  const std::string recordsLost = program->RecordsNotKeptReason();
+  if (!recordsLost.empty()) std::fprintf(stderr, "quorvel: progress will not be kept: %s\n", recordsLost.c_str());
   program->Start();
   // An endless headless run keeps game time in step with the clock instead of spinning a core;
   // a bounded run goes as fast as it can.
@@ -60,7 +62,8 @@ int Application::Run() {
   std::printf("quorvel: ran %d frames%s\n", frame, program->headless() ? " headless" : "");
   if (!options_.screenshot.empty() && shot)
     std::printf("quorvel: screenshot written to %s\n", options_.screenshot.c_str());
-  return shot && saved ? 0 : 1;
+  // Online records kept only in memory are lost now, as unsaved preferences would be.
+  return shot && saved && recordsLost.empty() ? 0 : 1;
 }
 
 }  // namespace quorvel

@@ -53,7 +53,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 #endif
     } else if (a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--screenshot") {
       auto v = value();
-      if (!v) {
+      // An empty value would quietly fall back to the player's own data folder, or drop the shot.
+      if (!v || v->empty()) {
         c.error = a + " needs a value";
         return c;
       }

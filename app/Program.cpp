@@ -240,6 +240,8 @@ bool Program::QuitRequested() const { return engine_->quitRequested(); }
 
 bool Program::SaveScreenshot(const std::string& path) { return render_->SaveScreenshot(path); }
 
+std::string Program::RecordsNotKeptReason() const { return dataStore_->NotKeptReason(); }
+
 bool Program::Quit() {
   engine_->SendApplicationQuit();
   return prefs_->Save();

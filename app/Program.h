@@ -43,6 +43,8 @@ class Program {
   bool Quit();
   // Why saved progress cannot be kept (an unusable folder, a read-only file); empty when it can.
   std::string ProgressNotKeptReason() const { return prefs_->NotKeptReason(); }
+  // Why the online records (the embedded data store) cannot be kept; empty when they can.
+  std::string RecordsNotKeptReason() const;
   const std::string& PrefsFile() const { return prefsFile_; }
 
   bool headless() const { return headless_; }

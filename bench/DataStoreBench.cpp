@@ -2,6 +2,7 @@
 #include "BuildPaths.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "backend/cloud/CloudDataStore.h"
@@ -13,8 +14,11 @@
 
 // The data stores under the online mode's load: a function call and a one-record query (goal:
 // under 10 ms each), the rival search and a geo-nearest search over 10,000 schools (goal: 30 ms
-// on the shared server, 5 ms embedded). The server cases need the test-mode server that
-// scripts/bench.sh starts; without it they report an error and the rest still runs.
+// on the shared server, 5 ms embedded), and the embedded geo-nearest search alone over 1,000,
+// 10,000 and 100,000 schools (goal: 5 ms at 100,000). The server cases need the test-mode
+// server that scripts/bench.sh starts; without it they report an error and the rest still runs.
+// Everything runs on the calling thread (the embedded store starts none): wall and CPU time
+// are both the main thread's.
 namespace {
 
 constexpr int kSchools = 10000;
@@ -35,14 +39,14 @@ std::shared_ptr<engine::DataObject> School(int i) {
 }
 
 // Saves with at most 64 on the way at once.
-void SeedSchools(engine::DataStore& store) {
+void SeedSchools(engine::DataStore& store, int schools = kSchools) {
   int sent = 0;
   int done = 0;
-  while (done < kSchools) {
-    while (sent < kSchools && sent - done < 64) {
+  while (done < schools) {
+    while (sent < schools && sent - done < 64) {
       store.Save(School(sent++), [&done](auto) { ++done; });
     }
-    quorvel_test::PollUntil(store, [&] { return done >= sent || (sent < kSchools && sent - done < 32); }, 60.0);
+    quorvel_test::PollUntil(store, [&] { return done >= sent || (sent < schools && sent - done < 32); }, 120.0);
   }
 }
 
@@ -154,10 +158,49 @@ void BM_GeoNearestOver10000Schools(benchmark::State& state) {
   }
 }
 
+engine::DataQuery NearestQuery() {
+  engine::DataQuery query("WeeklyData");
+  query.EqualTo("noBattle", 0).EqualTo("ban", 0).EqualTo("oldData", 0).EqualTo("genderNo", 0)
+      .NotContainedIn("schoolId", {kOwnSchool}).ContainedIn("address", {22, 20, 23, 21})
+      .Near("geoPoint", {engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-180.0f, 180.0f)}).Limit(1);
+  return query;
+}
+
+// The embedded store with `schools` schools, one file per size, kept for the run.
+engine::SqliteDataStore& EmbeddedWith(int schools) {
+  static std::map<int, std::unique_ptr<engine::SqliteDataStore>> stores;
+  auto& store = stores[schools];
+  if (!store) {
+    engine::Random::Seed(11);
+    auto dir = std::filesystem::path(QUORVEL_BINARY_DIR) / ("bench-data-" + std::to_string(schools));
+    std::filesystem::remove_all(dir);
+    store = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
+    PrepareLocalCloud(*store);
+    store->SetMasterAccess(true);
+    store->backend().Begin();
+    SeedSchools(*store, schools);
+    store->backend().Commit();
+  }
+  return *store;
+}
+
+void BM_EmbeddedGeoNearest(benchmark::State& state) {
+  engine::SqliteDataStore& store = EmbeddedWith(static_cast<int>(state.range(0)));
+  engine::Random::Seed(5);
+  for (auto _ : state) {
+    bool answered = false;
+    store.Find(NearestQuery(), [&](auto e, auto found) { answered = !e && found.size() == 1; });
+    Await(store, answered);
+    if (!answered) state.SkipWithError("no school found");
+  }
+}
+
 // Argument 0: the embedded store; 1: the shared server.
 BENCHMARK(BM_FunctionCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneRecordQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RivalSearchOver10000Schools)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeoNearestOver10000Schools)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument: the number of schools.
+BENCHMARK(BM_EmbeddedGeoNearest)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

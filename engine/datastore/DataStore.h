@@ -57,6 +57,9 @@ class DataStore {
   // Delivers the answers that are ready.
   virtual void Poll() = 0;
   virtual bool HasPending() const = 0;
+  // Why what this store records will not outlive the run (its file cannot be used), so the
+  // player can be told; empty while it can keep them.
+  virtual std::string NotKeptReason() const { return {}; }
 
   // The installation's credential, sent with every request; empty for none.
   void SetSessionToken(std::string token) { sessionToken_ = std::move(token); }

@@ -37,9 +37,11 @@ class LocalBackend {
   virtual void AddUniqueIndex(std::string_view className, const UniqueIndex& index) = 0;
   // A hint that finds sort by this field, for stores that can keep it in order.
   virtual void AddSortIndex(std::string_view /*className*/, std::string_view /*field*/) {}
-  // One server function runs as one transaction: all of its writes or none.
-  virtual void Begin() = 0;
-  virtual void Commit() = 0;
+  // One server function runs as one transaction: all of its writes or none. Begin and Commit
+  // answer false when the transaction could not be opened or kept (a lock held elsewhere, a
+  // full disk); after a failed Commit nothing of it is kept.
+  virtual bool Begin() = 0;
+  virtual bool Commit() = 0;
   virtual void Rollback() = 0;
   // The kind a field first took (Int and Double both read as Double); empty when unknown.
   virtual std::optional<DataValue::Type> FieldType(std::string_view className,

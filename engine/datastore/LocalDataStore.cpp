@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "engine/datetime/DeviceClock.h"
 
@@ -26,6 +27,13 @@ std::string RandomToken(size_t length) {
 DataError Forbidden(std::string_view action, std::string_view className) {
   return {DataErrorCode::kOperationForbidden,
           "Permission denied for action " + std::string(action) + " on class " + std::string(className) + "."};
+}
+
+DataError NotKept() { return {DataErrorCode::kConnectionFailed, "data store: the change could not be kept"}; }
+
+// Users and sessions are written inside a function: a failed write fails the whole function.
+void SaveOrThrow(LocalBackend& backend, DataObject& object, DateTime now) {
+  if (auto error = backend.Save(object, now)) throw std::runtime_error(error->message);
 }
 
 bool SameKind(DataValue::Type a, DataValue::Type b) {
@@ -239,7 +247,8 @@ std::function<void()> LocalDataStore::RunCall(const std::string& function, const
   if (error) return failed(*error);
   FunctionCall call{*this, *backend_, params, user, sessionToken(), master_, Now()};
   FunctionAnswer answer;
-  backend_->Begin();
+  // Without its transaction the function's writes would land one by one: it does not run.
+  if (!backend_->Begin()) return failed(NotKept());
   try {
     answer = it->second(call);
   } catch (const std::exception& e) {
@@ -249,7 +258,7 @@ std::function<void()> LocalDataStore::RunCall(const std::string& function, const
     backend_->Rollback();
     return failed(*answer.error);
   }
-  backend_->Commit();
+  if (!backend_->Commit()) return failed(NotKept());
   return [done, result = std::move(answer.result)]() mutable { done(std::nullopt, std::move(result)); };
 }
 
@@ -294,7 +303,7 @@ void LocalDataStore::Poll() {
 std::string LocalDataStore::CreateUser() {
   DataObject user(kUserClass);
   user.Set("username", RandomToken(16));
-  backend_->Save(user, Now());
+  SaveOrThrow(*backend_, user, Now());
   return user.objectId();
 }
 
@@ -303,7 +312,7 @@ std::string LocalDataStore::IssueSession(std::string_view userId) {
   std::string token = "r:" + RandomToken(32);
   session.Set("token", token);
   session.Set("user", std::string(userId));
-  backend_->Save(session, Now());
+  SaveOrThrow(*backend_, session, Now());
   return token;
 }
 

@@ -65,7 +65,7 @@ class LocalDataStore : public DataStore {
   DateTime Now() const;
   void SetClockOffset(TimeSpan offset) { clockOffset_ = offset; }
 
-  // Users and sessions, for the functions.
+  // Users and sessions, for the functions; a write that cannot be kept throws, failing the function.
   std::string CreateUser();
   std::string IssueSession(std::string_view userId);
   std::optional<std::string> UserOfSession(std::string_view token);

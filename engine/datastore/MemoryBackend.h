@@ -20,8 +20,14 @@ class MemoryBackend : public LocalBackend {
   void DeleteAll(std::string_view className) override;
   void AddUniqueIndex(std::string_view className, const UniqueIndex& index) override;
   std::optional<DataValue::Type> FieldType(std::string_view className, std::string_view field) override;
-  void Begin() override { snapshot_ = classes_; }
-  void Commit() override { snapshot_.reset(); }
+  bool Begin() override {
+    snapshot_ = classes_;
+    return true;
+  }
+  bool Commit() override {
+    snapshot_.reset();
+    return true;
+  }
   void Rollback() override;
 
  private:

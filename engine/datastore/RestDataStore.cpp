@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cctype>
+#include <string_view>
 
 #include "engine/datastore/DataCodec.h"
 
@@ -12,9 +13,61 @@ namespace {
 
 using nlohmann::json;
 
+// A bounded buffer for a reply's body or headers: past its limit curl is told to stop.
+struct Bounded {
+  std::string text;
+  size_t limit = 0;
+  bool overflowed = false;
+};
+
 size_t Append(char* data, size_t size, size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
-  return size * count;
+  auto* buffer = static_cast<Bounded*>(out);
+  size_t bytes = size * count;
+  if (buffer->text.size() + bytes > buffer->limit) {
+    buffer->overflowed = true;
+    return 0;
+  }
+  buffer->text.append(data, bytes);
+  return bytes;
+}
+
+// Each response's header lines; an interim one (100 Continue) is replaced by the next.
+size_t AppendHeader(char* data, size_t size, size_t count, void* out) {
+  auto* buffer = static_cast<Bounded*>(out);
+  if (size * count >= 5 && std::string_view(data, 5) == "HTTP/") buffer->text.clear();
+  return Append(data, size, count, out);
+}
+
+// The value of a header (name case-insensitive) in raw header lines; empty when absent.
+std::string HeaderValue(const std::string& headers, std::string_view name) {
+  size_t start = 0;
+  while (start < headers.size()) {
+    size_t end = headers.find('\n', start);
+    if (end == std::string::npos) end = headers.size();
+    std::string_view line(headers.data() + start, end - start);
+    start = end + 1;
+    if (line.size() <= name.size() || line[name.size()] != ':') continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(line[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    }
+    if (!same) continue;
+    line.remove_prefix(name.size() + 1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return std::string(line);
+  }
+  return {};
+}
+
+DataError HttpError(long status, const std::string& headers) {
+  std::string message = "HTTP " + std::to_string(status);
+  if (status >= 300 && status < 400) {
+    // A captive portal or a moved server: say where it pointed, but never follow it.
+    std::string location = HeaderValue(headers, "location");
+    message += location.empty() ? " (a redirect)" : " (a redirect to " + location.substr(0, 200) + ")";
+  }
+  return {static_cast<int>(status), message};
 }
 
 void GlobalInit() {
@@ -28,12 +81,13 @@ DataError Malformed(std::string what) { return {DataErrorCode::kMalformedReply, 
 
 struct RestDataStore::Transfer {
   CURL* easy = nullptr;
-  curl_slist* headers = nullptr;
-  std::string response;
+  curl_slist* requestHeaders = nullptr;
+  Bounded response{{}, kMaxReplyBytes};
+  Bounded headers{{}, kMaxHeaderBytes};
   std::function<void(Reply)> done;
   char error[CURL_ERROR_SIZE] = {};
   ~Transfer() {
-    curl_slist_free_all(headers);
+    curl_slist_free_all(requestHeaders);
     curl_easy_cleanup(easy);
   }
 };
@@ -65,16 +119,18 @@ std::string RestDataStore::Escape(const std::string& text) const {
   return out;
 }
 
-RestDataStore::Reply RestDataStore::ReadReply(long status, const std::string& body, bool transportFailed,
-                                              const std::string& transportError) {
+RestDataStore::Reply RestDataStore::ReadReply(long status, const std::string& headers, const std::string& body,
+                                              bool transportFailed, const std::string& transportError) {
   if (transportFailed) return {DataError{DataErrorCode::kConnectionFailed, transportError}, nullptr};
+  // Only a 2xx answer is the server's: a redirect with a JSON body is a portal's or a proxy's.
+  if (status >= 300 && status < 400) return {HttpError(status, headers), nullptr};
   json parsed = json::parse(body, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    if (status >= 400) return {DataError{static_cast<int>(status), "HTTP " + std::to_string(status)}, nullptr};
+    if (status < 200 || status >= 300) return {HttpError(status, headers), nullptr};
     return {Malformed("not a JSON object"), nullptr};
   }
   auto error = parsed.find("error");
-  if (status >= 400 || error != parsed.end()) {
+  if (status < 200 || status >= 400 || error != parsed.end()) {
     auto code = parsed.find("code");
     int number = code != parsed.end() && code->is_number_integer() ? code->get<int>() : static_cast<int>(status);
     std::string message = error != parsed.end() && error->is_string() ? error->get<std::string>() : "HTTP error";
@@ -96,13 +152,18 @@ void RestDataStore::Start(const std::string& method, const std::string& path, co
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->headers);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  auto header = [&](const std::string& line) { transfer->headers = curl_slist_append(transfer->headers, line.c_str()); };
+  auto header = [&](const std::string& line) {
+    transfer->requestHeaders = curl_slist_append(transfer->requestHeaders, line.c_str());
+  };
   header("X-Parse-Application-Id: " + options_.appId);
   header("Content-Type: application/json");
   if (!sessionToken().empty()) header("X-Parse-Session-Token: " + sessionToken());
   if (!options_.masterKey.empty()) header("X-Parse-Master-Key: " + options_.masterKey);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->requestHeaders);
   if (method != "GET") {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -228,9 +289,14 @@ void RestDataStore::Poll() {
     curl_multi_remove_handle(multi, transfer->easy);
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-    bool failed = message->data.result != CURLE_OK;
-    std::string why = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(message->data.result);
-    Reply reply = ReadReply(status, transfer->response, failed, why);
+    CURLcode result = message->data.result;
+    Reply reply;
+    if (transfer->response.overflowed || transfer->headers.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+      reply.error = Malformed("the reply passes its size limit");
+    } else {
+      std::string why = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(result);
+      reply = ReadReply(status, transfer->headers.text, transfer->response.text, result != CURLE_OK, why);
+    }
     ready.push_back([transfer = std::shared_ptr<Transfer>(std::move(transfer)), reply = std::move(reply)]() mutable {
       transfer->done(std::move(reply));
     });

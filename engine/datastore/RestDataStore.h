@@ -9,7 +9,9 @@ namespace engine {
 
 // The shared server over its REST interface with libcurl. Requests run on curl's multi
 // interface, driven by Poll once a frame on the main thread: nothing blocks and no thread is
-// started. A reply that is not the expected JSON is an error (kMalformedReply), never a crash.
+// started. A reply that is not the expected JSON is an error (kMalformedReply), never a crash;
+// so is one whose body passes kMaxReplyBytes (no answer of the server comes near it), which is
+// cut off as it arrives. Only a 2xx status is a success: redirects are not followed.
 // The master key is for tests and tools: the game never sets one.
 class RestDataStore : public DataStore {
  public:
@@ -19,6 +21,9 @@ class RestDataStore : public DataStore {
     std::string masterKey;  // empty in the game
     long timeoutMs = 15000;
   };
+
+  static constexpr size_t kMaxReplyBytes = 4 * 1024 * 1024;
+  static constexpr size_t kMaxHeaderBytes = 64 * 1024;
 
   explicit RestDataStore(Options options);
   ~RestDataStore() override;
@@ -35,13 +40,14 @@ class RestDataStore : public DataStore {
   // Polls until nothing is pending or the time is up; for tools and tests off the frame loop.
   bool Drain(long timeoutMs);
 
-  // Turns one HTTP answer into a result: the JSON body or the error it reports.
+  // Turns one HTTP answer (its status, raw header lines and body) into a result: the JSON body
+  // or the error it reports.
   struct Reply {
     std::optional<DataError> error;
     nlohmann::json body;
   };
-  static Reply ReadReply(long httpStatus, const std::string& body, bool transportFailed,
-                         const std::string& transportError);
+  static Reply ReadReply(long httpStatus, const std::string& headers, const std::string& body,
+                         bool transportFailed, const std::string& transportError);
 
  private:
   struct Transfer;

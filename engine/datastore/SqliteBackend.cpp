@@ -18,6 +18,43 @@ constexpr int64_t kTicksPerMs = 10'000;
 std::string Table(std::string_view className) { return "\"c_" + std::string(className) + "\""; }
 std::string Column(std::string_view field) { return "\"f_" + std::string(field) + "\""; }
 std::string LngColumn(std::string_view field) { return "\"g_" + std::string(field) + "\""; }
+std::string GeoIndex(std::string_view className, std::string_view field) {
+  return "\"r_" + std::string(className) + "_" + std::string(field) + "\"";
+}
+
+constexpr double kEarthRadiusKm = 6371.0;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegreesPerRadian = 180.0 / kPi;
+// The first box's reach, and the reach past which a box would hold most of the earth anyway.
+constexpr double kFirstReachKm = 100.0;
+constexpr double kLastReachKm = 5000.0;
+
+// Latitude and longitude ranges that hold every point within `reachKm` of `centre` (one or two
+// longitude ranges, two where the box crosses the 180th meridian).
+struct GeoBox {
+  double latMin, latMax;
+  std::vector<std::pair<double, double>> longitudes;
+};
+
+GeoBox BoxAround(const GeoPoint& centre, double reachKm) {
+  double angle = reachKm / kEarthRadiusKm;
+  GeoBox box{centre.latitude - angle * kDegreesPerRadian, centre.latitude + angle * kDegreesPerRadian, {}};
+  double cosLat = std::cos(centre.latitude / kDegreesPerRadian);
+  if (box.latMin <= -90.0 || box.latMax >= 90.0 || std::sin(angle) >= cosLat) {
+    box.longitudes = {{-180.0, 180.0}};
+    return box;
+  }
+  double half = std::asin(std::sin(angle) / cosLat) * kDegreesPerRadian;
+  double west = centre.longitude - half, east = centre.longitude + half;
+  if (west < -180.0) {
+    box.longitudes = {{west + 360.0, 180.0}, {-180.0, east}};
+  } else if (east > 180.0) {
+    box.longitudes = {{west, 180.0}, {-180.0, east - 360.0}};
+  } else {
+    box.longitudes = {{west, east}};
+  }
+  return box;
+}
 
 std::string NewObjectId() {
   static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -32,6 +69,30 @@ void GeoKm(sqlite3_context* context, int, sqlite3_value** args) {
   GeoPoint a{sqlite3_value_double(args[0]), sqlite3_value_double(args[1])};
   GeoPoint b{sqlite3_value_double(args[2]), sqlite3_value_double(args[3])};
   sqlite3_result_double(context, a.DistanceKm(b));
+}
+
+// A file of no bytes is what a failed copy leaves, not a new store: SQLite would take it for
+// one. A database made here always has its header in the main file, whatever its log holds.
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
+}
+
+// A new file appears whole, its header written, by a link from a side file: a file of no
+// bytes is then never one of ours, whatever moment a run was killed at, and a file another
+// process made meanwhile is never replaced. When this cannot be done the open goes on as usual.
+void CreateWhole(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) return;
+  std::filesystem::path fresh = file;
+  fresh += ".new";
+  std::filesystem::remove(fresh, error);
+  sqlite3* db = nullptr;
+  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  if (made) std::filesystem::create_hard_link(fresh, file, error);
+  std::filesystem::remove(fresh, error);
 }
 
 // What a value must be stored as to be compared with `value`.
@@ -75,10 +136,12 @@ class SqliteBackend::Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(std::move(file)) {
+SqliteBackend::SqliteBackend(std::filesystem::path file, int busyTimeoutMs)
+    : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  if (Open(file_) && !Check()) {
+  CreateWhole(file_);
+  if (IsEmptyFile(file_) || (Open(file_) && !Check())) {
     MoveAside();
     if (movedAsideTo_) Open(file_);
   }
@@ -109,7 +172,7 @@ bool SqliteBackend::Open(const std::filesystem::path& file) {
     db_ = nullptr;
     return false;
   }
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   return true;
 }
 
@@ -185,6 +248,14 @@ void SqliteBackend::LoadSchema() {
       it->second.fields[field] = static_cast<DataValue::Type>(type);
     }
   }
+  // A file that cannot take the index (read-only) is still searched, by a full scan.
+  for (auto& [className, info] : classes_) {
+    for (const auto& [field, type] : info.fields) {
+      if (type == DataValue::Type::Geo && IsValidDataName(field) && info.columns.contains(field)) {
+        EnsureGeoIndex(className, field);
+      }
+    }
+  }
 }
 
 SqliteBackend::ClassInfo* SqliteBackend::InfoOf(std::string_view className) {
@@ -222,7 +293,44 @@ bool SqliteBackend::EnsureColumn(std::string_view className, std::string_view fi
     insert.Bind(3, DataValue(static_cast<int>(kind)));
     if (sqlite3_step(insert.get()) != SQLITE_DONE) return false;
     info.fields[std::string(field)] = kind;
+    if (kind == DataValue::Type::Geo && !EnsureGeoIndex(className, field)) return false;
   }
+  return true;
+}
+
+// The R*Tree of a point field and the triggers that keep it with the rows; a file written
+// before it had one gets it built from its rows.
+bool SqliteBackend::EnsureGeoIndex(std::string_view className, std::string_view field) {
+  ClassInfo& info = *InfoOf(className);
+  if (info.geoIndexed.contains(field)) return true;
+  std::string index = GeoIndex(className, field);
+  std::string table = Table(className);
+  std::string lat = Column(field), lng = LngColumn(field);
+  std::string name = std::string(className) + "_" + std::string(field);
+  std::string point = "new." + lat + ", new." + lat + ", new." + lng + ", new." + lng;
+  std::string present = "new." + lat + " IS NOT NULL AND new." + lng + " IS NOT NULL";
+  Statement exists(db_, "SELECT 1 FROM sqlite_schema WHERE name = ?1");
+  exists.Bind(1, DataValue("r_" + name));
+  bool built = exists.ok() && sqlite3_step(exists.get()) == SQLITE_ROW;
+  bool ok = Execute("SAVEPOINT geo_index") &&
+            Execute("CREATE VIRTUAL TABLE IF NOT EXISTS " + index + " USING rtree(id, lat0, lat1, lng0, lng1)") &&
+            Execute("CREATE TRIGGER IF NOT EXISTS \"ti_" + name + "\" AFTER INSERT ON " + table + " WHEN " + present +
+                    " BEGIN INSERT OR REPLACE INTO " + index + " VALUES (new.rowid, " + point + "); END") &&
+            Execute("CREATE TRIGGER IF NOT EXISTS \"tu_" + name + "\" AFTER UPDATE OF " + lat + ", " + lng + " ON " + table +
+                    " BEGIN DELETE FROM " + index + " WHERE id = old.rowid; INSERT INTO " + index + " SELECT new.rowid, " +
+                    point + " WHERE " + present + "; END") &&
+            Execute("CREATE TRIGGER IF NOT EXISTS \"td_" + name + "\" AFTER DELETE ON " + table + " BEGIN DELETE FROM " +
+                    index + " WHERE id = old.rowid; END") &&
+            (built || Execute("INSERT INTO " + index + " SELECT rowid, " + lat + ", " + lat + ", " + lng + ", " + lng +
+                              " FROM " + table + " WHERE " + lat + " IS NOT NULL AND " + lng + " IS NOT NULL"));
+  if (!ok) {
+    Log::Write(kLogTag, std::string("cannot make a point index: ") + sqlite3_errmsg(db_));
+    Execute("ROLLBACK TO geo_index");
+    Execute("RELEASE geo_index");
+    return false;
+  }
+  Execute("RELEASE geo_index");
+  info.geoIndexed.insert(std::string(field));
   return true;
 }
 
@@ -346,9 +454,48 @@ std::vector<DataObject> SqliteBackend::Select(const std::string& sql, const std:
   return found;
 }
 
+// The nearest rows from boxes of growing reach around the point: a box's answer stands once it
+// holds the limit and its farthest row lies within the reach, since every nearer row is then
+// inside the box. Empty when no box settles it. Stored points are taken to lie in the usual
+// ranges (latitude ±90, longitude ±180), as every writer of them keeps them.
+std::optional<std::vector<DataObject>> SqliteBackend::FindNearInBoxes(const DataQuery& query, const ClassInfo& info) {
+  const auto& [field, centre] = *query.near();
+  if (!info.geoIndexed.contains(field) || !centre.IsValid()) return std::nullopt;
+  std::string table = Table(query.className());
+  std::string index = GeoIndex(query.className(), field);
+  for (double reach = kFirstReachKm; reach <= kLastReachKm; reach *= 2) {
+    std::vector<DataValue> binds;
+    std::string where = BuildWhere(query, info, binds);
+    GeoBox box = BoxAround(centre, reach);
+    std::string inBox;
+    for (const auto& [west, east] : box.longitudes) {
+      for (double edge : {box.latMin, box.latMax, west, east}) binds.push_back(DataValue(edge));
+      size_t n = binds.size();
+      inBox += std::string(inBox.empty() ? "" : " UNION ALL ") + "SELECT id FROM " + index + " WHERE lat1 >= ?" +
+               std::to_string(n - 3) + " AND lat0 <= ?" + std::to_string(n - 2) + " AND lng1 >= ?" + std::to_string(n - 1) +
+               " AND lng0 <= ?" + std::to_string(n);
+    }
+    binds.push_back(centre.latitude);
+    binds.push_back(centre.longitude);
+    std::string order = "geo_km(t." + Column(field) + ", t." + LngColumn(field) + ", ?" + std::to_string(binds.size() - 1) +
+                        ", ?" + std::to_string(binds.size()) + "), t.id";
+    binds.push_back(DataValue(query.limit()));
+    std::string sql = "SELECT t.* FROM " + table + " AS t WHERE t.rowid IN (" + inBox + ") AND " + where + " ORDER BY " +
+                      order + " LIMIT ?" + std::to_string(binds.size());
+    std::vector<DataObject> found = Select(sql, binds, query.className(), info);
+    if (found.empty() || static_cast<int64_t>(found.size()) < query.limit()) continue;
+    auto farthest = found.back().Get(field).AsGeo();
+    if (farthest && farthest->DistanceKm(centre) <= reach) return found;
+  }
+  return std::nullopt;
+}
+
 std::vector<DataObject> SqliteBackend::Find(const DataQuery& query) {
   const ClassInfo* info = InfoOf(query.className());
   if (info == nullptr) return {};
+  if (query.near()) {
+    if (auto found = FindNearInBoxes(query, *info)) return std::move(*found);
+  }
   std::vector<DataValue> binds;
   std::string table = Table(query.className());
   std::string where = BuildWhere(query, *info, binds);
@@ -478,10 +625,17 @@ void SqliteBackend::AddSortIndex(std::string_view className, std::string_view fi
   if (!Execute(sql)) Log::Write(kLogTag, std::string("cannot make a sort index: ") + sqlite3_errmsg(db_));
 }
 
-void SqliteBackend::Begin() { Execute("BEGIN IMMEDIATE"); }
+bool SqliteBackend::Begin() {
+  if (Execute("BEGIN IMMEDIATE")) return true;
+  Log::Write(kLogTag, std::string("cannot begin a transaction: ") + sqlite3_errmsg(db_));
+  return false;
+}
 
-void SqliteBackend::Commit() {
-  if (!Execute("COMMIT")) Execute("ROLLBACK");
+bool SqliteBackend::Commit() {
+  if (Execute("COMMIT")) return true;
+  Log::Write(kLogTag, std::string("commit failed, nothing kept: ") + sqlite3_errmsg(db_));
+  Rollback();
+  return false;
 }
 
 void SqliteBackend::Rollback() {

@@ -10,8 +10,10 @@ namespace engine {
 // data folder, so that the game runs with no server.
 class SqliteDataStore : public LocalDataStore {
  public:
-  explicit SqliteDataStore(const std::filesystem::path& file);
+  explicit SqliteDataStore(const std::filesystem::path& file,
+                           int busyTimeoutMs = SqliteBackend::kDefaultBusyTimeoutMs);
   SqliteBackend& sqlite() { return *sqlite_; }
+  std::string NotKeptReason() const override;
 
  private:
   explicit SqliteDataStore(std::unique_ptr<SqliteBackend> backend);

@@ -81,15 +81,41 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
   return result;
 }
 
+// A file of no bytes is what a failed copy leaves, not a new store: SQLite would take it for
+// one. A database made here always has its header in the main file, whatever its log holds.
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
+}
+
+// A new file appears whole, its header written, by a link from a side file: a file of no
+// bytes is then never one of ours, whatever moment a run was killed at, and a file another
+// process made meanwhile is never replaced. When this cannot be done the open goes on as usual.
+void CreateWhole(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) return;
+  std::filesystem::path fresh = file;
+  fresh += ".new";
+  std::filesystem::remove(fresh, error);
+  sqlite3* db = nullptr;
+  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  if (made) std::filesystem::create_hard_link(fresh, file, error);
+  std::filesystem::remove(fresh, error);
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, int busyTimeoutMs)
     : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  OpenResult result = TryOpen();
+  CreateWhole(file_);
+  bool empty = IsEmptyFile(file_);
+  OpenResult result = empty ? OpenResult::Damaged : TryOpen();
   if (result == OpenResult::Damaged) {
-    std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "unreadable";
+    std::string reason = empty ? "an empty file" : db_ != nullptr ? sqlite3_errmsg(db_) : "unreadable";
     MoveAside(reason);
     if (movedAsideTo_) result = TryOpen();
   }
@@ -158,7 +184,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
   if (!HasExpectedLayout()) return OpenResult::Damaged;
   // Known only once the header has been read: a read-only file, or a header that says so.
   if (sqlite3_db_readonly(db_, "main") == 1) return ReadOnlyValues();
-  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL")) {
+  // A commit in the write-ahead log without its own fsync: a killed process loses nothing that
+  // was committed (the operating system holds it), only a power cut can lose the last saves.
+  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL")) {
     return failure("cannot set up " + file_.string());
   }
   if (!Execute(kCreateTable)) return failure("cannot create the table");

@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The preference store on disk: one SQLite database file (write-ahead log, full sync),
+// The preference store on disk: one SQLite database file (write-ahead log, synchronous=NORMAL:
+// a Save that returned true survives the process being killed; a power cut or a system crash
+// may take back the saves since the last checkpoint, never leaving a half-written one),
 // table prefs(key, type, int_value, real_value, text_value); a real also keeps its exact bits
 // in int_value.
 // Everything is read into memory at open; each Save is one transaction that writes only the

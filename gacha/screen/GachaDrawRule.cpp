@@ -8,6 +8,7 @@
 #include "data/save/GameSaveData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 constexpr const char* kTag = "Scene_Gacha";
@@ -61,8 +62,15 @@ bool GachaDrawRule::Pay(int price, bool playFree) {
     engine::Log::Write(kTag, "a prize list is empty: no draw");
     return false;
   }
-  if (!playFree) GameSaveData::ReduceHavePoint(price, true);
+  if (!playFree) GameSaveData::ReduceHavePoint(price, false);
   return true;
+}
+
+// The points and every prize go to disk in one Save (one transaction): a process ended during a
+// draw has either paid and received all of it, or neither.
+void GachaDrawRule::Keep() {
+  engine::PreferenceStore::Current().Save();
+  hasDrawn = true;
 }
 
 bool GachaDrawRule::Draw1Time(bool playFree) {
@@ -70,7 +78,7 @@ bool GachaDrawRule::Draw1Time(bool playFree) {
   isFive = false;
   DecisionGachaItem();
   isRareDecisionList.fill(isRareDecision);
-  hasDrawn = true;
+  Keep();
   return true;
 }
 
@@ -88,7 +96,7 @@ bool GachaDrawRule::Draw5Time(bool playFree, bool forceRareEffectDebug) {
     anyRare = anyRare || isRareDecision;
   }
   isRareDecision = anyRare;
-  hasDrawn = true;
+  Keep();
   return true;
 }
 
@@ -118,18 +126,18 @@ void GachaDrawRule::SelectGetItemData() {
   }
   rarity = drawn;
   getItemNo = Pick(pools_.items[static_cast<std::size_t>(drawn)]);
-  GameSaveData::AddItemHaveNum(getItemNo, 1, true);
+  GameSaveData::AddItemHaveNum(getItemNo, 1, false);
 }
 
 void GachaDrawRule::SelectGetUniformData() {
   if (Roll() <= UNIFORM_RARE_ROLL_MAX) isRareDecision = true;
   getUniformNo = Pick(pools_.uniforms);
-  GameSaveData::AddUniformHaveNum(getUniformNo, 1, true);
+  GameSaveData::AddUniformHaveNum(getUniformNo, 1, false);
 }
 
 void GachaDrawRule::SelectGetFormationData() {
   getFormationNo = Pick(pools_.formations);
-  GameSaveData::AddFormationHaveNum(getFormationNo, 1, true);
+  GameSaveData::AddFormationHaveNum(getFormationNo, 1, false);
 }
 
 int GachaDrawRule::NumberOf(GetItemType type) const {

@@ -6,7 +6,7 @@
 
 // The gacha's price and draw rule with no stage around it: pays for a single or a five-fold
 // draw, decides each prize by the rolls of the engine's random source (which tests script), and
-// adds and saves every prize before the show that displays it starts.
+// adds every prize and saves the points and the prizes together before the show that displays them starts.
 class GachaDrawRule {
  public:
   enum class GetItemType { ITEM = 0, UNIFORM = 1, FORMATION = 2, MAX = 3 };
@@ -46,7 +46,7 @@ class GachaDrawRule {
   // Enough points for a draw at `price` (always, when free play is on).
   static bool CanPay(int price, bool playFree);
   // A draw: false, with nothing spent and nothing drawn, when the points are short or a pool is
-  // empty. The points are taken and saved first, then each prize is added and saved.
+  // empty. The points are taken and every prize added, then all of it is saved at once.
   bool Draw1Time(bool playFree);
   bool Draw5Time(bool playFree, bool forceRareEffectDebug);
 
@@ -66,6 +66,7 @@ class GachaDrawRule {
 
  private:
   bool Pay(int price, bool playFree);
+  void Keep();
   void SelectGetItemData();
   void SelectGetUniformData();
   void SelectGetFormationData();

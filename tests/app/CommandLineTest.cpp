@@ -25,6 +25,8 @@ TEST(CommandLineTest, RejectsBadArguments) {
                                          {{"--frames", "ten"}, "--frames takes a whole number of frames, not ten"},
                                          {{"--frames", "-3"}, "--frames takes a whole number of frames, not -3"},
                                          {{"--seed", "12x"}, "--seed takes a whole number, not 12x"},
+                                         {{"--data-dir", ""}, "--data-dir needs a value"},
+                                         {{"--screenshot", ""}, "--screenshot needs a value"},
                                          {{"--fly"}, "unknown option --fly"}}) {
     EXPECT_EQ(CommandLine::Parse(k.args).error, k.error);
   }

@@ -46,6 +46,9 @@ TEST_F(MainTest, StartsThroughTheSplashAndKeepsItsPreferences) {
 
 TEST_F(MainTest, RefusesUnknownArguments) {
   EXPECT_EQ(RunProgram({"--frames", "many"}), 2);
+  // An empty folder must not fall back to the player's real data, nor an empty shot vanish.
+  EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", ""}), 2);
+  EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", dir.string(), "--screenshot", ""}), 2);
   EXPECT_EQ(RunProgram({"--help"}), 0);
 }
 

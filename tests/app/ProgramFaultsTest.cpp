@@ -61,6 +61,18 @@ TEST_F(ProgramFaultsTest, AnUnusableDataFolderIsToldOnceAndFailsTheRun) {
   EXPECT_EQ(Count(run.errors, "quorvel: progress could not be saved to " + prefs.string()), 1) << run.errors;
 }
 
+TEST_F(ProgramFaultsTest, AnUnusableDataStoreFileIsToldOnceAndFailsTheRun) {
+  fs::path store = dir / "datastore.sqlite";
+  fs::create_directories(store / "a folder in its place");
+  ProgramRun run = RunProgram({"--data-dir", dir.string()});
+  EXPECT_EQ(run.exitCode, 1) << "every online record of the run was lost at exit";
+  EXPECT_EQ(Count(run.errors, "quorvel: progress will not be kept: the data store file cannot be used: " +
+                                  store.string() + "\n"),
+            1)
+      << run.errors;
+  EXPECT_TRUE(fs::is_directory(store / "a folder in its place"));
+}
+
 TEST_F(ProgramFaultsTest, AReadOnlyPreferenceFileIsToldOnceAndKeptAsItWas) {
   ASSERT_EQ(RunProgram({"--data-dir", dir.string()}).exitCode, 0);
   fs::path prefs = dir / "preferences.sqlite";

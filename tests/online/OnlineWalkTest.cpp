@@ -95,6 +95,9 @@ TEST_F(OnlineWalkTest, EachStartCaseHelpPagesAndServerDialogs) {
   BackKey();
   ASSERT_TRUE(LeftForTitle());
 
+  // The lobby's login was refused (no school was signed up), which resets the device to sign
+  // up again; the walk fakes a signed-up device once more.
+  SetPref(Scene_Online::DEFINE_SIGN_UP, 1);
   SetPref(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 0);
   ASSERT_TRUE(FromTitle(false));
   Settle();
@@ -102,6 +105,7 @@ TEST_F(OnlineWalkTest, EachStartCaseHelpPagesAndServerDialogs) {
   SaveShot("online-08-login-failed.png");
   Online().accessFailedDialog->ClickHide();
   ASSERT_TRUE(LeftForTitle());
+  SetPref(Scene_Online::DEFINE_SIGN_UP, 1);
   SetPref(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 1);
 
   struct ServerCase {

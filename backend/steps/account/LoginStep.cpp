@@ -3,10 +3,22 @@
 #include "backend/CloudNetwork.h"
 #include "backend/steps/account/AccountStep.h"
 #include "engine/core/Log.h"
+#include "engine/datastore/DataStore.h"
 #include "engine/prefs/PreferenceStore.h"
 
+// A signed-up device whose credential the store refuses (its store was lost and started empty,
+// or its school was taken over) could never log in again: it is reset to sign up afresh.
 void LoginStep::Run(CloudNetwork& network, uint64_t generation) {
-  AccountStep::Call(network, generation, "login", AccountStep::OwnSchool(network), &LoginStep::Finish);
+  AccountStep::Call(network, generation, "login", AccountStep::OwnSchool(network), &LoginStep::Finish,
+                    [](const engine::DataError& error) {
+                      bool signedUp = engine::PreferenceStore::Current().GetInt(CloudNetwork::DEFINE_SIGN_UP, 0) == 1;
+                      auto client = CloudNetwork::Instance();
+                      if (error.code == engine::DataErrorCode::kInvalidSessionToken && signedUp && client) {
+                        engine::Log::Write("CloudNetwork", "the store does not know this device: it signs up again");
+                        client->DataReset();
+                      }
+                      return RESULT::FALSE;
+                    });
 }
 
 void LoginStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {

@@ -15,6 +15,7 @@
 #include "data/points/PointGetProduction.h"
 #include "data/points/PointGetTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -40,11 +41,15 @@ class PointGetTest : public framework_testing::DMFixture {
     AdManager::instance->SetPorts(adverts, offerwall);
     RegisterPointGetTemplates(engine_);
   }
-  void TearDown() override { GameSaveData::SetHavePoint(0); }
+  void TearDown() override { DMFixture::TearDown(); }
 
   PointGetManager& Dialog() { return *PointGetManager::Instance(); }
   engine::GameObject& BalanceLabel() { return Dialog().mHavePointText->havePointText->gameObject(); }
 
+  // The dialog saves points and the rewarded video's spacing: a device of the test's own, or the
+  // video one test watched would block the next test's for a minute of real time.
+  engine::MemoryPreferenceStore prefs;
+  engine::PreferenceStore::Scoped installedPrefs{prefs};
   std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
   std::shared_ptr<FakeOfferwall> offerwall = std::make_shared<FakeOfferwall>();
 };

@@ -262,6 +262,7 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
       {"garbage", [this] {
          WriteBytes(file_, std::string(3000, '\x5A') + "not a database");
        }},
+      {"empty file", [this] { WriteBytes(file_, ""); }},
       {"foreign table", [this] {
          fs::create_directories(file_.parent_path());
          RunSql("CREATE TABLE prefs (name TEXT, data BLOB)");

@@ -118,7 +118,7 @@ TEST_F(GachaDrawRuleTest, KindAndRarityRollsFollowTheirBounds) {
       default: EXPECT_EQ(draw.getFormationNo, c.number); break;
     }
   }
-  // Every prize above was added and saved as it was drawn.
+  // Every prize above was added and saved with its draw.
   EXPECT_EQ(store.GetInt("IS_ITEM_UNLOCK10", 0), 1);
   EXPECT_EQ(store.GetInt("IS_UNIFORM_UNLOCK40", 0), 1);
   EXPECT_EQ(store.GetInt("IS_FORMATION_UNLOCK4", 0), 2);
@@ -126,8 +126,21 @@ TEST_F(GachaDrawRuleTest, KindAndRarityRollsFollowTheirBounds) {
 
 TEST_F(GachaDrawRuleTest, FiveFoldDrawKeepsEachPrizeAndItsRareFlag) {
   GameSaveData::SetHavePoint(2200);
+  store.Save();
+  const int saves = store.SaveCount();
   Rolls({0, 50, 50, 0, 61, 31, 1, 94, 0, 61, 30, 2, 0, 50, 50, 1});
   ASSERT_TRUE(rule.Draw5Time(false, false));
+  // The price and all five prizes reach the disk in one Save: a kill between two saves would
+  // otherwise keep the payment without the prizes.
+  EXPECT_EQ(store.SaveCount(), saves + 1);
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  auto saved = [&](const std::string& key) {
+    auto it = store.SavedValues().find(key);
+    return it != store.SavedValues().end() ? std::get<int>(it->second) : -1;
+  };
+  EXPECT_EQ(saved("HAVE_POINT"), 0);
+  EXPECT_EQ(saved("IS_UNIFORM_UNLOCK40"), 1);
+  EXPECT_EQ(saved("IS_FORMATION_UNLOCK4"), 1);
   EXPECT_TRUE(rule.isFive);
   EXPECT_TRUE(rule.isRareDecision);
   EXPECT_EQ(rule.isRareDecisionList, (std::array<bool, 5>{false, false, false, true, false}));

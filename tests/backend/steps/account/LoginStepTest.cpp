@@ -54,6 +54,22 @@ TEST_F(LoginStepTest, AwayWinsFollowTheLossesAndTheScoreRate) {
   }
 }
 
+TEST_F(LoginStepTest, ADeviceWhoseStoreStartedEmptySignsUpAgain) {
+  ASSERT_EQ(SignUp().result, RESULT::SUCCESS);
+  const std::string lostId = Network().GetSchoolId();
+  // The embedded store's damaged file was moved aside: it holds none of this device's records.
+  for (const char* name : {"_User", "_Session", "_SchoolOwner", "_CodeHash", "WeeklyData", "UserData"}) {
+    store.backend().DeleteAll(name);
+  }
+  // The first access drops the refused credential, the login then finds no session.
+  EXPECT_NE(Login().result, RESULT::SUCCESS);
+  EXPECT_NE(Login().result, RESULT::SUCCESS);
+  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(CloudNetwork::DEFINE_SIGN_UP, -1), 0);
+  ASSERT_EQ(SignUp().result, RESULT::SUCCESS);
+  EXPECT_NE(Network().GetSchoolId(), lostId);
+  EXPECT_EQ(Login().result, RESULT::SUCCESS);
+}
+
 TEST_F(LoginStepTest, LossesArePaidOnceAndTheLoginIsStamped) {
   ASSERT_EQ(SignUp().result, RESULT::SUCCESS);
   ChangeLive(Network().GetSchoolId(), [](engine::DataObject& r) {
