@@ -32,9 +32,10 @@ std::shared_ptr<Image> Picture(int w, int h, bool textLike) {
   return image;
 }
 
-// An interface screen at design size: 300 pictures of 96 × 96 pixels and 50 text lines of
+// A crowded interface screen at design size, far heavier than any the game shows (the match's
+// own interface is BM_MatchInterfaceFrame): 300 pictures of 96 × 96 pixels and 50 text lines of
 // 240 × 40, over a cleared background, seen by the pixel-perfect camera.
-void BM_InterfaceFrame(benchmark::State& state) {
+void BM_InterfaceStressFrame(benchmark::State& state) {
   Engine engine;
   auto* render = engine.AddSystem(std::make_unique<RenderSystem>(engine, std::make_unique<OffscreenBackend>(750, 1334)));
   GameObject* cam = GameObject::Create("ui");
@@ -54,7 +55,8 @@ void BM_InterfaceFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(render->lastFrame().rgba.data());
   }
 }
-BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMillisecond);
+// Wall time, and the CPU of every render thread.
+BENCHMARK(BM_InterfaceStressFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A match-like 3D view: a desk, ten lit outlined spheres and boxes, under the interface.
 void BM_MeshFrame(benchmark::State& state) {
@@ -79,6 +81,6 @@ void BM_MeshFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(render->lastFrame().rgba.data());
   }
 }
-BENCHMARK(BM_MeshFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -159,15 +159,17 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
       else rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
     }
   };
-  if (outline > 0.0f) {
-    RasterState hullState = state;
-    hullState.texture = nullptr;
-    hullState.alphaCutoff = -1.0f;
-    hullState.cull = CullMode::Front;
-    drawAll(hull, hullState);
-  }
+  RasterState hullState = state;
+  hullState.texture = nullptr;
+  hullState.alphaCutoff = -1.0f;
+  hullState.cull = CullMode::Front;
   state.cull = CullMode::Back;
+  // An opaque surface goes first: the depth test then turns down the hull's pixels behind it and
+  // only the rim around it is written. A blended one, which writes no depth, lies over its hull.
+  const bool hullFirst = outline > 0.0f && !state.depthWrite;
+  if (hullFirst) drawAll(hull, hullState);
   drawAll(surface, state);
+  if (outline > 0.0f && !hullFirst) drawAll(hull, hullState);
 }
 
 }  // namespace engine

@@ -78,12 +78,6 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
 
 inline uint32_t ToByte(float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
-// A plane in camera space: points with Dot(normal, p) + offset >= 0 are kept.
-struct ClipPlane {
-  Vector3 normal;
-  float offset;
-  float Distance(Vector3 p) const { return Vector3::Dot(normal, p) + offset; }
-};
 
 ViewVertex Mix(const ViewVertex& a, const ViewVertex& b, float t) {
   return {Vector3::LerpUnclamped(a.position, b.position, t), a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
@@ -212,6 +206,7 @@ Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool
     : color_(color), depth_(depth), pool_(pool) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   SetScissor(0, 0, color_.width, color_.height);
+  SetView(view_);
 }
 
 void Rasterizer::SetScissor(int x0, int y0, int x1, int y1) {
@@ -221,7 +216,19 @@ void Rasterizer::SetScissor(int x0, int y0, int x1, int y1) {
   sy1_ = std::clamp(y1, sy0_, color_.height);
 }
 
-void Rasterizer::SetView(const CameraView& view) { view_ = view; }
+void Rasterizer::SetView(const CameraView& view) {
+  view_ = view;
+  planes_ = ViewPlanes(view_);
+  const Rect& px = view_.pixelRect;
+  float halfHeight = view_.orthographic ? view_.orthographicSize : view_.tanHalfFov;
+  float halfWidth = halfHeight * view_.aspect;
+  projection_.centreX = px.x + px.width * 0.5f;
+  projection_.centreY = px.y + px.height * 0.5f;
+  // A view of no size maps everything to its centre, as CameraView does.
+  bool flat = halfHeight == 0.0f || halfWidth == 0.0f;
+  projection_.scaleX = flat ? 0.0f : px.width * 0.5f / halfWidth;
+  projection_.scaleY = flat ? 0.0f : px.height * 0.5f / halfHeight;
+}
 
 void Rasterizer::ClearColor(Color c) {
   const uint8_t px[4] = {static_cast<uint8_t>(ToByte(c.r)), static_cast<uint8_t>(ToByte(c.g)),
@@ -255,14 +262,15 @@ void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>
 }
 
 RasterVertex Rasterizer::Project(const ViewVertex& v) const {
-  Vector3 screen = view_.ViewportToScreen(view_.CameraToViewport(v.position));
   RasterVertex r;
-  r.x = screen.x;
-  r.y = static_cast<float>(color_.height) - screen.y;
-  r.fx = ToFixed(r.x);
-  r.fy = ToFixed(r.y);
   float z = v.position.z;
   r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
+  // The viewport mapping with its divisions folded into per-view scales: one reciprocal a vertex.
+  const float toDepth = view_.orthographic ? 1.0f : (z == 0.0f ? 0.0f : r.invW);
+  r.x = projection_.centreX + v.position.x * toDepth * projection_.scaleX;
+  r.y = static_cast<float>(color_.height) - (projection_.centreY + v.position.y * toDepth * projection_.scaleY);
+  r.fx = ToFixed(r.x);
+  r.fy = ToFixed(r.y);
   r.depth = view_.orthographic ? -z : r.invW;
   r.u = v.u;
   r.v = v.v;
@@ -278,10 +286,9 @@ void Rasterizer::ClipAndProject(const ViewVertex& a, const ViewVertex& b, const 
     emit(Project(a), Project(b), Project(c));
     return;
   }
-  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
   thread_local std::vector<ViewVertex> poly, scratch;
   poly.assign({a, b, c});
-  for (const ClipPlane& plane : planes) {
+  for (const ClipPlane& plane : planes_) {
     bool allInside = std::all_of(poly.begin(), poly.end(),
                                  [&](const ViewVertex& v) { return plane.Distance(v.position) >= 0.0f; });
     if (allInside) continue;
@@ -327,8 +334,7 @@ void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, c
 }
 
 bool Rasterizer::InsideView(Vector3 position) const {
-  const std::array<ClipPlane, 6> planes = ViewPlanes(view_);
-  return std::all_of(planes.begin(), planes.end(), [&](const ClipPlane& p) { return p.Distance(position) >= 0.0f; });
+  return std::all_of(planes_.begin(), planes_.end(), [&](const ClipPlane& p) { return p.Distance(position) >= 0.0f; });
 }
 
 void Rasterizer::DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state) {
@@ -509,6 +515,8 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const float dDepth = dLa * (t.a.depth - t.c.depth) + dLb * (t.b.depth - t.c.depth);
   // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
   const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
+  // Opaque shaded colour with no texture or alpha test: the lit models.
+  const bool smooth = !solid && !t.texture && !t.blend && t.cutoff < 0.0f;
 
   for (int y = std::max(t.minY, y0), yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y) {
     int64_t py = y * step + half, px = t.minX * step + half;
@@ -528,6 +536,7 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
     uint8_t* row = color_.Pixel(start.x, y);
     if (solid) SolidRow(t, start, dDepth, row, zrow);
+    else if (smooth) SmoothRow(t, start, dLa, dLb, dDepth, row, zrow);
     else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
   }
 }
@@ -563,6 +572,30 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDep
     float depth = s.depth + static_cast<float>(k) * dDepth;
     if (test && depth < zrow[k]) continue;
     std::memcpy(row + k * 4, &pixel, 4);
+    if (write) zrow[k] = depth;
+  }
+}
+
+void Rasterizer::SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
+                           float* zrow) {
+  // Each channel is linear along the row: its value at the run's start plus k steps.
+  const Color &ca = t.a.color, &cb = t.b.color, &cc = t.c.color;
+  const float lc = 1.0f - s.la - s.lb;
+  const float r0 = ca.r * s.la + cb.r * s.lb + cc.r * lc, dr = (ca.r - cc.r) * dLa + (cb.r - cc.r) * dLb;
+  const float g0 = ca.g * s.la + cb.g * s.lb + cc.g * lc, dg = (ca.g - cc.g) * dLa + (cb.g - cc.g) * dLb;
+  const float b0 = ca.b * s.la + cb.b * s.lb + cc.b * lc, db = (ca.b - cc.b) * dLa + (cb.b - cc.b) * dLb;
+  const bool test = t.depthTest, write = t.depthWrite;
+  // A channel to a byte as ShadedRow rounds it; the clamp keeps the step's rounding in range.
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+  for (int k = 0; k < s.count; ++k) {
+    float depth = s.depth + static_cast<float>(k) * dDepth;
+    if (test && depth < zrow[k]) continue;
+    float fk = static_cast<float>(k);
+    uint8_t* d = row + k * 4;
+    d[0] = static_cast<uint8_t>(byte(r0 + fk * dr));
+    d[1] = static_cast<uint8_t>(byte(g0 + fk * dg));
+    d[2] = static_cast<uint8_t>(byte(b0 + fk * db));
+    d[3] = 255;
     if (write) zrow[k] = depth;
   }
 }

@@ -60,6 +60,13 @@ struct ViewVertex {
 
 enum class CullMode { None, Back, Front };
 
+// A plane in camera space: points with Dot(normal, p) + offset >= 0 are kept.
+struct ClipPlane {
+  Vector3 normal;
+  float offset;
+  float Distance(Vector3 p) const { return Vector3::Dot(normal, p) + offset; }
+};
+
 struct RasterState {
   const Image* texture = nullptr;
   bool depthTest = true;
@@ -128,6 +135,8 @@ class Rasterizer {
   // Fills the triangle's rows in [y0, y1).
   void Fill(const RasterTriangle& t, int y0, int y1);
   static void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow);
+  static void SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
+                        float* zrow);
   static void ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
                         float* zrow);
   // Draws a triangle as SetUp left it and notes whether depth was written.
@@ -141,6 +150,12 @@ class Rasterizer {
   std::vector<float>& depth_;
   ThreadPool* pool_;
   CameraView view_;
+  // The view's clipping planes, worked out once per view rather than per vertex.
+  std::array<ClipPlane, 6> planes_{};
+  // Screen x = centreX + scaleX · x / z (without the division when orthographic); y likewise.
+  struct Projection {
+    float centreX = 0.0f, centreY = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
+  } projection_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
   // False while nothing has written depth since the last clear: depth tests can be skipped.

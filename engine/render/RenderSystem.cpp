@@ -85,10 +85,9 @@ void RenderSystem::Render() {
   backend_->Present(frame_);
 }
 
-Image RenderSystem::CaptureFrame() {
-  Image image;
-  RenderInto(image);
-  return image;
+const Image& RenderSystem::CaptureFrame() {
+  RenderInto(capture_);
+  return capture_;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) { return CaptureFrame().SavePng(path); }

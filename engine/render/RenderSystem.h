@@ -46,8 +46,9 @@ class RenderSystem : public EngineSystem {
   void SampleInput() override;
   void Render() override;
 
-  // Draws the scene as it stands now into a new image of the screen size.
-  Image CaptureFrame();
+  // Draws the scene as it stands now into an image of the screen size. The image is the render
+  // system's own, drawn over by the next capture: copy it to keep it.
+  const Image& CaptureFrame();
   bool SaveScreenshot(const std::string& path);
   // The frame the last Render() drew (empty with a backend that wants no frames).
   const Image& lastFrame() const { return frame_; }
@@ -74,6 +75,8 @@ class RenderSystem : public EngineSystem {
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_;
   Image frame_;
+  // Captures draw into this one, kept so a capture neither allocates nor clears 4 MB.
+  Image capture_;
   std::vector<float> depth_;
   int threads_;
   // Started on the first frame drawn, so headless runs that draw nothing start no threads.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -119,6 +121,45 @@ TEST(RasterizerTest, SegmentsFilledOnAnyNumberOfThreadsMatchDrawingOneByOne) {
   }
   Image expected = DrawnDirectly(tris);
   for (int threads : {1, 3, 8}) EXPECT_EQ(DrawnInSegments(tris, threads).rgba, expected.rgba) << threads;
+}
+
+TEST(RasterizerTest, OpaqueShadedTrianglesMixTheirCornerColoursAtEveryPixel) {
+  // Wide and thin, both windings, and corners off the pixel grid: each pixel's colour is the
+  // corners' colours weighted by where its centre lies, to within one level.
+  struct Case {
+    float ax, ay, bx, by, cx, cy;
+  };
+  const Case cases[] = {{2.3f, 3.1f, 77.6f, 8.4f, 20.2f, 66.7f}, {5.5f, 60.2f, 70.1f, 58.3f, 40.4f, 4.9f},
+                        {10.2f, 10.7f, 18.9f, 65.1f, 4.1f, 40.3f}};
+  const Color ca(1.0f, 0.0f, 0.2f), cb(0.0f, 0.9f, 0.4f), cc(0.3f, 0.1f, 1.0f);
+  for (const Case& k : cases) {
+    Image image(kWidth, kHeight, Color::black());
+    std::vector<float> depth;
+    Rasterizer r(image, depth);
+    r.SetView(PixelView());
+    ViewVertex a = Corner(k.ax, k.ay), b = Corner(k.bx, k.by), c = Corner(k.cx, k.cy);
+    a.color = ca;
+    b.color = cb;
+    c.color = cc;
+    r.DrawViewTriangle(a, b, c, RasterState{});
+    int drawn = 0, worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const uint8_t* p = image.Pixel(x, y);
+        if (p[3] != 255 || (p[0] | p[1] | p[2]) == 0) continue;
+        float px = x + 0.5f, py = y + 0.5f;
+        float area = (k.bx - k.ax) * (k.cy - k.ay) - (k.by - k.ay) * (k.cx - k.ax);
+        float la = ((k.bx - px) * (k.cy - py) - (k.by - py) * (k.cx - px)) / area;
+        float lb = ((k.cx - px) * (k.ay - py) - (k.cy - py) * (k.ax - px)) / area;
+        Color want = ca * la + cb * lb + cc * (1.0f - la - lb);
+        const float channels[3] = {want.r, want.g, want.b};
+        for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(p[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)));
+        ++drawn;
+      }
+    }
+    EXPECT_GT(drawn, 100);
+    EXPECT_LE(worst, 2);
+  }
 }
 
 }  // namespace

@@ -195,6 +195,25 @@ TEST(RenderSystemTest, NullBackendDrawsNothingButCaptureStillRenders) {
   EXPECT_TRUE(SameColor(shot.At(3, 3), Color::green()));
 }
 
+TEST(RenderSystemTest, CapturesReuseOneImageThatShowsTheSceneAsItStands) {
+  Engine engine;
+  auto* render = engine.AddSystem(std::make_unique<RenderSystem>(engine, std::make_unique<NullBackend>(32, 16)));
+  Camera* cam = GameObject::Create("cam")->AddComponent<Camera>();
+  cam->SetBackgroundColor(Color::green());
+  const Image& first = render->CaptureFrame();
+  const uint8_t* pixels = first.rgba.data();
+  cam->SetBackgroundColor(Color::blue());
+  const Image& second = render->CaptureFrame();
+  EXPECT_EQ(&second, &first);
+  EXPECT_EQ(second.rgba.data(), pixels);  // drawn over, not allocated again
+  EXPECT_TRUE(SameColor(second.At(31, 15), Color::blue()));
+  Screen::SetSize(8, 4);
+  const Image& resized = render->CaptureFrame();
+  EXPECT_EQ(resized.width, 8);
+  EXPECT_EQ(resized.height, 4);
+  EXPECT_TRUE(SameColor(resized.At(7, 3), Color::blue()));
+}
+
 TEST(RenderSystemTest, InstallPicksTheBackendAndSetsTheScreen) {
   Engine engine;
   RenderSystem& none = InstallRenderSystem(engine, {RenderBackendKind::None, 30, 40});
