@@ -155,7 +155,8 @@ void BM_CourtStepWithBallLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_CourtStepWithBallLogic);
 
-// Both steps of the same scene, timed side by side in each iteration: the ball's own share.
+// Both steps of the same scene, timed side by side in each iteration (wall
+// time, so a busy machine moves both alike): the ball's own share.
 void BM_BallLogicShare(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BallCourt court;
@@ -170,9 +171,9 @@ void BM_BallLogicShare(benchmark::State& state) {
     ball += std::chrono::duration<double, std::micro>(t2 - t1).count();
   }
   double n = static_cast<double>(state.iterations());
-  state.counters["bare_us"] = bare / n;
-  state.counters["with_ball_us"] = ball / n;
-  state.counters["ratio"] = ball / bare;
+  state.counters["bare_wall_us"] = bare / n;
+  state.counters["with_ball_wall_us"] = ball / n;
+  state.counters["wall_ratio"] = ball / bare;
 }
 BENCHMARK(BM_BallLogicShare);
 

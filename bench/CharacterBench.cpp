@@ -143,7 +143,8 @@ void BM_MatchStepWith14Players(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchStepWith14Players);
 
-// The logic's share of the same step (the rest is the physics step and the engine's frame).
+// The logic's share of the same step (the rest is the physics step and the engine's frame), in
+// wall time.
 void BM_MatchStepShares(benchmark::State& state) {
   PlayerCourt court;
   court.driver->logicMicros = 0.0;
@@ -151,9 +152,9 @@ void BM_MatchStepShares(benchmark::State& state) {
   for (auto _ : state) court.Step();
   double total = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
   double n = static_cast<double>(state.iterations());
-  state.counters["step_us"] = total / n;
-  state.counters["logic_us"] = court.driver->logicMicros / n;
-  state.counters["physics_and_frame_us"] = (total - court.driver->logicMicros) / n;
+  state.counters["step_wall_us"] = total / n;
+  state.counters["logic_wall_us"] = court.driver->logicMicros / n;
+  state.counters["physics_and_frame_wall_us"] = (total - court.driver->logicMicros) / n;
 }
 BENCHMARK(BM_MatchStepShares);
 

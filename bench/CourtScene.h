@@ -1,7 +1,7 @@
 #pragma once
 // The court scene the physics benchmarks share, built twice: once through the engine's physics
-// layer and once as a bare Bullet world with the same bodies, shapes, materials and driving, so the
-// two steps can be timed side by side.
+// layer and once as a bare Bullet world with the same bodies, shapes, materials, collision
+// algorithms, settings and driving, so the two steps can be timed side by side.
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -11,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/OneChildCompoundCollision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -104,10 +106,14 @@ struct EngineCourt {
   }
 };
 
-// The same scene on a bare Bullet world, set up as a Bullet user would write it by hand: static
-// boxes as plain collision objects, the ball's sphere on its body, each capsule lifted onto its
-// body's feet by a one-child compound. Friction and bounce are chosen so Bullet's own product
-// rule gives the ball and the players against the desk what the engine's average rule gives.
+// The same scene on a bare Bullet world with the engine's collision algorithms and settings, set
+// up as a Bullet user would write it by hand: static boxes as plain collision objects, resting so
+// their bounds are not refreshed; each body's shape a one-child compound (the capsules lifted onto
+// their bodies' feet, the ball's sphere at its centre), as the engine builds them; the dispatcher
+// given the engine's capsule-box and one-child compound algorithms; only awake objects' bounds
+// refreshed; no gyroscopic term. Friction and bounce are chosen so Bullet's own product rule gives
+// the ball and the players against the desk what the engine's average rule gives. So the two
+// steps differ only by the wrapper's own work.
 struct BareCourt {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -121,6 +127,9 @@ struct BareCourt {
   int frame = 0;
 
   BareCourt() {
+    engine::CapsuleBoxCollision::Register(dispatcher);
+    engine::OneChildCompoundCollision::Register(dispatcher);
+    world.setForceUpdateAllAabbs(false);
     world.setGravity({0, -9.81f, 0});
     for (int i = 0; i < kCourtStatics; ++i) {
       CourtBox box = CourtStatic(i);
@@ -130,6 +139,7 @@ struct BareCourt {
       object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(box.position)));
       object->setFriction(1.0f);
       object->setRestitution(1.0f);
+      object->forceActivationState(ISLAND_SLEEPING);  // resting: its bounds are not refreshed
       world.addCollisionObject(object.get());
       objects.push_back(std::move(object));
     }
@@ -146,9 +156,11 @@ struct BareCourt {
       players.push_back(body);
     }
     auto* sphere = Keep(std::make_unique<btSphereShape>(kBallRadius));
+    auto* ballCompound = static_cast<btCompoundShape*>(Keep(std::make_unique<btCompoundShape>(false, 1)));
+    ballCompound->addChildShape(btTransform::getIdentity(), sphere);
     btVector3 inertia;
     sphere->calculateLocalInertia(1.0f, inertia);
-    ball = AddBody(1.0f, sphere, inertia, {0, 3, 0});
+    ball = AddBody(1.0f, ballCompound, inertia, {0, 3, 0});
     ball->setFriction(0.6f);
     ball->setRestitution(0.5f * kBallBounce);
     for (int i = 0; i < kSettleSteps; ++i) world.stepSimulation(kCourtStep, 0, kCourtStep);
@@ -185,6 +197,7 @@ struct BareCourt {
     info.m_startWorldTransform.setOrigin(ToBt(at));
     auto body = std::make_unique<btRigidBody>(info);
     body->setSleepingThresholds(0.1f, 0.1f);
+    body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     btRigidBody* raw = body.get();
     world.addRigidBody(raw);
     objects.push_back(std::move(body));

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "CourtScene.h"
+#include "InstructionCount.h"
 
 namespace {
 
@@ -24,11 +26,24 @@ void BM_BulletFixedStepCourt(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletFixedStepCourt)->Unit(benchmark::kMicrosecond);
 
+struct StepTime {
+  double wallUs = 0.0;
+  double cpuUs = 0.0;
+};
+
+double ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e6 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_nsec);
+}
+
 template <class Court>
-double TimeStep(Court& court) {
+StepTime TimeStep(Court& court) {
   auto start = std::chrono::steady_clock::now();
+  double cpu = ThreadCpuUs();
   court.Step();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return {std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count(),
+          ThreadCpuUs() - cpu};
 }
 
 double Median(std::vector<double> samples) {
@@ -37,24 +52,53 @@ double Median(std::vector<double> samples) {
   return *middle;
 }
 
-// The wrapper's own cost: both worlds step in turn in one loop, so a busy machine slows both
-// alike; the counters are the median step of each and their ratio.
+// The wrapper's own cost against bare Bullet given the same collision algorithms and settings
+// (see BareCourt): both worlds step in turn in one loop, so a busy machine slows both alike; the
+// counters are the median step of each, in wall and in CPU time (both single-threaded), and
+// their ratios.
 void BM_PhysicsCourtAgainstBareBullet(benchmark::State& state) {
   EngineCourt wrapped;
   BareCourt bare;
-  std::vector<double> wrappedSteps;
-  std::vector<double> bareSteps;
+  std::vector<double> wrappedWall, wrappedCpu, bareWall, bareCpu;
   for (auto _ : state) {
-    wrappedSteps.push_back(TimeStep(wrapped));
-    bareSteps.push_back(TimeStep(bare));
+    StepTime w = TimeStep(wrapped);
+    StepTime b = TimeStep(bare);
+    wrappedWall.push_back(w.wallUs);
+    wrappedCpu.push_back(w.cpuUs);
+    bareWall.push_back(b.wallUs);
+    bareCpu.push_back(b.cpuUs);
   }
-  double wrappedMedian = Median(wrappedSteps);
-  double bareMedian = Median(bareSteps);
-  state.counters["wrapper_us"] = wrappedMedian;
-  state.counters["bare_us"] = bareMedian;
-  state.counters["ratio"] = wrappedMedian / bareMedian;
+  state.counters["wrapper_wall_us"] = Median(wrappedWall);
+  state.counters["bare_wall_us"] = Median(bareWall);
+  state.counters["wall_ratio"] = Median(wrappedWall) / Median(bareWall);
+  state.counters["wrapper_cpu_us"] = Median(wrappedCpu);
+  state.counters["bare_cpu_us"] = Median(bareCpu);
+  state.counters["cpu_ratio"] = Median(wrappedCpu) / Median(bareCpu);
 }
 BENCHMARK(BM_PhysicsCourtAgainstBareBullet)->Unit(benchmark::kMicrosecond);
+
+// The same comparison in instructions, for a machine too busy for times: run under callgrind
+// (valgrind --tool=callgrind build/bench/quorvel_bench --benchmark_filter=PhysicsCourtInstructions)
+// it counts 1000 steps of each world; outside valgrind it reports only that it was not counted.
+void BM_PhysicsCourtInstructions(benchmark::State& state) {
+  constexpr int kSteps = 1000;
+  for (auto _ : state) {
+    EngineCourt wrapped;
+    BareCourt bare;
+    auto w = bench::CountInstructions("engine court", [&] {
+      for (int i = 0; i < kSteps; ++i) wrapped.Step();
+    });
+    auto b = bench::CountInstructions("bare court", [&] {
+      for (int i = 0; i < kSteps; ++i) bare.Step();
+    });
+    state.counters["counted"] = w && b ? 1 : 0;
+    if (!w || !b) continue;
+    state.counters["wrapper_instructions_per_step"] = static_cast<double>(*w) / kSteps;
+    state.counters["bare_instructions_per_step"] = static_cast<double>(*b) / kSteps;
+    state.counters["instruction_ratio"] = static_cast<double>(*w) / static_cast<double>(*b);
+  }
+}
+BENCHMARK(BM_PhysicsCourtInstructions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PhysicsRaycastCourt(benchmark::State& state) {
   EngineCourt court;

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbullet-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
   libcurl4-openssl-dev libutf8proc-dev libssl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind
   fonts-ipafont-gothic
   postgresql-15 postgresql-15-postgis-3
 )

@@ -58,6 +58,7 @@ struct ColliderEntry : Proxy {
   bool dirty = true;
   ListenerCache ownListeners;   // on the collider's object
   ListenerCache bodyListeners;  // on its body's object, when that is another one
+  uint64_t silentIn = 0;        // the world's listen epoch in which neither object had a listener
 };
 
 struct BodyEntry : Proxy {
@@ -71,6 +72,10 @@ struct BodyEntry : Proxy {
   Vector3 lastPosition;  // the transform as the world last wrote or saw it
   Quaternion lastRotation;
   btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
+  // The rotation read from lastWorld's basis; while rotationWritten, the transform was last given
+  // it by the world, so a basis the step leaves alone needs neither a conversion nor a write.
+  Quaternion bulletRotation;
+  bool rotationWritten = false;
   bool movePosition = false;
   bool moveRotation = false;
   Vector3 targetPosition;

@@ -48,6 +48,13 @@ ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) {
   return solids[static_cast<std::size_t>(childIndex)];
 }
 
+// A static collider's object, or a body of at most one solid collider: every contact point on it
+// resolves to the same collider.
+bool OneCollider(const btCollisionObject* object) {
+  const Proxy* p = ProxyOf(object);
+  return p && (!p->isBody || static_cast<const BodyEntry*>(p)->solids.size() <= 1);
+}
+
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
   const Proxy* pa = ProxyOf(a);
   const Proxy* pb = ProxyOf(b);
@@ -450,6 +457,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.lastRotation = t.rotation();
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
+  b.rotationWritten = false;
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
@@ -549,13 +557,19 @@ void PhysicsWorld::FinishBodies() {
     }
     const btTransform& pose = body.getWorldTransform();
     if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
+    // A basis the step left alone (a body not turning) gives the rotation read from it last time.
+    bool sameBasis = b->rotationWritten && pose.getBasis() == b->lastWorld.getBasis();
     b->lastWorld = pose;
     Vector3 p = FromBt(pose.getOrigin());
-    Quaternion q = FromBt(pose.getRotation());
+    Quaternion q = sameBasis ? b->bulletRotation : FromBt(pose.getRotation());
+    b->bulletRotation = q;
+    b->rotationWritten = sameBasis;
     if (p == b->lastPosition && q == b->lastRotation) continue;
     Transform& t = rb.transform();
     t.SetPosition(p);
-    t.SetRotation(q);
+    // A root transform already holds the rotation it was given from this same basis.
+    if (!sameBasis || t.parent()) t.SetRotation(q);
+    b->rotationWritten = true;
     b->lastPosition = t.position();
     b->lastRotation = t.rotation();
   }
@@ -569,10 +583,17 @@ void PhysicsWorld::GatherContacts() {
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    // Between two objects of one collider each, the manifold's points all belong to one pair that
+    // no other manifold has: it is resolved once, and its record is new.
+    bool single = OneCollider(m->getBody0()) && OneCollider(m->getBody1());
+    ColliderEntry* single0 = single ? Resolve(m->getBody0(), 0) : nullptr;
+    ColliderEntry* single1 = single ? Resolve(m->getBody1(), 0) : nullptr;
+    bool recorded = false;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& cp = m->getContactPoint(j);
-      ColliderEntry* e0 = Resolve(m->getBody0(), cp.m_index0);
-      ColliderEntry* e1 = Resolve(m->getBody1(), cp.m_index1);
+      ColliderEntry* e0 = single ? single0 : Resolve(m->getBody0(), cp.m_index0);
+      ColliderEntry* e1 = single ? single1 : Resolve(m->getBody1(), cp.m_index1);
       if (!e0 || !e1 || e0 == e1) continue;
       bool trigger = e0->trigger || e1->trigger;
       if (cp.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
@@ -583,7 +604,8 @@ void PhysicsWorld::GatherContacts() {
       Vector3 normal = FromBt(cp.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);  // from b towards a
       ContactPoint point{FromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f), normal,
                          cp.getDistance()};
-      last = RecordFor(*a, *b, trigger, last);
+      last = single && recorded ? last : RecordFor(*a, *b, trigger, last, single);
+      recorded = true;
       foundPoints_.push_back({last, point});
       ++freshContacts_[last].pointCount;
     }
@@ -611,10 +633,10 @@ std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, co
   return records.size();
 }
 
-std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint) {
+std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint, bool isNew) {
   ContactPair pair{a.id, b.id, trigger};
   // A manifold's points all belong to one pair, so the pair found last is the likely one.
-  std::size_t found = FindPair(freshContacts_, pair, hint);
+  std::size_t found = isNew ? freshContacts_.size() : FindPair(freshContacts_, pair, hint);
   if (found < freshContacts_.size()) return found;
   ContactRecord& r = freshContacts_.emplace_back();
   r.pair = pair;
@@ -635,25 +657,28 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
   return found;
 }
 
-void PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger) {
+bool PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger) {
   const auto& listeners = cache.Of(object);
-  if (listeners.empty()) return;
+  if (listeners.empty()) return false;
   for (const ListenerCache::Entry& found : listeners) {
     const CollisionListener& l = *found.listener;
     if (phase == ContactPhase::Stay && !(trigger ? l.HearsTriggerStay() : l.HearsCollisionStay())) continue;
     listening_.push_back({Ref<Component>(found.component), found.listener});
   }
+  return true;
 }
 
 bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigger) {
   listening_.clear();
-  GameObject& own = self.gameObject();
   ColliderEntry* e = self.link_.entry;
+  if (e && e->silentIn == listenEpoch_) return false;
+  GameObject& own = self.gameObject();
   Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
   if (e) {
-    AddListeners(e->ownListeners, own, phase, trigger);
-    if (bodyObject) AddListeners(e->bodyListeners, *bodyObject, phase, trigger);
+    bool any = AddListeners(e->ownListeners, own, phase, trigger);
+    if (bodyObject) any = AddListeners(e->bodyListeners, *bodyObject, phase, trigger) || any;
+    if (!any) e->silentIn = listenEpoch_;
   } else {
     // A collider a callback has just disabled is no longer registered, yet hears this step out.
     ListenerCache uncached;
@@ -668,6 +693,7 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;
+      ++listenEpoch_;  // the callbacks may add listeners
       for (const ListenerCall& call : listening_) {
         if (!call.component || !other) continue;
         if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
@@ -686,6 +712,7 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
     Collision c{&other, other.attachedRigidbody(), relativeVelocity,
                 std::vector<ContactPoint>(first, first + static_cast<std::ptrdiff_t>(r.pointCount))};
     for (auto& p : c.contacts) p.normal = p.normal * normalSign;
+    ++listenEpoch_;  // the callbacks may add listeners
     for (const ListenerCall& call : listening_) {
       if (!call.component) continue;
       if (phase == ContactPhase::Enter) call.listener->OnCollisionEnter(c);
@@ -702,6 +729,7 @@ void PhysicsWorld::DeliverContacts() {
   // the previous step's until then.
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
+  ++listenEpoch_;  // components may have come and gone since the last step
   for (const ContactRecord& r : contacts_) {
     Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
   }

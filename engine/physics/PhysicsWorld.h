@@ -46,9 +46,11 @@ struct BodyEntry;
 // results, step for step. Bodies get no gyroscopic torque (a spinning box keeps its axis).
 //
 // What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
-// contact buffers and each collider's listener lookup are kept from step to step, and a contact
-// is turned into a Collision only for a side that has a listener (bench/PhysicsBench.cpp times the
-// step against a bare Bullet world).
+// contact buffers and each collider's listener lookup are kept from step to step, a collider found
+// without listeners is not looked at again in the same delivery, a body Bullet did not turn needs
+// no rotation conversion, and a contact is turned into a Collision only for a side that has a
+// listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
+// same collision algorithms and settings).
 //
 // Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
 // matrix; a layer change counts from the next step and the next query. Queries see transforms as
@@ -134,11 +136,12 @@ class PhysicsWorld : public EngineSystem {
   void FinishBodies();
   void GatherContacts();
   static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
-  std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint);
+  std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
+                        bool isNew);
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
   bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
-  void AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger);
+  bool AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger);
   float QueryLength(Vector3 origin, float maxDistance) const;
   std::vector<detail::ColliderEntry*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
                                                   int layerMask, bool queryTriggers);
@@ -162,6 +165,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactPoint> freshPoints_;
   std::vector<FoundPoint> foundPoints_;
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
+  // Counts deliveries between which no listener could have come: a collider whose objects had none
+  // is not looked at again while it stands (each step, and each callback, moves it on).
+  uint64_t listenEpoch_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };

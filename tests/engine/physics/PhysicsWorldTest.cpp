@@ -518,6 +518,42 @@ TEST_F(PhysicsWorldTest, ASpinningBoxKeepsItsAxis) {
   EXPECT_NEAR((body->angularVelocity() - spin).Magnitude(), 0.0f, 1e-4f);
 }
 
+// The transform is given the body's rotation only when Bullet turned it: through turns, pauses
+// and turns again, on a root body and on one below a turned parent, it reads what Bullet holds.
+TEST_F(PhysicsWorldTest, ATransformFollowsItsBodyThroughTurnsAndPauses) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetRotation(Quaternion::Euler(0, 40, 0));
+  GameObject* root = Box("root", {0, 0, 0}, {1, 0.2f, 2});
+  GameObject* child = Box("child", {5, 0, 0}, {1, 0.2f, 2});
+  child->SetParent(parent);
+  for (GameObject* o : {root, child}) {
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0);
+  }
+  auto follows = [&](const char* when) {
+    for (GameObject* o : {root, child}) {
+      EXPECT_LT(Quaternion::Angle(o->transform().rotation(), Body(o).rotation()), 0.1f) << o->name() << " " << when;
+      EXPECT_LT((o->transform().position() - Body(o).position()).Magnitude(), 1e-5f) << o->name() << " " << when;
+    }
+  };
+  for (GameObject* o : {root, child}) Body(o).SetAngularVelocity({0, 2, 0});
+  Steps(5);
+  follows("turning");
+  Quaternion turned = root->transform().rotation();
+  for (GameObject* o : {root, child}) {
+    Body(o).SetAngularVelocity({});
+    Body(o).SetVelocity({1, 0, 0});
+  }
+  Steps(5);
+  follows("sliding without turning");
+  EXPECT_LT(Quaternion::Angle(root->transform().rotation(), turned), 0.1f);
+  for (GameObject* o : {root, child}) Body(o).SetAngularVelocity({0, -3, 1});
+  Steps(5);
+  follows("turning again");
+  EXPECT_GT(Quaternion::Angle(root->transform().rotation(), turned), 10.0f);
+}
+
 TEST_F(PhysicsWorldTest, EngineTeardownWithLiveBodiesIsClean) {
   Box("floor", {0, 0, 0}, {4, 1, 4});
   GameObject* player = GameObject::Create("player");
