@@ -13,6 +13,7 @@
 #include "app/SdlEventPump.h"
 #include "backend/BackendSetup.h"
 #include "backend/CloudNetwork.h"
+#include "backend/RivalPopulation.h"
 #include "backend/cloud/CloudDataStore.h"
 #include "data/GameDataSetup.h"
 #include "data/points/PointGetTemplates.h"
@@ -20,16 +21,19 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/datastore/DataStore.h"
 #include "engine/datastore/DataStoreSystem.h"
+#include "engine/device/AdvertPlaceholderLayout.h"
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindowBackend.h"
@@ -38,6 +42,7 @@
 #include "framework/core/FrameworkSetup.h"
 #include "framework/dialogs/ToastManager.h"
 #include "framework/input/CutomCharacterList.h"
+#include "framework/screens/GlobalCameraManager.h"
 #include "gacha/GachaSetup.h"
 #include "match/screen/MatchSetup.h"
 #include "online/OnlineScreenSetup.h"
@@ -64,7 +69,6 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A window frame longer than this (a drag, a debugger stop) counts as this long.
 constexpr float kLongestFrame = 0.1f;
-constexpr int kDesignWidth = 750;
 constexpr int kDesignHeight = 1334;
 constexpr const char* kLinkFailedText = "リンクを開けませんでした";
 
@@ -87,10 +91,13 @@ bool NoDisplay() {
 // Headless, only the frames a screenshot asks for are drawn.
 std::unique_ptr<engine::RenderBackend> MakeRenderBackend(bool headless) {
   if (!headless) {
-    if (auto window = engine::SdlWindowBackend::Create({})) return window;
+    engine::SdlWindowBackend::Options window;
+    window.screenWidth = quorvel::Program::kScreenWidth;
+    window.screenHeight = quorvel::Program::ScreenHeight();
+    if (auto backend = engine::SdlWindowBackend::Create(window)) return backend;
     std::fprintf(stderr, "quorvel: no window could be opened; running headless\n");
   }
-  return std::make_unique<engine::NullBackend>(kDesignWidth, kDesignHeight);
+  return std::make_unique<engine::NullBackend>(quorvel::Program::kScreenWidth, quorvel::Program::ScreenHeight());
 }
 
 // The sound drivers report a missing device as pages of their own errors on stderr; the player
@@ -131,15 +138,40 @@ void AddSplashResidents(engine::GameObject& splash) {
   engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
 }
 
+// The advert placeholders draw through a camera of their own over the whole screen: the game's
+// cameras keep to the design frame, and the bottom banner sits in the strip below it.
+constexpr int kAdvertLayer = 31;
+
+void AddAdvertCamera(engine::GameObject& view) {
+  view.SetLayer(kAdvertLayer);
+  auto* object = engine::GameObject::Create("AdvertCamera");
+  object->engine().DontDestroyOnLoad(object);
+  object->transform().SetPosition({0.0f, 0.0f, -100.0f});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(static_cast<float>(quorvel::Program::ScreenHeight()) * 0.5f);
+  camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  camera->SetCullingMask(1u << kAdvertLayer);
+  camera->SetDepth(1000.0f);
+}
+
 // The advert manager starts the SDKs at its first frame; the desktop draws their placeholders.
 void ConnectAdverts(engine::DeviceServices& devices) {
-  if (devices.placeholderAdverts())
-    engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
+  if (!devices.placeholderAdverts()) return;
+  auto* view = engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
+  AddAdvertCamera(view->gameObject());
 }
 
 }  // namespace
 
+int Program::BannerStrip() {
+  return static_cast<int>(engine::AdvertPlaceholderLayout::BannerHeight(static_cast<float>(kScreenWidth)));
+}
+
+int Program::ScreenHeight() { return kDesignHeight + BannerStrip(); }
+
 Program::Program(const CommandLine& options) {
+  GlobalCameraManager::SetBannerHeight(static_cast<float>(BannerStrip()));
   if (options.seed) engine::Random::Seed(*options.seed);
   // Sound files are optional (a missing clip plays silence), so their absence is not news.
   engine::Log::SetTagEnabled("Audio", false);
@@ -171,6 +203,7 @@ Program::Program(const CommandLine& options) {
 }
 
 Program::~Program() {
+  GlobalCameraManager::SetBannerHeight(0.0f);
   if (engine::DataStore::Current() == dataStore_.get()) engine::DataStore::Install(nullptr);
 }
 
@@ -182,7 +215,7 @@ void Program::AddSystems() {
   if (windowed_) engine.AddSystem(std::make_unique<SdlEventPump>(engine));
   engine.AddSystem(std::make_unique<engine::DataStoreSystem>(dataStore_.get()));
   input_ = engine.AddSystem(std::make_unique<engine::Input>());
-  input_->SetScreenSize(kDesignWidth, kDesignHeight);
+  input_->SetScreenSize(kScreenWidth, ScreenHeight());
   engine.AddSystem(std::make_unique<AdvertTapRouter>(engine, *input_));
   engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
   engine.AddSystem(std::make_unique<engine::AudioSystem>(engine, MakeAudioBackend(windowed_)));
@@ -203,8 +236,11 @@ void Program::RegisterGame() {
   scenes.customFont = data_->customFont;
   scenes.debug = debug_;
   scenes.fillSplash = AddSplashResidents;
-  scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds](engine::GameObject& main) {
+  scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds, store = dataStore_.get()](
+                        engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
+    // A new embedded store gets its generated rival schools, drawn from the catalogues.
+    RivalPopulation::SeedIfMissing(*store);
     TitleSetup::BuildResidents(main, *houseAds);
     BackendSetup::BuildResidents(main);
   };

@@ -31,6 +31,13 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  // The screen: the 750 × 1334 design frame with the bottom banner's strip below it, so that
+  // the game and the banner share the screen without overlap. Screen points are pixels from
+  // the bottom-left, so the design frame's bottom edge is at y = BannerStrip().
+  static constexpr int kScreenWidth = 750;
+  static int BannerStrip();
+  static int ScreenHeight();
+
   // Opens the splash; the first frame follows with the next Step.
   void Start();
   // One frame: 1/60 s headless; in a window the time measured since the last frame, paced to

@@ -7,6 +7,7 @@
 #include "setup/details/SchoolDetailsDialog.h"
 #include "setup/details/SchoolDetailsDialogTemplate.h"
 #include "setup/event/EventSelectTemplate.h"
+#include "setup/event/RandomMatchTemplate.h"
 #include "setup/select/GameWatchingMode.h"
 #include "setup/select/SchoolEditSelectTemplate.h"
 #include "setup/settings/GameSettingTemplate.h"
@@ -15,6 +16,7 @@ void RegisterMatchSetupTemplates(engine::Engine& engine) {
   engine::TemplateRegistry& templates = engine.templates();
   RegisterGameSettingTemplate(templates);
   RegisterEventSelectTemplate(templates);
+  RegisterRandomMatchTemplate(templates);
   RegisterSchoolEditSelectTemplate(templates);
   RegisterSchoolDetailsDialogTemplate(templates);
   RegisterAreaSelectTemplates(templates);

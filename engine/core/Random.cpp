@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +23,14 @@ std::deque<float>& Random::FloatQueue() {
 void Random::Seed(uint64_t seed) {
   Generator().seed(seed);
   ClearQueued();
+}
+
+Random::State Random::Save() { return {Generator(), IntQueue(), FloatQueue()}; }
+
+void Random::Restore(State state) {
+  Generator() = state.generator;
+  IntQueue() = std::move(state.ints);
+  FloatQueue() = std::move(state.floats);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -20,6 +20,16 @@ class Random {
   // Real in [0, 1].
   static float Value();
 
+  // The generator and the queued draws, so that draws made aside (data generated while the
+  // game runs) leave the game's seeded sequence where it was.
+  struct State {
+    std::mt19937_64 generator;
+    std::deque<int> ints;
+    std::deque<float> floats;
+  };
+  static State Save();
+  static void Restore(State state);
+
   static void QueueInt(int value);
   static void QueueFloat(float value);
   static void ClearQueued();

@@ -1,6 +1,7 @@
 #include "engine/device/AdvertPlaceholderLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -29,8 +30,10 @@ Rect AdvertPlaceholderLayout::ProgressTrack() const {
   return {p.x + margin, p.yMax() - margin - h, p.width - 2.0f * margin, h};
 }
 
+float AdvertPlaceholderLayout::BannerHeight(float screenWidth) { return std::round(screenWidth * 50.0f / 320.0f); }
+
 Rect AdvertPlaceholderLayout::Banner(AdvertPosition position) const {
-  float h = screen.y * 0.075f;
+  float h = std::min(BannerHeight(screen.x), screen.y);
   return {0.0f, position == AdvertPosition::Top ? 0.0f : screen.y - h, screen.x, h};
 }
 

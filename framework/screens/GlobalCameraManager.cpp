@@ -22,6 +22,17 @@ GlobalCameraManager::Fit GlobalCameraManager::ComputeFit(int _width, int _height
   return fit;
 }
 
+GlobalCameraManager::Fit GlobalCameraManager::ComputeFitAboveBanner(int _width, int _height, float _bannerHeight) {
+  Fit fit = ComputeFit(_width, _height);
+  const float h = static_cast<float>(_height);
+  const float banner = std::clamp(_bannerHeight, 0.0f, h - 1.0f);
+  if (fit.rect.y * h + 0.5f >= banner) return fit;
+  Fit above = ComputeFit(_width, static_cast<int>(h - banner));
+  const float share = (h - banner) / h;
+  above.rect = engine::Rect(above.rect.x, banner / h + above.rect.y * share, above.rect.width, above.rect.height * share);
+  return above;
+}
+
 void GlobalCameraManager::InstallCameraHook() {
   engine::InterfaceCamera::SetCreationHook([](int width, int height, engine::InterfaceCamera& camera) {
     auto manager = Instance();
@@ -59,7 +70,7 @@ void GlobalCameraManager::SetInit(int _width, int _heiht, engine::InterfaceCamer
   mMainCameraSprite.Reset(&_camera);
   mSreenInitFlg = true;
   mGlobalRect = engine::Rect(0, 0, 1, 1);
-  const Fit fit = ComputeFit(mScreenWidth, mScreenHeight);
+  const Fit fit = ComputeFitAboveBanner(mScreenWidth, mScreenHeight, bannerHeight);
   isVerticalFull = fit.isVerticalFull;
   _camera.SetNativeWidth(static_cast<int>(fit.nativeWidth));
   mGlobalRect = fit.rect;

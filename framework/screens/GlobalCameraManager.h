@@ -17,7 +17,8 @@ class Transform;
 
 // Fits the 750 × 1334 portrait design to the screen once, when the first interface camera is
 // created: one uniform scale, the frame widened up to 1000 design pixels on relatively wider
-// screens, and a centred viewport that leaves bands where the screen's shape differs.
+// screens, and a centred viewport that leaves bands where the screen's shape differs. The
+// bottom band holds the advert banner; the 3D cameras take the same viewport.
 class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
  public:
   static constexpr float kMaxNativeWidth = 1000.0f;
@@ -30,10 +31,19 @@ class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
     engine::Rect rect{0, 0, 1, 1};
   };
   static Fit ComputeFit(int _width, int _height);
+  // The fit, kept clear of a bottom banner `_bannerHeight` pixels high: where the fit's bottom
+  // band cannot hold the banner, the design is fitted into the screen above it instead, so
+  // that nothing of the game sits under the banner.
+  static Fit ComputeFitAboveBanner(int _width, int _height, float _bannerHeight);
 
   // Builds the screen fit and then the interface camera whose creation starts it (the scene
   // data of "Scene_Main"): the camera at z -100 looking at the interface plane z 0.
   static GlobalCameraManager* CreateInScene();
+
+  // The height in screen pixels kept free for the bottom banner by the fits that follow; the
+  // program sets it from its advert layout (0, the default, keeps no room).
+  static void SetBannerHeight(float _pixels) { bannerHeight = _pixels; }
+  static float GetBannerHeight() { return bannerHeight; }
 
   // Makes every interface camera start the fit when it is created, then take its viewport.
   static void InstallCameraHook();
@@ -77,6 +87,8 @@ class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
 
  private:
   engine::Camera* MainEngineCamera();
+
+  static inline float bannerHeight = 0.0f;
 
   int mScreenWidth = 0;
   int mScreenHeight = 0;

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/screens/GlobalCameraManager.h"
 #include "gacha/capsule/CapsuleShadow.h"
 #include "gacha/capsule/GachaCapsule.h"
 #include "gacha/production/GachaBall.h"
@@ -164,6 +165,8 @@ void BuildCamera(GameObject& root, GachaProduction& production) {
   camera->SetDepth(-1.0f);
   camera->SetBackgroundColor(Color::FromBytes(236, 214, 170));
   camera->SetCullingMask(~0xFFu);
+  // The same viewport as the interface: the court stays clear of the banner's strip.
+  if (auto cameras = GlobalCameraManager::Instance()) cameras->SetCameraGlobalRect(*camera);
   production.stageCameraRoot = rig;
   production.stageCamera = camera;
   // The start of a draw, an unused place, and the serving view.

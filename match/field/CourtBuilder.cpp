@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/screens/GlobalCameraManager.h"
 #include "match/ball/WallSwitcher.h"
 #include "match/field/CourtLayout.h"
 #include "match/field/FieldManager.h"
@@ -264,6 +265,8 @@ void BuildCamera(GameObject& parent, FieldManager& field, const CourtLayout& l) 
   camera->SetBackgroundColor(Color::FromBytes(214, 226, 232));
   // The interface lives on layer 0; the match camera draws the game layers only.
   camera->SetCullingMask(~1u);
+  // The same viewport as the interface: the court stays clear of the banner's strip.
+  if (auto cameras = GlobalCameraManager::Instance()) cameras->SetCameraGlobalRect(*camera);
   field.cameradData.camera = camera;
   field.cameradData.root = root;
   field.cameradData.rotationAnchor = rotation;

@@ -38,8 +38,10 @@ struct CourtLayout {
   // Where the court's centre lies in the world: behind the interface camera, which draws every
   // layer, so that only the match camera sees the court.
   engine::Vector3 worldOrigin{0.0f, 0.0f, -300.0f};
-  // The 3D camera's vertical field of view.
-  float cameraFieldOfView = 50.0f;
+  // The 3D camera's vertical field of view. Wide enough that, in the close pose the camera
+  // work holds at the serve and in the rally (40 degrees of pitch, 18 above the court, pulled
+  // back towards team 0), both halves show end line to end line above the pad's band.
+  float cameraFieldOfView = 60.0f;
 
   // Tape, net and antenna colours (the materials of the court come from the court catalogue).
   engine::Color tapeColor = engine::Color::FromBytes(250, 250, 244);

@@ -23,30 +23,32 @@ engine::Sprite* Cover(engine::GameObject& parent, const std::string& name, const
   return cover;
 }
 
+// The header's parts sit around the header's own origin, so that a two-player match, which
+// re-parents the header to its anchor on the screen's side, shows the whole header there.
 void BuildHeader(GameUiManager& ui, engine::GameObject& root) {
-  Art::Panel(root, "ScoreBack", "score_row_panel", {0, MatchDisplayTemplate::HEADER_Y, 0}, {730, 130}, kOrder);
+  Art::Panel(root, "ScoreBack", "score_row_panel", {0, 0, 0}, {730, 130}, kOrder);
   for (int team = 0; team < 2; ++team) {
     float x = team == 0 ? -235.0f : 235.0f;
-    ui.schoolNameText[team] =
-        Art::Label(root, "SchoolName" + std::to_string(team), "", 28, {x, MatchDisplayTemplate::HEADER_Y + 32, 0}, kOrder + 1);
-    ui.playerScore[team] = Art::Label(root, "Score" + std::to_string(team), "0", 64, {x, MatchDisplayTemplate::HEADER_Y - 20, 0},
-                                      kOrder + 1, kScoreColor);
+    ui.schoolNameText[team] = Art::Label(root, "SchoolName" + std::to_string(team), "", 28, {x, 32, 0}, kOrder + 1);
+    ui.playerScore[team] =
+        Art::Label(root, "Score" + std::to_string(team), "0", 64, {x, -20, 0}, kOrder + 1, kScoreColor);
   }
-  ui.quarterNo = Art::Label(root, "QuarterNo", "セット1", 30, {0, MatchDisplayTemplate::HEADER_Y + 32, 0}, kOrder + 1);
-  ui.gameType = Art::Picture(root, "GameType", "text_first_half", {0, MatchDisplayTemplate::HEADER_Y - 22, 0}, kOrder + 1);
+  ui.quarterNo = Art::Label(root, "QuarterNo", "セット1", 30, {0, 32, 0}, kOrder + 1);
+  ui.gameType = Art::Picture(root, "GameType", "text_first_half", {0, -22, 0}, kOrder + 1);
   ui.gameType->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
-  ui.timeBack = Art::Picture(root, "TimeBack", "play_time_back", {0, MatchDisplayTemplate::HEADER_Y, 0}, kOrder);
+  ui.timeBack = Art::Picture(root, "TimeBack", "play_time_back", {0, 0, 0}, kOrder);
   ui.timeBack->gameObject().SetActive(false);
 }
 
 void BuildControls(GameUiManager& ui, engine::GameObject& root, engine::GameObject& screen) {
   engine::Ref<engine::GameObject> screenRef(screen);
-  ui.pauseBtn = Art::Button(root, "PauseButton", "pause_button_base", "ポーズ", {300, 470, 0}, {120, 64}, kOrder + 2,
-                            [screenRef] {
+  constexpr float kControlsY = 470.0f - MatchDisplayTemplate::HEADER_Y;
+  ui.pauseBtn = Art::Button(root, "PauseButton", "pause_button_base", "ポーズ", {300, kControlsY, 0}, {120, 64},
+                            kOrder + 2, [screenRef] {
                               if (!screenRef) return;
                               if (auto* scene = screenRef->GetComponent<Scene_MainGame>()) scene->ClickPauseButton();
                             });
-  ui.limitPassCntAnchor = Art::Node("LimitPassCnt", &root, {0, 470, 0});
+  ui.limitPassCntAnchor = Art::Node("LimitPassCnt", &root, {0, kControlsY, 0});
   ui.limitPassCntTex = Art::Picture(*ui.limitPassCntAnchor, "LimitPassCntTex", "text_five_pass_3", {}, kOrder + 2);
 }
 
@@ -84,8 +86,10 @@ void BuildArrows(GameUiManager& ui, engine::GameObject& parent) {
   }
 }
 
+// The header lies along the screen's left edge; the pause button, placed from the anchor,
+// comes to stand beside the header, clear of its scores.
 void BuildMulti(GameUiManager& ui, engine::GameObject& parent) {
-  ui.multiUiAnchor = Art::Node("MultiUiAnchor", &parent, {-300, 0, 0});
+  ui.multiUiAnchor = Art::Node("MultiUiAnchor", &parent, {-300, -100, 0});
   ui.multiUiAnchor->transform().SetLocalEulerAngles({0, 0, 90});
   for (int team = 0; team < 2; ++team) {
     engine::Sprite* mark =
@@ -116,7 +120,7 @@ engine::Ref<CharacterName> BuildPlate(engine::GameObject& parent, const std::str
 GameUiManager* MatchDisplayTemplate::BuildDisplay(engine::GameObject& screen) {
   engine::GameObject* root = Art::Node("GameUiManager", &screen);
   auto* ui = root->AddComponent<GameUiManager>();
-  ui->uiObject = Art::Node("UiObject", root);
+  ui->uiObject = Art::Node("UiObject", root, {0, MatchDisplayTemplate::HEADER_Y, 0});
   BuildHeader(*ui, *ui->uiObject);
   BuildControls(*ui, *ui->uiObject, screen);
   BuildMulti(*ui, *root);

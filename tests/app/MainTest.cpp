@@ -33,7 +33,8 @@ TEST_F(MainTest, StartsThroughTheSplashAndKeepsItsPreferences) {
   auto splash = engine::Image::LoadPng(early.string());
   ASSERT_TRUE(splash);
   EXPECT_EQ(splash->width, 750);
-  EXPECT_EQ(splash->height, 1334);
+  // The design frame's 1334 rows, then the bottom banner's strip (117 rows at this width).
+  EXPECT_EQ(splash->height, 1334 + 117);
   // The white cover is still mostly there ten frames in.
   EXPECT_GT(splash->At(375, 667).r, 0.6f);
   EXPECT_TRUE(fs::exists(dir / "preferences.sqlite"));

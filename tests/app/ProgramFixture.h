@@ -27,8 +27,10 @@ namespace program_testing {
 namespace fs = std::filesystem;
 using Scene = SceneManager::SceneType;
 
-// The design frame fills the 750 x 1334 screen with its centre at the world origin.
-inline engine::Vector2 ScreenPoint(float worldX, float worldY) { return {worldX + 375.0f, worldY + 667.0f}; }
+// The design frame fills the screen above the banner's strip, its centre at the world origin.
+inline engine::Vector2 ScreenPoint(float worldX, float worldY) {
+  return {worldX + 375.0f, worldY + 667.0f + static_cast<float>(quorvel::Program::BannerStrip())};
+}
 
 // The program built exactly as main() builds it, started headless into the title screen.
 class ProgramFixture : public ::testing::Test {

@@ -20,12 +20,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/AdvertPlaceholderLayout.h"
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/PlaceholderAdvertSdk.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/Font.h"
@@ -41,6 +43,7 @@
 #include "framework/input/CutomCharacterList.h"
 #include "framework/input/InputFieldCustom.h"
 #include "framework/input/TouchManager.h"
+#include "framework/screens/GlobalCameraManager.h"
 #include "framework/screens/SceneManager.h"
 #include "title/ads/AdManager.h"
 
@@ -239,6 +242,42 @@ TEST_F(ProgramTest, AnAdvertIsClosedByATapOnItsCloseButtonAndTheGameDoesNotSeeTh
     }
   }
   EXPECT_GT(changed, samples / 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The bottom banner and the game share the screen: the interface camera (and with it every
+// screen, dialog and guide bubble) keeps to the design frame above the banner's strip, and
+// the banner fills that strip alone.
+TEST_F(ProgramTest, TheBottomBannerHasTheStripBelowTheGameToItself) {
+  Launch();
+  ASSERT_TRUE(StepUntil([this] {
+    auto* adverts = program->devices().placeholderAdverts();
+    return adverts && !adverts->banners().empty();
+  }, 1200)) << "the title shows the bottom banner";
+  const float strip = static_cast<float>(quorvel::Program::BannerStrip());
+  ASSERT_GT(strip, 80.0f);
+  engine::Camera* ui = GlobalCameraManager::Instance()->GetMainCamera<engine::Camera>();
+  ASSERT_NE(ui, nullptr);
+  engine::Rect game = ui->pixelRect();
+  EXPECT_NEAR(game.y, strip, 0.5f) << "the design frame starts where the strip ends";
+  EXPECT_NEAR(game.height, 1334.0f, 0.5f) << "at its full size";
+  EXPECT_NEAR(game.width, 750.0f, 0.5f);
+  // The lowest design row and the banner's top row, as pixels from the top of the screen.
+  engine::AdvertPlaceholderLayout layout;
+  layout.screen = {750.0f, static_cast<float>(quorvel::Program::ScreenHeight())};
+  engine::Rect banner = layout.Banner(engine::AdvertPosition::Bottom);
+  EXPECT_GE(banner.y + 0.5f, layout.screen.y - game.y);
+  Step(30);
+  ASSERT_TRUE(program->SaveScreenshot((dir / "banner-strip.png").string()));
+  auto frame = engine::Image::LoadPng((dir / "banner-strip.png").string());
+  ASSERT_TRUE(frame);
+  const engine::Color inStrip = frame->At(20, static_cast<int>(layout.screen.y - strip * 0.5f));
+  const engine::Color above = frame->At(20, static_cast<int>(layout.screen.y - strip - 2.0f));
+  EXPECT_NE(inStrip.ToRGBA32(), above.ToRGBA32()) << "the banner is drawn in its strip, the game above it";
+  EXPECT_GT(inStrip.r, 0.8f) << "the banner's light grey";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/CloudNetwork.h"
+#include "backend/RivalPopulation.h"
 #include "data/school/SchoolData.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/datastore/DataQuery.h"
@@ -110,6 +111,20 @@ class OnlineFixture : public program_testing::ProgramFixture {
                         0, noBattle, [&](ReturnData data) { done = data.result == RESULT::SUCCESS; });
     ASSERT_TRUE(StepUntil([&] { return done; }, 1800));
     ASSERT_EQ(Pref(Scene_Online::DEFINE_SIGN_UP), 1);
+  }
+  // Takes the generated rival schools a new embedded store holds out of it, for tests that
+  // put every other school in themselves, as on a shared server with no other player.
+  void RemoveGeneratedRivals() {
+    auto* local = dynamic_cast<engine::LocalDataStore*>(&program->dataStore());
+    ASSERT_NE(local, nullptr);
+    for (const char* className : {"WeeklyData", "UserData"}) {
+      for (int no = 0; no < RivalPopulation::kCount; ++no) {
+        for (const engine::DataObject& record :
+             local->backend().Find(engine::DataQuery(className).EqualTo("schoolId", RivalPopulation::SchoolId(no)))) {
+          local->backend().Delete(className, record.objectId());
+        }
+      }
+    }
   }
   void SaveShot(const std::string& name) {
     std::filesystem::path shots = std::filesystem::path(QUORVEL_BINARY_DIR) / "test-artifacts";

@@ -147,7 +147,7 @@ TEST_F(MatchSetupWalkTest, TwoPlayerMatchFromTheTitleMenuWithTheGeneratedTeamAnd
   engine::GameObject& random =
       Find("Content/RowParent/Row/AreaSelectButton" +
            std::to_string(CurrentScreen().GetComponent<Scene_AreaSelect>()->selectBtnList.size() - 1));
-  for (int i = 0; i < 12 && !OnScreen(random); ++i) Drag({600, 817}, {150, 817});
+  for (int i = 0; i < 12 && !OnScreen(random); ++i) Drag(program_testing::ScreenPoint(225, 150), program_testing::ScreenPoint(-225, 150));
   ASSERT_TRUE(OnScreen(random));
   TapObject(random);
   WalkShot("multi_04_court_random");

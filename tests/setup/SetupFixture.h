@@ -77,7 +77,7 @@ class SetupFixture : public program_testing::ProgramFixture {
     return dialog && dialog->IsOpen() && dialog->GetDialogText() && dialog->GetDialogText()->text() == text;
   }
   void CloseDialog() {
-    Tap({40, 60});
+    Tap(program_testing::ScreenPoint(-335, -607));
     Step(40);
   }
   void Shot(const std::string& name) {

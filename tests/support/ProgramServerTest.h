@@ -75,9 +75,9 @@ class ProgramServerTest : public ServerTest {
   }
   // A tap at a point of the design frame, whose centre is the world origin.
   void Tap(float x, float y) {
-    program_->input().FingerDown(0, {x + 375.0f, y + 667.0f});
+    program_->input().FingerDown(0, {x + 375.0f, y + 667.0f + static_cast<float>(quorvel::Program::BannerStrip())});
     program_->Step();
-    program_->input().FingerUp(0, {x + 375.0f, y + 667.0f});
+    program_->input().FingerUp(0, {x + 375.0f, y + 667.0f + static_cast<float>(quorvel::Program::BannerStrip())});
     program_->Step();
   }
   bool Idle() {

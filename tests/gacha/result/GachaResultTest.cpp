@@ -150,7 +150,8 @@ TEST_F(GachaResultTest, AUniformTurnsOnlyOnceTheDragHasReachedTheHitArea) {
   Step(40);
   ASSERT_NE(Result().DetailRotObj(), nullptr);
   engine::Quaternion start = Result().DetailRotObj()->transform().rotation();
-  engine::Vector2 outside{375, 1250}, inside{375, 560};
+  const float strip = static_cast<float>(quorvel::Program::BannerStrip());
+  engine::Vector2 outside{375, 1250 + strip}, inside{375, 560 + strip};
   program->input().FingerDown(0, outside);
   Step();
   for (int i = 1; i <= 5; ++i) {

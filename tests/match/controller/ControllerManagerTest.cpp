@@ -170,14 +170,16 @@ TEST_F(ControllerManagerTest, RecordsFollowTheirFingersWhenAnEarlierFingerLifts)
 
 TEST_F(ControllerManagerTest, InATwoPlayerMatchTheUpperHalfIsTheSecondPlayersWithMirroredSides) {
   ControllerManager& controller = Start(Mode::MULTI);
-  // On the second player's half its left is the screen's right.
-  Down(500.0f, 667.0f);
+  // On the second player's half its left is the screen's right. The design frame's middle
+  // stands the banner's strip above the screen's.
+  const float middle = 667.0f + static_cast<float>(quorvel::Program::BannerStrip());
+  Down(500.0f, middle);
   Settle();
-  Move(500.0f, 767.0f);
+  Move(500.0f, middle + 100.0f);
   Settle();
   EXPECT_TRUE(controller.IsMove(1));
   EXPECT_FALSE(controller.IsMove(0));
-  Up(500.0f, 767.0f);
+  Up(500.0f, middle + 100.0f);
   Settle();
   Down(200.0f, 1000.0f);
   StepMatchFrames(2);

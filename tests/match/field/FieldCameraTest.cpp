@@ -80,3 +80,44 @@ TEST_F(FieldCameraTest, TwoPlayerMatchLooksStraightDownAndNeverPullsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole CPU rallies on the program's own court: the play of both halves stays in sight. The
+// end lines' middles and the net's ends (inside the antennas) keep inside the view and above
+// the pad's band at the bottom of the design frame, whatever the camera follows.
+class FieldCameraRallyTest : public MatchFixture {};
+
+TEST_F(FieldCameraRallyTest, BothHalvesStayInViewAboveThePadOverRallies) {
+  MainCharacterManager::SetGameWatchingMode(true);
+  StartMatch();
+  engine::Camera& camera = *Field().cameradData.camera;
+  // The pad's top edge, as a fraction of the design frame's height from its bottom.
+  constexpr float kPadTop = (667.0f - 435.0f) / 1334.0f;
+  int rallyFrames = 0;
+  float lowest = 1.0f, highest = 0.0f, leftmost = 1.0f, rightmost = 0.0f;
+  for (int f = 0; f < 60 * 90; ++f) {
+    StepFrames(1);
+    if (Referee().GetGameState() != State::IN_PLAY) continue;
+    ++rallyFrames;
+    Vector3 a = Field().fieldData.frontLeft->transform().position();
+    Vector3 b = Field().fieldData.backRight->transform().position();
+    Vector3 c = Field().fieldData.GetCenterPos();
+    for (Vector3 p : {Vector3{c.x, c.y, a.z}, Vector3{c.x, c.y, b.z}, Vector3{c.x + 0.9f * (a.x - c.x), c.y, c.z}, Vector3{c.x + 0.9f * (b.x - c.x), c.y, c.z}}) {
+      Vector3 v = camera.WorldToViewportPoint(p);
+      lowest = std::min(lowest, v.y);
+      highest = std::max(highest, v.y);
+      leftmost = std::min(leftmost, v.x);
+      rightmost = std::max(rightmost, v.x);
+    }
+    if (rallyFrames == 240) SaveScreenshot("rally-camera-near.png");
+    if (rallyFrames == 700) SaveScreenshot("rally-camera-far.png");
+  }
+  ASSERT_GT(rallyFrames, 600) << "rallies were played";
+  EXPECT_GT(lowest, kPadTop) << "the near end line stays above the pad";
+  EXPECT_LT(highest, 1.0f) << "the far end line stays below the top edge";
+  EXPECT_GE(leftmost, 0.0f);
+  EXPECT_LE(rightmost, 1.0f);
+}
+
+}  // namespace

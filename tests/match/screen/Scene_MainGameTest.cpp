@@ -178,15 +178,19 @@ TEST_F(Scene_MainGameTest, TheCourtFromTheMatchCameraIsADeskTopCourt) {
   // end line; the net's dark strands across the middle; the floor beyond the desk's far edge.
   auto wood = shot->At(60, 900);
   EXPECT_GT(wood.r, wood.b + 0.15f);
-  auto tape = shot->At(375, 1051);
-  EXPECT_GT(tape.r + tape.g + tape.b, 2.6f);
+  bool tapeFound = false;
+  for (int y = 960; y < 1000 && !tapeFound; ++y) {
+    auto tape = shot->At(375, y);
+    tapeFound = tape.r + tape.g + tape.b > 2.6f;
+  }
+  EXPECT_TRUE(tapeFound);
   bool netFound = false;
   for (int y = 560; y < 640 && !netFound; ++y) {
     auto px = shot->At(375, y);
     netFound = px.r + px.g + px.b < 0.8f;
   }
   EXPECT_TRUE(netFound);
-  auto floor = shot->At(375, 30);
+  auto floor = shot->At(375, 190);
   EXPECT_LT(floor.r - floor.b, wood.r - wood.b);
   // The serve pose, closer and pulled back behind team 0's end.
   StepSeconds(4.0);

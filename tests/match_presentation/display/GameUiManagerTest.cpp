@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../PresentationFixture.h"
 #include "data/school/SchoolData.h"
 #include "engine/render/Camera.h"
@@ -77,6 +79,29 @@ TEST_F(GameUiManagerTest, OneDeviceShowsTheLatestTouchCountTwoPlayersShowItOnThe
   EXPECT_FALSE(Plate(0).cntAnchor->activeSelf());
   EXPECT_FLOAT_EQ(Names().showPosOffset[0], 85.0f);
   EXPECT_EQ(Names().opponentObjNo, 1);
+}
+
+// In a two-player match the header turns to the screen's side: both scores, both names and
+// the set stay inside the design frame, readable from the side, and the score of a point shows.
+TEST_F(GameUiManagerTest, TwoPlayersSeeTheScoreRowOnTheScreensSide) {
+  GameSaveData::SetSelectMainGameMode(Mode::MULTI);
+  StartPresented();
+  WinRally(1);
+  StepSeconds(4.0);
+  EXPECT_EQ(Text(Display().playerScore[1]), "1");
+  auto inFrame = [](const engine::GameObject& object) {
+    engine::Vector3 p = object.transform().position();
+    return std::abs(p.x) <= 375.0f && std::abs(p.y) <= 667.0f;
+  };
+  for (int team = 0; team < 2; ++team) {
+    SCOPED_TRACE(team);
+    EXPECT_TRUE(inFrame(Display().playerScore[team]->gameObject()));
+    EXPECT_TRUE(inFrame(Display().schoolNameText[team]->gameObject()));
+    EXPECT_TRUE(Display().playerScore[team]->gameObject().activeInHierarchy());
+  }
+  EXPECT_TRUE(inFrame(Display().quarterNo->gameObject()));
+  EXPECT_NEAR(Display().playerScore[0]->transform().eulerAngles().z, 90.0f, 0.01f) << "turned to the side";
+  SaveScreenshot("two-player-score.png");
 }
 
 TEST_F(GameUiManagerTest, AnOnlineBattleHasNoPauseButton) {

@@ -49,6 +49,11 @@ struct Marks {
 // The program on its title; Enter goes to the tutorial as the title's button does. The
 // scripted player taps the explanation panel in the left half (the stick's half, where a tap
 // moves nothing) and plays each practice through the touch controller's button.
+// A design point as a screen point: the design frame stands on the banner's strip.
+engine::Vector2 DesignPoint(float x, float y) {
+  return {x + 375.0f, y + 667.0f + static_cast<float>(quorvel::Program::BannerStrip())};
+}
+
 class Scene_TutorialTest : public MatchFixture {
  protected:
   Scene_Tutorial& Enter() {
@@ -74,7 +79,7 @@ class Scene_TutorialTest : public MatchFixture {
     input_->FingerUp(0, at);
     StepSeconds(0.4);
   }
-  void TapPanel() { TapAt({180.0f, 900.0f}); }
+  void TapPanel() { TapAt(DesignPoint(-195.0f, 233.0f)); }
   // The touch controller's button: a press held for `holdSteps` match steps.
   void PressAction(int holdSteps = 1) {
     input_->FingerDown(1, {560.0f, 300.0f});
@@ -299,7 +304,7 @@ TEST_F(Scene_TutorialTest, SkipReturnsToTheTitleWithTheTutorialDone) {
   EXPECT_TRUE(AudioManager::Instance()->IsBgmPlaying(AudioManager::BGM_INDEX::MAIN_GAME));
   PressBackKey();
   EXPECT_TRUE(Manager().CheckNowScene(Scene::TUTORIAL)) << "the back key has no effect";
-  TapAt({630.0f, 1257.0f});
+  TapAt(DesignPoint(255.0f, 590.0f));
   ASSERT_GT(StepFramesUntil([this] { return Manager().CheckNowScene(Scene::TITLE) && !Manager().GetFadeFlg(); }, 600), 0);
   EXPECT_FALSE(GameSaveData::GetTutorial());
   EXPECT_EQ(Prefs().GetInt(kStick, -1), 0);
@@ -315,6 +320,40 @@ TEST(TutorialTextDataTest, TextsKeepTheirTagsAndCounts) {
   EXPECT_EQ(TutorialTextData::arrayText_4[3], "お疲れ様！\n本番も頑張って！");
   EXPECT_EQ(TutorialTextData::themeDesc[5], "お疲れ様でした！");
   EXPECT_EQ(TutorialLesson::TextCount(TutorialLesson::Index::BLOCK), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The CPU's serve of the receive practice comes down where the player can see it: its landing
+// mark stays inside the game area, above the pad's band and the banner's strip, and the camera
+// glides rather than jumps while it follows.
+TEST_F(Scene_TutorialTest, TheReceivePracticesServeLandsInSightAboveThePad) {
+  Enter();
+  ASSERT_GT(PlayServeLesson(), 0);
+  ReadThrough(TutorialTextData::arrayText_1.size());
+  engine::Camera& camera = *Field().cameradData.camera;
+  const float padTop = static_cast<float>(quorvel::Program::BannerStrip()) + 667.0f - 435.0f;
+  engine::Vector3 last = camera.transform().position();
+  int markFrames = 0;
+  float largestStep = 0.0f;
+  for (int f = 0; f < 60 * 8; ++f) {
+    StepFrames(1);
+    engine::Vector3 at = camera.transform().position();
+    if (Referee().CheckGameState(GameState::IN_PLAY)) largestStep = std::max(largestStep, (at - last).Magnitude());
+    last = at;
+    engine::GameObject& mark = Balls().dropPrediPosMark[0]->gameObject();
+    if (!mark.activeInHierarchy()) continue;
+    ++markFrames;
+    engine::Vector3 s = camera.WorldToScreenPoint(mark.transform().position());
+    EXPECT_GT(s.y, padTop) << "frame " << f;
+    EXPECT_GT(s.x, 0.0f);
+    EXPECT_LT(s.x, 750.0f);
+    if (markFrames == 30) SaveScreenshot("tutorial-receive-mark.png");
+  }
+  EXPECT_GT(markFrames, 30) << "the serve's landing was marked";
+  EXPECT_LT(largestStep, 0.3f) << "the camera glides";
 }
 
 }  // namespace

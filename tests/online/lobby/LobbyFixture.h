@@ -22,7 +22,12 @@ class LobbyFixture : public OnlineFixture {
     SchoolData::Unload();
     OnlineFixture::SetUp();
     SetPref(Scene_Online::DEFINE_FIRST_HELP_MAIN, 1);
+    if (!keepGeneratedRivals) RemoveGeneratedRivals();
   }
+
+  // The lobby tests put in every other school themselves; those of the new store's population
+  // stay only where a test asks for them.
+  bool keepGeneratedRivals = false;
 
   OnlineMain& Lobby() { return *Online().onlineMain; }
   OnlineAccessFailedDialog& Failure() { return *Online().accessFailedDialog; }

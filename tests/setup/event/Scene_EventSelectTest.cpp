@@ -1,4 +1,5 @@
 #include "setup/event/Scene_EventSelect.h"
+#include "setup/event/Scene_RandomMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,28 @@ TEST_F(Scene_EventSelectTest, TakingPartShowsTheStatusWordWhateverTheTournamentD
   EXPECT_FALSE(Screen().tournamentDataObj[1]->activeSelf());
   BackKey();
   EXPECT_TRUE(WaitFor(Scene::TITLE));
+}
+
+// The random match is not held: its screen says so, and both its button and the back key lead
+// back to the event menu instead of leaving the player on a screen nothing leaves.
+TEST_F(Scene_EventSelectTest, TheRandomMatchSaysItIsNotHeldAndReturnsToTheEventMenu) {
+  Launch();
+  engine::PreferenceStore::Current().SetInt(Scene_EventSelect::DEFINE_SIGN_UP, 1);
+  Enter(Mode::SINGLE, Scene::EVENT_SELECT);
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey);
+    TapPath("Content/EventBtn2");
+    ASSERT_TRUE(WaitFor(Scene::RANDOM_MATCH));
+    EXPECT_EQ(GameSaveData::GetSelectMainGameMode(), Mode::RANDOM_MATCH);
+    EXPECT_EQ(Find("Content/Notice").GetComponent<engine::RichLabel>()->text(), Scene_RandomMatch::NOT_HELD_MESSAGE);
+    if (!byBackKey) Shot("random_match");
+    if (byBackKey) {
+      BackKey();
+    } else {
+      TapPath("Content/ReturnBtn");
+    }
+    ASSERT_TRUE(WaitFor(Scene::EVENT_SELECT));
+  }
 }
 
 }  // namespace
