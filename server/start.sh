@@ -104,6 +104,12 @@ DO \$\$ DECLARE t record; BEGIN
       AND tablename <> 'spatial_ref_sys' LOOP
     EXECUTE format('ALTER TABLE public.%I OWNER TO $server_role', t.tablename);
   END LOOP;
+  -- Parse replaces its helper functions at every start: they must be the role's too.
+  FOR t IN SELECT p.oid::regprocedure AS f FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+      WHERE n.nspname = 'public' AND pg_get_userbyid(p.proowner) <> '$server_role'
+      AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.objid = p.oid AND d.deptype = 'e') LOOP
+    EXECUTE format('ALTER ROUTINE %s OWNER TO $server_role', t.f);
+  END LOOP;
 END \$\$;
 SQL
 

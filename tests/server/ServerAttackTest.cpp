@@ -235,6 +235,7 @@ TEST_F(ServerAttackTest, ThePrefectureAndFoundingYearAreLockedWithinTheWeek) {
 
 TEST_F(ServerAttackTest, TakeOverGuessesAreRateLimited) {
   // On the last process: the limit lasts a minute there, and the other tests use the first.
+  if (processCount() < 2) GTEST_SKIP() << "needs a second server process (scripts/test-server.sh starts two)";
   std::vector<RawRequest> guesses;
   for (int i = 0; i < 15; ++i) guesses.push_back(Function(processCount() - 1, "takeOver", {{"code", "zzzzzzzzzz"}}, ""));
   int limited = 0;
