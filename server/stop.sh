@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Stops what server/start.sh DATA_DIR started: the server process and the database cluster.
+# Stops what server/start.sh DATA_DIR started: the server processes and the database cluster.
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: server/stop.sh DATA_DIR" >&2; exit 2; }
 data="$(cd "$1" 2>/dev/null && pwd)" || exit 0
 if [ -f "$data/server.pid" ]; then
-  pid="$(cat "$data/server.pid")"
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null
+  # One line per server process.
+  while read -r pid; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+  done < "$data/server.pid"
   rm -f "$data/server.pid"
 fi
 cluster="$data/pg"

@@ -2,6 +2,10 @@
 // The server functions. Records are written only here, with the master key; each function
 // that acts for a school checks the caller's session and that the school is its own.
 const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+const db = require('./db');
+const nearest = require('./nearest');
 const records = require('./records');
 
 const MASTER = { useMasterKey: true };
@@ -42,15 +46,34 @@ function intParam(params, name, min, max) {
 const SCHOOL_ID = /^[A-Za-z0-9]{1,40}$/;
 const CODE = /^[1-9a-km-zA-HJ-NP-Z]{10}$/;
 
+// The game's own text rules: its font's characters only, no control characters, the form's
+// lengths (the school name's limit plus its two-character type, in UTF-16 units as the client
+// counts). The team text joins player names with the separator 區 that names never hold.
+const fontCharacters = new Set(
+  [...fs.readFileSync(path.join(__dirname, '..', '..', 'assets', 'text', 'CustomFont.txt'), 'utf8')]
+    .filter((c) => c.codePointAt(0) >= 0x20 && c.codePointAt(0) !== 0x7f),
+);
+const SCHOOL_NAME_UNITS = 8 + 2;
+const TEAM_DATA_UNITS = 512;
+const TEAM_SEPARATOR = '區';
+const ACHIEVE_NUM = 235;
+const ACHIEVE_LINK_NUM = 16;
+
+function gameText(value, maxUnits, extra) {
+  return typeof value === 'string' && value.length <= maxUnits &&
+    [...value].every((c) => fontCharacters.has(c) || c === extra);
+}
+
 function profileParams(params) {
   const p = params.profile;
   if (!p || typeof p !== 'object') fail(Parse.Error.INVALID_VALUE, 'bad profile');
-  const name = p.schoolName;
-  const team = p.teamData;
-  if (typeof name !== 'string' || name.length > 64) fail(Parse.Error.INVALID_VALUE, 'bad schoolName');
-  if (typeof team !== 'string' || team.length > 8192) fail(Parse.Error.INVALID_VALUE, 'bad teamData');
-  const profile = { schoolName: name, teamData: team };
+  if (!gameText(p.schoolName, SCHOOL_NAME_UNITS) || p.schoolName.length === 0) fail(Parse.Error.INVALID_VALUE, 'bad schoolName');
+  if (!gameText(p.teamData, TEAM_DATA_UNITS, TEAM_SEPARATOR)) fail(Parse.Error.INVALID_VALUE, 'bad teamData');
+  const profile = { schoolName: p.schoolName, teamData: p.teamData };
   for (const field of records.PROFILE_INT_FIELDS) profile[field] = intParam(p, field, -1000000, 1000000);
+  profile.achieve1 = intParam(p, 'achieve1', 0, ACHIEVE_NUM - 1);
+  profile.achieve2 = intParam(p, 'achieve2', 0, ACHIEVE_NUM - 1);
+  profile.achieveLink = intParam(p, 'achieveLink', 0, ACHIEVE_LINK_NUM - 1);
   profile.address = intParam(p, 'address', 0, 46);
   profile.noBattle = intParam(p, 'noBattle', 0, 1);
   return profile;
@@ -60,12 +83,12 @@ async function ownerOf(schoolId) {
   return new Parse.Query('SchoolOwner').equalTo('schoolId', schoolId).include('owner').first(MASTER);
 }
 
-// The caller's own school, or a refusal.
+// The caller's own school, or a refusal: one indexed look-up, no Parse round trip.
 async function ownSchool(request) {
   if (!request.user) fail(Parse.Error.INVALID_SESSION_TOKEN, 'a session is needed');
   const schoolId = textParam(request.params, 'schoolId', SCHOOL_ID);
-  const owner = await ownerOf(schoolId);
-  if (!owner || owner.get('owner').id !== request.user.id) fail(Parse.Error.OPERATION_FORBIDDEN, 'not your school');
+  const owned = await db.query('SELECT 1 FROM "SchoolOwner" WHERE "schoolId" = $1 AND "owner" = $2', [schoolId, request.user.id]);
+  if (owned.rowCount === 0) fail(Parse.Error.OPERATION_FORBIDDEN, 'not your school');
   return schoolId;
 }
 
@@ -91,6 +114,45 @@ async function revokeSessions(user) {
   const sessions = await new Parse.Query(Parse.Session).equalTo('user', user).limit(1000).find(MASTER);
   for (const session of sessions) await session.destroy(MASTER);
 }
+
+// Clients query the public classes only as the game does: a field compared with a value, the
+// operators the game's queries use, lists of a bounded length, nothing that runs a pattern.
+const CLIENT_OPERATORS = new Set(['$eq', '$ne', '$lt', '$lte', '$gt', '$gte', '$in', '$nin', '$nearSphere', '$maxDistance']);
+const CLIENT_LIST_MAX = 200;
+const FIELD_NAME = /^[A-Za-z][A-Za-z0-9_]{0,39}$/;
+
+function plainValue(value) {
+  if (value === null || ['string', 'number', 'boolean'].includes(typeof value)) return true;
+  return typeof value === 'object' && !Array.isArray(value) && ['Date', 'GeoPoint'].includes(value.__type);
+}
+
+function clientCondition(condition) {
+  if (plainValue(condition)) return true;
+  if (typeof condition !== 'object' || Array.isArray(condition)) return false;
+  return Object.entries(condition).every(([op, value]) => {
+    if (!CLIENT_OPERATORS.has(op)) return false;
+    if (op === '$in' || op === '$nin') return Array.isArray(value) && value.length <= CLIENT_LIST_MAX && value.every(plainValue);
+    return plainValue(value);
+  });
+}
+
+function refuseForeignQueries(request) {
+  if (request.master) return;
+  const query = request.query.toJSON();
+  const where = query.where || {};
+  const fieldsOk = Object.entries(where).every(([field, condition]) => FIELD_NAME.test(field) && clientCondition(condition));
+  const order = (query.order || '').split(',').filter(Boolean);
+  if (!fieldsOk || !order.every((key) => FIELD_NAME.test(key.replace(/^-/, '')))) {
+    fail(Parse.Error.INVALID_QUERY, 'this query is not accepted');
+  }
+}
+
+Parse.Cloud.beforeFind('ServerData', refuseForeignQueries);
+Parse.Cloud.beforeFind('UserData', refuseForeignQueries);
+Parse.Cloud.beforeFind('WeeklyData', async (request) => {
+  refuseForeignQueries(request);
+  await nearest.narrowToNearest(request);
+});
 
 Parse.Cloud.define('serverTime', () => ({ time: records.now() }));
 
@@ -132,7 +194,7 @@ Parse.Cloud.define('signUp', async (request) => {
     hash.setACL(new Parse.ACL());
     await hash.save(null, MASTER);
   }
-  const made = await records.ensureSignUpRecords(schoolId, profile, platform, user);
+  const made = await records.ensureSignUpRecords(schoolId, profile, platform);
   return { sessionToken, takeoverCode: code && !givenCode ? code : null, weekly: made.weekly, user: made.user };
 });
 
@@ -160,7 +222,7 @@ Parse.Cloud.define('takeOver', async (request) => {
   const takeoverCode = randomText(10);
   hash.set('hash', codeHash(takeoverCode));
   await hash.save(null, MASTER);
-  const moved = await records.takeOver(schoolId, user);
+  const moved = await records.takeOver(schoolId);
   return { sessionToken, schoolId, takeoverCode, weekly: moved.weekly, user: moved.user };
 });
 
@@ -179,25 +241,34 @@ Parse.Cloud.define('rollOver', async (request) => {
   return { weekly: await records.currentRecord(schoolId) };
 });
 
+// The game excludes the rivals of its last hour of battles, which the day's bound holds.
+const EXCLUDED_MAX = records.DAILY_SEARCHES;
+const UNIFORMS_MAX = 100;
+
+function rivalPick(count) {
+  return crypto.randomInt(count);
+}
+rivalPick.battleId = () => randomText(24);
+
 Parse.Cloud.define('findRival', async (request) => {
   const schoolId = await ownSchool(request);
   const uniforms = request.params.uniformNos || [];
   const excluded = request.params.excludeIds || [];
-  if (!Array.isArray(uniforms) || !uniforms.every(Number.isInteger) || uniforms.length > 100) {
+  if (!Array.isArray(uniforms) || !uniforms.every(Number.isInteger) || uniforms.length > UNIFORMS_MAX) {
     fail(Parse.Error.INVALID_VALUE, 'bad uniformNos');
   }
-  if (!Array.isArray(excluded) || !excluded.every((id) => typeof id === 'string' && SCHOOL_ID.test(id)) || excluded.length > 1000) {
+  if (!Array.isArray(excluded) || !excluded.every((id) => typeof id === 'string' && SCHOOL_ID.test(id)) || excluded.length > EXCLUDED_MAX) {
     fail(Parse.Error.INVALID_VALUE, 'bad excludeIds');
   }
-  const candidates = await records.rivalCandidates(schoolId, uniforms, excluded);
-  if (candidates.length === 0) return { battleId: null, rival: null };
-  const rival = candidates[crypto.randomInt(candidates.length)];
-  const battleId = randomText(24);
-  const handed = new Parse.Object('HandedRival', { battleId, schoolId, rivalId: rival.get('schoolId') });
-  handed.setACL(new Parse.ACL());
-  await handed.save(null, MASTER);
-  return { battleId, rival };
+  return records.findRival(schoolId, uniforms, excluded, rivalPick);
 });
+
+// A result names its side's outcome: the winner cannot have scored fewer points.
+function consistent(result, myScore, rivalScore) {
+  if (result === 0) return myScore >= rivalScore;
+  if (result === 1) return myScore <= rivalScore;
+  return myScore === rivalScore;
+}
 
 Parse.Cloud.define('battleResult', async (request) => {
   const schoolId = await ownSchool(request);
@@ -206,9 +277,8 @@ Parse.Cloud.define('battleResult', async (request) => {
   const result = intParam(params, 'result', 0, 2);
   const myScore = intParam(params, 'myScore', 0, 99);
   const rivalScore = intParam(params, 'rivalScore', 0, 99);
-  const handed = await new Parse.Query('HandedRival').equalTo('battleId', battleId).first(MASTER);
-  if (!handed || handed.get('schoolId') !== schoolId) fail(Parse.Error.OBJECT_NOT_FOUND, 'no rival was handed under this battle id');
-  return records.battleResult(schoolId, handed.get('rivalId'), battleId, result, myScore, rivalScore);
+  if (!consistent(result, myScore, rivalScore)) fail(Parse.Error.INVALID_VALUE, 'the scores disagree with the result');
+  return records.battleResult(schoolId, battleId, result, myScore, rivalScore);
 });
 
 // Scripted draws for the away wins (test mode); random otherwise.
@@ -227,6 +297,7 @@ if (TEST_MODE) {
     for (const className of records.RESET_CLASSES) {
       await new Parse.Schema(className).purge().catch(() => {});
     }
+    await db.query('TRUNCATE quorvel_daily_search');
     records.setClockOffset(0);
     scriptedDraws = [];
     await records.seedServerData();
@@ -237,6 +308,14 @@ if (TEST_MODE) {
     const hours = Number(request.params.hours);
     if (!Number.isFinite(hours)) fail(Parse.Error.INVALID_VALUE, 'bad hours');
     records.setClockOffset(hours * 3600 * 1000);
+    return { time: records.now() };
+  });
+  // Moves the clock on from where it stands, as a match or a wait would.
+  Parse.Cloud.define('testAdvanceClock', (request) => {
+    requireMaster(request);
+    const seconds = Number(request.params.seconds);
+    if (!Number.isFinite(seconds) || seconds < 0) fail(Parse.Error.INVALID_VALUE, 'bad seconds');
+    records.setClockOffset(records.clockOffsetMs() + seconds * 1000);
     return { time: records.now() };
   });
   Parse.Cloud.define('testSeedDraws', (request) => {

@@ -1,6 +1,8 @@
 'use strict';
 // The record rules behind the functions: week numbers, roll-over under the unique index,
 // away wins, the mirror, battle results with their derived fields.
+const db = require('./db');
+
 const MASTER = { useMasterKey: true };
 const HOUR = 3600 * 1000;
 const DAY = 24 * HOUR;
@@ -9,6 +11,11 @@ const WEEK_ZERO = Date.UTC(2017, 5, 6);
 const JAPAN_OFFSET = 9 * HOUR;
 const CHALLENGED_MAX = 20;
 const RIVAL_CANDIDATES = 50;
+// Honest play searches 5 times a day plus the battles it buys; the bound leaves room for both.
+const DAILY_SEARCHES = 50;
+// A handed rival's result comes after a whole match and within the hours a retry may take.
+const SHORTEST_MATCH = 60 * 1000;
+const HANDED_LIFE = 6 * HOUR;
 
 const PROFILE_INT_FIELDS = ['foundationDay', 'tactics', 'achieve1', 'achieve2', 'achieveLink', 'uniformNo', 'formationNo', 'genderNo'];
 const PROFILE_FIELDS = ['schoolName', 'address', 'teamData', 'noBattle', ...PROFILE_INT_FIELDS];
@@ -20,18 +27,21 @@ const WEEKLY_COUNTS = ['weeklyBattle', 'weeklyWin', 'weeklyLose', 'weeklyDraw', 
 const WEEKLY_TIMES = ['weeklyWinTime', 'weeklyScoreTime', 'weeklyScoreRateTime'];
 const MIRRORED = [...CARRIED, 'weeklyNum', ...WEEKLY_COUNTS, 'oldData', ...WEEKLY_TIMES];
 const MIRROR_IF_BOTH = new Set(['formationNo', 'genderNo', 'totalBattle', 'weeklyBattle']);
-const RESET_CLASSES = ['WeeklyData', 'UserData', 'SchoolOwner', 'CodeHash', 'CreditedLoss', 'HandedRival', 'BattleDone',
+const RESET_CLASSES = ['WeeklyData', 'UserData', 'SchoolOwner', 'CodeHash', 'CreditedLoss', 'HandedRival',
   'ContractCase', 'ServerData', '_Session', '_User'];
 
 let clockOffset = 0;
 const now = () => new Date(Date.now() + clockOffset);
 const setClockOffset = (ms) => { clockOffset = ms; };
+const clockOffsetMs = () => clockOffset;
+const serverDay = (date) => Math.floor((date.getTime() + JAPAN_OFFSET) / DAY);
 const weekOf = (date) => Math.floor((date.getTime() + JAPAN_OFFSET - WEEK_ZERO) / (7 * DAY));
 
-function ownerAcl(user) {
+// Public to read and written only with the master key: the list names no user, so a record
+// never tells who owns it.
+function publicAcl() {
   const acl = new Parse.ACL();
   acl.setPublicReadAccess(true);
-  if (user) acl.setWriteAccess(user, true);
   return acl;
 }
 
@@ -56,10 +66,10 @@ function randomGeoPoint() {
   return new Parse.GeoPoint(Math.random() * 180 - 90, Math.random() * 360 - 180);
 }
 
-function newRecord(className, fields, user) {
+function newRecord(className, fields) {
   const record = new Parse.Object(className);
   for (const [key, value] of Object.entries(fields)) record.set(key, value);
-  record.setACL(ownerAcl(user));
+  record.setACL(publicAcl());
   return record;
 }
 
@@ -76,7 +86,7 @@ async function saveUnique(record, lookup) {
   }
 }
 
-async function ensureSignUpRecords(schoolId, profile, platform, user) {
+async function ensureSignUpRecords(schoolId, profile, platform) {
   const t = now();
   const fields = {
     schoolId, ...profile, totalBattle: 0, totalWin: 0, totalLose: 0, totalDraw: 0, totalScore: 0, battleChallenged: 0,
@@ -84,9 +94,9 @@ async function ensureSignUpRecords(schoolId, profile, platform, user) {
     weeklyNum: weekOf(t), weeklyBattle: 0, weeklyWin: 0, weeklyLose: 0, weeklyDraw: 0, weeklyScore: 0,
     weeklyScoreRate: 0, oldData: 0, weeklyWinTime: t, weeklyScoreTime: t, weeklyScoreRateTime: t,
   };
-  const weekly = (await findLive(schoolId)) || (await saveUnique(newRecord('WeeklyData', fields, user), () => findLive(schoolId)));
+  const weekly = (await findLive(schoolId)) || (await saveUnique(newRecord('WeeklyData', fields), () => findLive(schoolId)));
   const userData = (await findUserData(schoolId)) ||
-    (await saveUnique(newRecord('UserData', { ...fields, noBattle: 0 }, user), () => findUserData(schoolId)));
+    (await saveUnique(newRecord('UserData', { ...fields, noBattle: 0 }), () => findUserData(schoolId)));
   return { weekly, user: userData };
 }
 
@@ -106,24 +116,8 @@ async function currentRecord(schoolId, profile) {
   for (const field of WEEKLY_COUNTS) next.set(field, 0);
   next.set('weeklyNum', week);
   next.set('oldData', 0);
-  next.setACL(live.getACL());
+  next.setACL(publicAcl());
   return saveUnique(next, () => findLive(schoolId));
-}
-
-async function mirror(record) {
-  const userData = await findUserData(record.get('schoolId'));
-  if (!userData) return null;
-  for (const field of MIRRORED) {
-    if (MIRROR_IF_BOTH.has(field) && !(record.has(field) && userData.has(field))) continue;
-    if (record.has(field)) userData.set(field, record.get(field));
-  }
-  await userData.save(null, MASTER);
-  return userData;
-}
-
-async function creditedLoss(schoolId) {
-  return (await new Parse.Query('CreditedLoss').equalTo('schoolId', schoolId).first(MASTER)) ||
-    newRecord('CreditedLoss', { schoolId, losses: 0 }, null);
 }
 
 // Rounds of 2 to 4 losses each, at most 10, paid only on losses not credited before.
@@ -138,41 +132,61 @@ function awayWins(newLosses, draw) {
   return wins;
 }
 
-async function login(schoolId, draw) {
-  const t = now();
-  let weekly = await findLive(schoolId);
-  if (!weekly) {
-    const userData = await findUserData(schoolId);
-    if (!userData) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no record of this school');
-    const restored = new Parse.Object('WeeklyData');
-    for (const field of MIRRORED) if (userData.has(field)) restored.set(field, userData.get(field));
-    restored.set('loginTime', t);
-    restored.set('oldData', 0);
-    restored.setACL(userData.getACL());
-    weekly = await saveUnique(restored, () => findLive(schoolId));
-    return { weekly, user: userData, awayWins: 0, restored: true };
-  }
-  const credit = await creditedLoss(schoolId);
-  const losses = weekly.get('totalLose') || 0;
-  const wins = awayWins(losses - (credit.get('losses') || 0), draw);
-  weekly.set('battleChallenged', 0);
-  weekly.set('loginTime', t);
-  if (wins > 0) {
-    const points = wins * Math.trunc(weekly.get('weeklyScoreRate') || 0);
-    for (const field of ['totalWin', 'weeklyWin', 'totalBattle', 'weeklyBattle']) weekly.increment(field, wins);
-    weekly.increment('totalScore', points);
-    weekly.increment('weeklyScore', points);
-  }
-  await weekly.save(null, MASTER);
-  credit.set('losses', losses);
-  await credit.save(null, MASTER);
-  await weekly.fetch(MASTER);
-  const userData = await mirror(weekly);
-  if (!userData) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no mirror record of this school');
-  return { weekly, user: userData, awayWins: wins, restored: false };
+// Copies the week record onto the mirror in the same statement: a field the week record
+// lacks keeps the mirror's value, and some fields only when both hold them.
+const MIRROR_SET = MIRRORED.map((f) => (MIRROR_IF_BOTH.has(f)
+  ? `"${f}" = CASE WHEN w."${f}" IS NOT NULL AND u."${f}" IS NOT NULL THEN w."${f}" ELSE u."${f}" END`
+  : `"${f}" = COALESCE(w."${f}", u."${f}")`)).join(', ');
+
+async function restore(schoolId, t) {
+  const userData = await findUserData(schoolId);
+  if (!userData) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no record of this school');
+  const restored = new Parse.Object('WeeklyData');
+  for (const field of MIRRORED) if (userData.has(field)) restored.set(field, userData.get(field));
+  restored.set('loginTime', t);
+  restored.set('oldData', 0);
+  restored.setACL(publicAcl());
+  const weekly = await saveUnique(restored, () => findLive(schoolId));
+  return { weekly, user: userData, awayWins: 0, restored: true };
 }
 
-async function takeOver(schoolId, user) {
+// One transaction under the live record's row lock: logins at once for one school pay the
+// away wins once, whichever process serves them.
+async function login(schoolId, draw) {
+  const t = now();
+  const paid = await db.transaction(async (sql) => {
+    // A login's changes go or stay together; a crash in the moment after may undo one whole
+    // login (paid again at the next), so its commit does not wait for the disk.
+    await sql.query('SET LOCAL synchronous_commit = off');
+    const live = await sql.query('SELECT * FROM "WeeklyData" WHERE "schoolId" = $1 AND "oldData" = 0 FOR UPDATE', [schoolId]);
+    if (live.rowCount === 0) return null;
+    const weekly = live.rows[0];
+    // Under the row lock the credit is read as it stands, made at a first login.
+    const credit = await sql.query(`INSERT INTO "CreditedLoss" ("objectId", "createdAt", "updatedAt", "_rperm", "_wperm", "schoolId", "losses")
+      VALUES ($1, now(), now(), '{}', '{}', $2, 0)
+      ON CONFLICT ("schoolId") DO UPDATE SET "losses" = "CreditedLoss"."losses" RETURNING "losses"`, [db.objectId(), schoolId]);
+    const losses = weekly.totalLose || 0;
+    const wins = awayWins(losses - (credit.rows[0].losses || 0), draw);
+    const points = wins * Math.trunc(weekly.weeklyScoreRate || 0);
+    // The record, the credit and the mirror in one statement.
+    const paid = await sql.query(`WITH w AS (UPDATE "WeeklyData" SET "battleChallenged" = 0, "loginTime" = $2, "updatedAt" = now(),
+        "totalWin" = COALESCE("totalWin", 0) + $3, "weeklyWin" = COALESCE("weeklyWin", 0) + $3,
+        "totalBattle" = COALESCE("totalBattle", 0) + $3, "weeklyBattle" = COALESCE("weeklyBattle", 0) + $3,
+        "totalScore" = COALESCE("totalScore", 0) + $4, "weeklyScore" = COALESCE("weeklyScore", 0) + $4
+      WHERE "objectId" = $1 RETURNING *),
+      c AS (UPDATE "CreditedLoss" SET "losses" = $6, "updatedAt" = now() WHERE "schoolId" = $5),
+      u AS (UPDATE "UserData" u SET ${MIRROR_SET}, "updatedAt" = now() FROM w WHERE u."schoolId" = $5 RETURNING u.*)
+      SELECT row_to_json(w) AS weekly, (SELECT row_to_json(u) FROM u) AS mirror FROM w`,
+    [weekly.objectId, t, wins, points, schoolId, losses]);
+    const row = paid.rows[0];
+    if (!row.mirror) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no mirror record of this school');
+    return { weekly: db.toParseObject('WeeklyData', db.fromJsonRow('WeeklyData', row.weekly)),
+      user: db.toParseObject('UserData', db.fromJsonRow('UserData', row.mirror)), awayWins: wins };
+  });
+  return paid ? { ...paid, restored: false } : restore(schoolId, t);
+}
+
+async function takeOver(schoolId) {
   const t = now();
   const weekly = await findLive(schoolId);
   const userData = await findUserData(schoolId);
@@ -180,7 +194,6 @@ async function takeOver(schoolId, user) {
     if (!record) continue;
     record.set('battleChallenged', 0);
     record.set('loginTime', t);
-    record.setACL(ownerAcl(user));
     await record.save(null, MASTER);
   }
   return { weekly: weekly || null, user: userData || null };
@@ -191,9 +204,16 @@ function applyProfile(record, profile, editable) {
   if (editable) record.set('editableTime', new Date(now().getTime() + 7 * DAY));
 }
 
+// Within a registered week the profile form locks the prefecture and the founding year; they
+// change at sign-up and at the week's re-registration only.
+const LOCKED_IN_WEEK = ['address', 'foundationDay'];
+
 async function updateProfile(schoolId, profile, editable) {
   const weekly = await findLive(schoolId);
   if (!weekly) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of this school');
+  if (LOCKED_IN_WEEK.some((field) => weekly.get(field) !== profile[field])) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'the prefecture and founding year are locked this week');
+  }
   applyProfile(weekly, profile, editable);
   await weekly.save(null, MASTER);
   return { weekly };
@@ -209,72 +229,91 @@ async function newUserData(schoolId, profile, editable) {
   return { weekly };
 }
 
-async function rivalCandidates(schoolId, uniforms, excluded) {
-  return new Parse.Query('WeeklyData')
-    .notContainedIn('uniformNo', uniforms)
-    .notContainedIn('schoolId', [schoolId, ...excluded])
-    .lessThan('battleChallenged', CHALLENGED_MAX)
-    .equalTo('oldData', 0)
-    .equalTo('noBattle', 0)
-    .equalTo('ban', 0)
-    .descending('loginTime')
-    .limit(RIVAL_CANDIDATES)
-    .find(MASTER);
+// A search hands a rival under a new battle id; the day's searches of a school are counted in
+// one upsert that refuses past the bound, so no number of processes gets more.
+async function findRival(schoolId, uniforms, excluded, pick) {
+  const t = now();
+  const candidates = await db.query(`SELECT * FROM "WeeklyData" WHERE "oldData" = 0 AND "noBattle" = 0 AND "ban" = 0
+      AND "battleChallenged" < $1 AND "uniformNo" <> ALL($2::double precision[]) AND "schoolId" <> ALL($3::text[])
+    ORDER BY "loginTime" DESC LIMIT $4`, [CHALLENGED_MAX, uniforms, [schoolId, ...excluded], RIVAL_CANDIDATES]);
+  if (candidates.rowCount === 0) return { battleId: null, rival: null };
+  const rival = candidates.rows[pick(candidates.rowCount)];
+  const battleId = pick.battleId();
+  // The count and the hand-off in one statement: past the bound nothing is handed.
+  const handed = await db.query(`WITH counted AS (INSERT INTO quorvel_daily_search (school_id, day, searches) VALUES ($1, $2, 1)
+      ON CONFLICT (school_id, day) DO UPDATE SET searches = quorvel_daily_search.searches + 1
+      WHERE quorvel_daily_search.searches < $3 RETURNING searches)
+    INSERT INTO "HandedRival" ("objectId", "createdAt", "updatedAt", "_rperm", "_wperm", "battleId", "schoolId", "rivalId",
+      "handedAt", "done") SELECT $4, now(), now(), '{}', '{}', $5, $1, $6, $7, false FROM counted`,
+  [schoolId, serverDay(t), DAILY_SEARCHES, db.objectId(), battleId, rival.schoolId, t]);
+  if (handed.rowCount === 0) throw new Parse.Error(Parse.Error.EXCEEDED_QUOTA, 'no more battles today');
+  return { battleId, rival: db.toParseObject('WeeklyData', rival) };
 }
 
 const COUNTERS = {
-  0: { mine: ['totalWin', 'weeklyWin'], rival: ['totalLose', 'weeklyLose'], myWinTime: true },
-  1: { mine: ['totalLose', 'weeklyLose'], rival: ['totalWin', 'weeklyWin'], myWinTime: false },
-  2: { mine: ['totalDraw', 'weeklyDraw'], rival: ['totalDraw', 'weeklyDraw'], myWinTime: false },
+  0: { mine: [1, 0, 0], rival: [0, 1, 0] },
+  1: { mine: [0, 1, 0], rival: [1, 0, 0] },
+  2: { mine: [0, 0, 1], rival: [0, 0, 1] },
 };
 
-// Counters go up atomically; the derived fields are then computed from the stored counters.
-async function applyResult(schoolId, points, counters, winTime) {
-  const record = await currentRecord(schoolId);
-  if (!record) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of a school in this battle');
-  const t = now();
-  record.increment('weeklyScore', points);
-  for (const field of counters) record.increment(field, 1);
-  record.set('weeklyScoreTime', t);
-  if (winTime) record.set('weeklyWinTime', t);
-  await record.save(null, MASTER);
-  await record.fetch(MASTER);
-  const sum = (fields) => fields.reduce((total, field) => total + (record.get(field) || 0), 0);
-  const battles = sum(['weeklyWin', 'weeklyLose', 'weeklyDraw']);
-  record.set('totalBattle', sum(['totalWin', 'totalLose', 'totalDraw']));
-  record.set('weeklyBattle', battles);
-  record.set('weeklyScoreRate', battles > 0 ? Math.fround((record.get('weeklyScore') || 0) / battles) : 0);
-  record.set('weeklyScoreRateTime', t);
-  await record.save(null, MASTER);
-  return record;
+// The counters and the fields derived from them in one statement, from the stored values.
+const APPLY_RESULT = `UPDATE "WeeklyData" SET "updatedAt" = now(),
+    "weeklyScore" = COALESCE("weeklyScore", 0) + $2,
+    "totalWin" = COALESCE("totalWin", 0) + $3, "weeklyWin" = COALESCE("weeklyWin", 0) + $3,
+    "totalLose" = COALESCE("totalLose", 0) + $4, "weeklyLose" = COALESCE("weeklyLose", 0) + $4,
+    "totalDraw" = COALESCE("totalDraw", 0) + $5, "weeklyDraw" = COALESCE("weeklyDraw", 0) + $5,
+    "totalBattle" = COALESCE("totalWin", 0) + COALESCE("totalLose", 0) + COALESCE("totalDraw", 0) + 1,
+    "weeklyBattle" = COALESCE("weeklyWin", 0) + COALESCE("weeklyLose", 0) + COALESCE("weeklyDraw", 0) + 1,
+    "weeklyScoreRate" = ((COALESCE("weeklyScore", 0) + $2)
+      / (COALESCE("weeklyWin", 0) + COALESCE("weeklyLose", 0) + COALESCE("weeklyDraw", 0) + 1))::real,
+    "weeklyScoreTime" = $6, "weeklyScoreRateTime" = $6,
+    "weeklyWinTime" = CASE WHEN $3 = 1 THEN $6 ELSE "weeklyWinTime" END
+  WHERE "schoolId" = $1 AND "oldData" = 0 RETURNING *`;
+
+async function liveRows(sql, ids) {
+  const found = await sql.query('SELECT * FROM "WeeklyData" WHERE "schoolId" = ANY($1) AND "oldData" = 0', [ids]);
+  const of = (id) => db.toParseObject('WeeklyData', found.rows.find((r) => r.schoolId === id));
+  return { my: of(ids[0]), rival: of(ids[1]) };
 }
 
-async function battleResult(schoolId, rivalId, battleId, result, myScore, rivalScore) {
-  let done = await new Parse.Query('BattleDone').equalTo('battleId', battleId).first(MASTER);
-  if (!done) {
-    const claim = newRecord('BattleDone', { battleId, mine: false, rival: false }, null);
-    claim.setACL(new Parse.ACL());
-    done = await saveUnique(claim, () => new Parse.Query('BattleDone').equalTo('battleId', battleId).first(MASTER));
-  }
-  const rules = COUNTERS[result];
-  let applied = false;
-  // Each side once: a retry after a failure applies only what is not done yet.
-  if (!done.get('mine')) {
-    await applyResult(schoolId, myScore, rules.mine, rules.myWinTime);
-    done.set('mine', true);
-    await done.save(null, MASTER);
-    applied = true;
-  }
-  if (!done.get('rival')) {
-    await applyResult(rivalId, rivalScore, rules.rival, result === 1);
-    done.set('rival', true);
-    await done.save(null, MASTER);
-    applied = true;
-  }
-  return { applied, my: await findLive(schoolId), rival: await findLive(rivalId) };
+// Why a battle id's claim failed: not handed to this school, already applied, too soon or too late.
+function refusal(handed, t) {
+  if (handed.done) return null;
+  const age = t.getTime() - (handed.handedAt ? handed.handedAt.getTime() : 0);
+  if (age < SHORTEST_MATCH) return new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'no match ends this soon');
+  return new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'the handed rival has expired');
+}
+
+// The claim is a conditional update of the handed row: of any number of requests at once, in
+// any process, one finds it open and applies both sides in the same transaction.
+async function battleResult(schoolId, battleId, result, myScore, rivalScore) {
+  const handed = await db.query('SELECT * FROM "HandedRival" WHERE "battleId" = $1 AND "schoolId" = $2', [battleId, schoolId]);
+  if (handed.rowCount === 0) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no rival was handed under this battle id');
+  const rivalId = handed.rows[0].rivalId;
+  await currentRecord(schoolId);
+  await currentRecord(rivalId);
+  const t = now();
+  return db.transaction(async (sql) => {
+    const claimed = await sql.query(`UPDATE "HandedRival" SET "done" = true, "updatedAt" = now()
+      WHERE "battleId" = $1 AND "done" = false AND "handedAt" <= $2 AND "handedAt" > $3 RETURNING "rivalId"`,
+    [battleId, new Date(t.getTime() - SHORTEST_MATCH), new Date(t.getTime() - HANDED_LIFE)]);
+    if (claimed.rowCount === 0) {
+      const now_ = await sql.query('SELECT * FROM "HandedRival" WHERE "battleId" = $1', [battleId]);
+      const error = refusal(now_.rows[0], t);
+      if (error) throw error;
+      return { applied: false, ...(await liveRows(sql, [schoolId, rivalId])) };
+    }
+    const rules = COUNTERS[result];
+    const mine = await sql.query(APPLY_RESULT, [schoolId, myScore, ...rules.mine, t]);
+    const rival = await sql.query(APPLY_RESULT, [rivalId, rivalScore, ...rules.rival, t]);
+    if (mine.rowCount === 0 || rival.rowCount === 0) {
+      throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of a school in this battle');
+    }
+    return { applied: true, my: db.toParseObject('WeeklyData', mine.rows[0]), rival: db.toParseObject('WeeklyData', rival.rows[0]) };
+  });
 }
 
 module.exports = {
-  PROFILE_INT_FIELDS, RESET_CLASSES, now, setClockOffset, weekOf, seedServerData, ensureSignUpRecords, currentRecord,
-  login, takeOver, updateProfile, newUserData, rivalCandidates, battleResult,
+  PROFILE_INT_FIELDS, RESET_CLASSES, now, setClockOffset, clockOffsetMs, weekOf, seedServerData, ensureSignUpRecords, currentRecord,
+  login, takeOver, updateProfile, newUserData, findRival, battleResult, serverDay, DAILY_SEARCHES,
 };

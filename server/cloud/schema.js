@@ -94,18 +94,18 @@ const definitions = [
   { className: 'CodeHash', fields: { schoolId: { type: 'String' }, hash: { type: 'String' } }, classLevelPermissions: closed },
   // Losses already paid out as away wins at login.
   { className: 'CreditedLoss', fields: { schoolId: { type: 'String' }, losses: { type: 'Number' } }, classLevelPermissions: closed },
-  // A rival handed out by the rival search, under the battle id its result must carry.
+  // A rival handed out by the rival search, under the battle id its result must carry: when,
+  // and whether its result was applied (the claim is a conditional update of this flag).
   {
     className: 'HandedRival',
-    fields: { battleId: { type: 'String' }, schoolId: { type: 'String' }, rivalId: { type: 'String' } },
+    fields: {
+      battleId: { type: 'String' }, schoolId: { type: 'String' }, rivalId: { type: 'String' },
+      handedAt: { type: 'Date' }, done: { type: 'Boolean' },
+    },
     classLevelPermissions: closed,
   },
-  // Battle ids whose result has been applied.
-  {
-    className: 'BattleDone',
-    fields: { battleId: { type: 'String' }, mine: { type: 'Boolean' }, rival: { type: 'Boolean' } },
-    classLevelPermissions: closed,
-  },
+  // Roles are the server's alone (sessions are guarded in index.js: Parse makes them past any class rule).
+  { className: '_Role', fields: {}, classLevelPermissions: closed },
   // For the data-store contract tests, written with the master key only.
   {
     className: 'ContractCase',
@@ -118,8 +118,11 @@ const definitions = [
   },
 ];
 
-// Unique indexes Parse cannot declare; start.sh applies them with psql.
-const uniqueIndexes = [
+// What Parse cannot declare: unique indexes, the spatial index of the rival search's geo
+// query, and the per-day search counter; start.sh applies them with psql as the server's role.
+const serverSql = [
+  `CREATE TABLE IF NOT EXISTS quorvel_daily_search (school_id text NOT NULL, day integer NOT NULL,
+    searches integer NOT NULL, PRIMARY KEY (school_id, day))`,
   'CREATE UNIQUE INDEX IF NOT EXISTS weekly_one_live ON "WeeklyData" ("schoolId") WHERE "oldData" = 0',
   'CREATE UNIQUE INDEX IF NOT EXISTS userdata_one ON "UserData" ("schoolId")',
   'CREATE UNIQUE INDEX IF NOT EXISTS school_owner_one ON "SchoolOwner" ("schoolId")',
@@ -127,9 +130,14 @@ const uniqueIndexes = [
   'CREATE UNIQUE INDEX IF NOT EXISTS code_hash_value ON "CodeHash" ("hash")',
   'CREATE UNIQUE INDEX IF NOT EXISTS credited_loss_one ON "CreditedLoss" ("schoolId")',
   'CREATE UNIQUE INDEX IF NOT EXISTS handed_rival_id ON "HandedRival" ("battleId")',
-  'CREATE UNIQUE INDEX IF NOT EXISTS battle_done_id ON "BattleDone" ("battleId")',
   'CREATE INDEX IF NOT EXISTS weekly_week ON "WeeklyData" ("weeklyNum")',
+  'CREATE INDEX IF NOT EXISTS weekly_geo ON "WeeklyData" USING gist ((("geoPoint"::geometry)::geography))',
+  // Past days' search counts serve no rule.
+  `DELETE FROM quorvel_daily_search WHERE day < floor(extract(epoch FROM now() + interval '9 hours') / 86400) - 2`,
+  // Records written before their access lists stopped naming the owner.
+  `UPDATE "WeeklyData" SET "_wperm" = '{}' WHERE cardinality("_wperm") > 0`,
+  `UPDATE "UserData" SET "_wperm" = '{}' WHERE cardinality("_wperm") > 0`,
   'CREATE INDEX IF NOT EXISTS weekly_login ON "WeeklyData" ("loginTime" DESC) WHERE "oldData" = 0',
 ];
 
-module.exports = { definitions, uniqueIndexes };
+module.exports = { definitions, serverSql };

@@ -45,6 +45,7 @@ class BattleRankingServerTest : public ServerTest {
     network_->battleId = handed.result.at("battleId").get<std::string>();
     network_->rivalObject = std::make_shared<engine::DataObject>(*rival);
     network_->rivalData.Init(*rival);
+    AdvanceClock(kShortestMatchSeconds);
   }
   void TearDown() override { engine::DataStore::Install(nullptr); }
 
@@ -107,6 +108,7 @@ TEST_F(BattleRankingServerTest, TheWinRankingShowsTheOwnPlace) {
   EXPECT_EQ(last_.dailyRanking.myRank, 9999) << "no win yet";
 
   network_->battleId = CallNow(*client_, "findRival", {{"schoolId", kOwnId}}).result.value("battleId", "");
+  AdvanceClock(kShortestMatchSeconds);
   ASSERT_EQ(Run([&](auto done) { network_->CallBattleResult(BATTLE_RESULT::WIN, 25, 20, done); }), RESULT::SUCCESS);
   network_->returnData.InvalidateCaches();
   ASSERT_EQ(Run([&](auto done) { network_->CallGetWeeklyRanking(RANKING_KIND::WIN, true, done); }), RESULT::SUCCESS);

@@ -10,6 +10,7 @@
 #include "online/lobby/OnlineBattleDialog.h"
 #include "online/lobby/OnlineMain.h"
 #include "support/ProgramServerTest.h"
+#include "support/SchoolCalls.h"
 
 namespace quorvel_test {
 namespace {
@@ -89,6 +90,7 @@ TEST_F(LobbyServerTest, AFoundRivalsBattleReachesBothRecordsAndItsOwnerCountsItO
   // What the result screen does when the match ends: the result kept, the battle reported.
   Prefs().SetInt(ResultManager::DEFINE_BATTLE_RESULT, static_cast<int>(ResultManager::ResultData::WIN));
   std::optional<int> reported;
+  AdvanceClock(kShortestMatchSeconds);
   ResultManager::callBattleResult(static_cast<int>(ResultManager::ResultData::WIN), 5, 2,
                                   [&](int result) { reported = result; });
   ASSERT_TRUE(StepUntil([&] { return reported.has_value(); }));

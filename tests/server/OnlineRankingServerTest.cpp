@@ -43,6 +43,7 @@ class OnlineRankingServerTest : public ProgramServerTest {
     for (int i = 0; i < wins; ++i) {
       auto handed = CallNow(store, "findRival", {{"schoolId", schoolId}});
       ASSERT_FALSE(handed.error) << handed.error->message;
+      AdvanceClock(kShortestMatchSeconds);
       auto played = CallNow(store, "battleResult",
                             {{"schoolId", schoolId}, {"battleId", handed.result.at("battleId")}, {"result", 0},
                              {"myScore", 25}, {"rivalScore", 20}});

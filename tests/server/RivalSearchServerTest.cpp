@@ -51,7 +51,7 @@ class RivalSearchServerTest : public ServerTest {
 
   // The own school of `address`, signed up and started as after its login.
   CloudNetwork& Own(int address) {
-    auto answer = CallNow(*client_, "signUp", {{"schoolId", kOwnId}, {"platform", 2}, {"profile", SchoolProfile(kOwnId, kOwnUniform, address)}});
+    auto answer = CallNow(*client_, "signUp", {{"schoolId", kOwnId}, {"platform", 2}, {"profile", SchoolProfile(std::string(kOwnId).substr(0, 10), kOwnUniform, address)}});
     EXPECT_FALSE(answer.error);
     client_->SetSessionToken(answer.result.value("sessionToken", ""));
     prefs_.SetString(CloudNetwork::DEFINE_SCHOOL_ID, kOwnId);
@@ -63,7 +63,7 @@ class RivalSearchServerTest : public ServerTest {
 
   void Other(const std::string& id, int address, int uniformNo = kOtherUniform, int genderNo = 0) {
     auto installation = MakeStore(false);
-    nlohmann::json profile = SchoolProfile(id, uniformNo, address);
+    nlohmann::json profile = SchoolProfile(id.substr(0, 10), uniformNo, address);
     profile["genderNo"] = genderNo;
     auto answer = CallNow(*installation, "signUp", {{"schoolId", id}, {"platform", 2}, {"profile", profile}});
     ASSERT_FALSE(answer.error) << answer.error->message;

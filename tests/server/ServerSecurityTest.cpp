@@ -120,6 +120,7 @@ TEST_F(ServerSecurityTest, ABattleIdSentTwiceAppliesOnce) {
   ASSERT_FALSE(battleId.empty());
   EXPECT_EQ(WeeklyOf(found.result, "rival").Get("schoolId").AsText(), schoolB_.schoolId);
   nlohmann::json result{{"schoolId", schoolA_.schoolId}, {"battleId", battleId}, {"result", 0}, {"myScore", 25}, {"rivalScore", 18}};
+  AdvanceClock(kShortestMatchSeconds);
   auto first = CallNow(*a_, "battleResult", result);
   auto second = CallNow(*a_, "battleResult", result);
   ASSERT_FALSE(first.error) << first.error->message;

@@ -10,6 +10,9 @@
 
 namespace quorvel_test {
 
+// The server takes a battle's result only once a whole match could have been played.
+constexpr int kShortestMatchSeconds = 61;
+
 inline nlohmann::json SchoolProfile(const std::string& name, int uniformNo = 1, int address = 12) {
   return {{"schoolName", name}, {"teamData", "team"}, {"address", address}, {"noBattle", 0}, {"foundationDay", 1990},
           {"tactics", 0}, {"achieve1", 0}, {"achieve2", 0}, {"achieveLink", 0}, {"uniformNo", uniformNo},
@@ -24,7 +27,9 @@ struct Installation {
 
 // Signs a new school up from a store without a session; the store then holds the credential.
 inline Installation SignUp(engine::DataStore& store, const std::string& schoolId, int uniformNo = 1) {
-  auto answer = CallNow(store, "signUp", {{"schoolId", schoolId}, {"platform", 2}, {"profile", SchoolProfile(schoolId, uniformNo)}});
+  // The name follows the game's rules: at most ten characters.
+  auto answer = CallNow(store, "signUp",
+                        {{"schoolId", schoolId}, {"platform", 2}, {"profile", SchoolProfile(schoolId.substr(0, 10), uniformNo)}});
   EXPECT_FALSE(answer.error) << answer.error->message;
   Installation made{schoolId, answer.result.value("takeoverCode", ""), answer.result.value("sessionToken", "")};
   store.SetSessionToken(made.token);

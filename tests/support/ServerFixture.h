@@ -45,11 +45,30 @@ class ServerTest : public ::testing::Test {
     master_ = MakeStore(true);
     auto reset = CallNow(*master_, "testReset");
     ASSERT_FALSE(reset.error) << reset.error->message;
+    // The test clock is each process's own: every process starts from the real time.
+    for (std::size_t i = 1; i < processCount(); ++i) {
+      auto clock = CallNow(*MakeStoreAt(i, true), "testOffsetClock", {{"hours", 0}});
+      ASSERT_FALSE(clock.error) << clock.error->message;
+    }
   }
 
-  std::unique_ptr<engine::RestDataStore> MakeStore(bool master) const {
-    return std::make_unique<engine::RestDataStore>(
-        engine::RestDataStore::Options{settings_->serverUrl, settings_->appId, master ? settings_->masterKey : "", 20000});
+  std::unique_ptr<engine::RestDataStore> MakeStore(bool master) const { return MakeStoreAt(0, master); }
+
+  // A store on one of the server processes (several run on the one database).
+  std::unique_ptr<engine::RestDataStore> MakeStoreAt(std::size_t process, bool master) const {
+    return std::make_unique<engine::RestDataStore>(engine::RestDataStore::Options{
+        settings_->serverUrls.at(process % processCount()), settings_->appId, master ? settings_->masterKey : "", 20000});
+  }
+
+  std::size_t processCount() const { return settings_->serverUrls.empty() ? 1 : settings_->serverUrls.size(); }
+  const ServerSettings& settings() const { return *settings_; }
+
+  // Moves every process's test clock on, as a played match would.
+  void AdvanceClock(int seconds) {
+    for (std::size_t i = 0; i < processCount(); ++i) {
+      auto moved = CallNow(*MakeStoreAt(i, true), "testAdvanceClock", {{"seconds", seconds}});
+      ASSERT_FALSE(moved.error) << moved.error->message;
+    }
   }
 
   engine::RestDataStore& master() { return *master_; }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,9 @@ struct ServerSettings {
   std::string appId;
   std::string masterKey;
   bool testMode = false;
+  // Every server process on the one database; the first is serverUrl.
+  std::vector<std::string> serverUrls;
+  nlohmann::json raw;
 };
 
 inline std::filesystem::path ServerSettingsPath() {
@@ -29,8 +33,10 @@ inline std::optional<ServerSettings> LoadServerSettings() {
   if (!in) return std::nullopt;
   auto json = nlohmann::json::parse(in, nullptr, false);
   if (!json.is_object()) return std::nullopt;
-  return ServerSettings{json.value("serverUrl", ""), json.value("appId", ""), json.value("masterKey", ""),
-                        json.value("testMode", 0) == 1};
+  ServerSettings settings{json.value("serverUrl", ""), json.value("appId", ""), json.value("masterKey", ""),
+                          json.value("testMode", 0) == 1, {}, json};
+  settings.serverUrls = json.value("serverUrls", std::vector<std::string>{settings.serverUrl});
+  return settings;
 }
 
 }  // namespace quorvel_test
