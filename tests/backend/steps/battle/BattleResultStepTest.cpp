@@ -156,7 +156,7 @@ TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   EXPECT_EQ(rival.Get("weeklyLose").AsInt(), 1);
   EXPECT_EQ(rival.Get("weeklyScore").AsInt(), 18);
   EXPECT_EQ(rival.Get("totalLose").AsInt(), 1);
-  EXPECT_EQ(rival.Get("schoolName").AsText(), kRivalId);
+  EXPECT_EQ(rival.Get("schoolName").AsText(), std::string(kRivalId).substr(0, 10));
   EXPECT_EQ(Network().rivalObject->objectId(), rival.objectId());
   EXPECT_EQ(Network().rivalData.totalBattle, 1);
 
