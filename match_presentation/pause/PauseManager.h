@@ -7,6 +7,7 @@
 #include "framework/core/SingletonCustom.h"
 #include "framework/screens/SceneManager.h"
 #include "match_presentation/display/ScoreTable.h"
+#include "framework/store/PreferenceKeys.h"
 
 // The pause panel of a match: stops game time, shows the sets so far, and offers sound, help,
 // the on-screen pad switch, the own team's details and three confirmed ways out (title, court
@@ -15,7 +16,7 @@ class PauseManager : public SingletonCustom<PauseManager> {
  public:
   static constexpr const char* PAD_ON = "pad_on";
   static constexpr const char* PAD_OFF = "pad_off";
-  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = "PREF_IS_SHOW_VIRTUAL_STICK";
+  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = PreferenceKeys::PREF_IS_SHOW_VIRTUAL_STICK;
   static constexpr float DIALOG_SIZE_H = 380.0f;
   static constexpr float DIALOG_SIZE_W = 630.0f;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/core/SingletonCustom.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class Sprite;
@@ -93,8 +94,8 @@ class HouseAdManager : public SingletonCustom<HouseAdManager> {
   static constexpr const char* recommendTextNameBase = "text_recommend_";
   static constexpr const char* PREF_NATIVCE_AD_DATA = "PREF_NATIVCE_AD_DATA";
   static constexpr const char* DEF_NATIVCE_AD_DATA = ",0,20,27,5,6,7,23,";
-  static constexpr const char* SAVE_LINE_FLG = "SAVE_REVIEW_FLG";
-  static constexpr const char* SAVE_LINE_COUNT = "SAVE_REVIEW_COUNT";
+  static constexpr const char* SAVE_LINE_FLG = PreferenceKeys::SAVE_REVIEW_FLG;
+  static constexpr const char* SAVE_LINE_COUNT = PreferenceKeys::SAVE_REVIEW_COUNT;
   static constexpr int FIRST_INTERVAL = 3;
   static constexpr int SECOND_INTERVAL = 10;
   static constexpr int LINE_SHOW_NO = 0;
