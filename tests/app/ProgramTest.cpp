@@ -38,7 +38,7 @@
 #include "framework/input/InputFieldCustom.h"
 #include "framework/input/TouchManager.h"
 #include "framework/screens/SceneManager.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
