@@ -7,8 +7,7 @@ class GameObject;
 
 // How the program puts the backend client's dialogs into its scenes: the failure dialog's
 // templates at registration, and the one access dialog into "Scene_Main", so that every
-// screen that makes a request shows it. Registration also connects the online result screen's
-// battle-result send to the client.
+// screen that makes a request shows it.
 class BackendSetup {
  public:
   static void Register(engine::Engine& engine);

@@ -14,6 +14,8 @@
 #include "backend/steps/ranking/WeeklyRankingStep.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "backend/steps/account/GeneratedSchool.h"
+#include "engine/datetime/DeviceClock.h"
+#include "framework/core/FrameworkHooks.h"
 #include "backend/steps/account/LoginStep.h"
 #include "backend/steps/account/ProfileStep.h"
 #include "backend/steps/account/SignUpStep.h"
@@ -67,6 +69,10 @@ const std::vector<ACCESS_KIND>& StepsOf(NETWORK_KIND kind) {
 // The client lives from the splash on and survives every scene load; a later copy removes itself.
 void CloudNetwork::Awake() {
   if (!CheckInstance()) return;
+  FrameworkHooks::Get().serverClock = [] {
+    engine::Ref<CloudNetwork> network = CloudNetwork::Instance();
+    return network ? network->GetClock() : engine::DeviceClock::Current().Now();
+  };
   LoadStoredState();
   myData = TeamData{};
   rivalData = TeamData{};

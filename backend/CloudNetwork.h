@@ -23,6 +23,7 @@
 #include "engine/datastore/DataValue.h"
 #include "engine/datetime/DateTime.h"
 #include "framework/core/SingletonCustom.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class DataObject;
@@ -72,14 +73,14 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   static constexpr float DEBUG_ERROR_TIME = 1.0f;
   static constexpr const char* SERVER_TIME_FUNCTION = "serverTime";
 
-  static constexpr const char* DEFINE_SIGN_UP = "DEFINE_SIGN_UP";
+  static constexpr const char* DEFINE_SIGN_UP = PreferenceKeys::DEFINE_SIGN_UP;
   static constexpr const char* DEFINE_SCHOOL_ID = "DEFINE_SCHOOL_ID";
   static constexpr const char* DEFINE_TAKEOVER_ID = "DEFINE_TAKEOVER_ID";
   static constexpr const char* DEFINE_SCHOOL_NAME = "DEFINE_SCHOOL_NAME";
   static constexpr const char* DEFINE_SCHOOL_ADDRESS = "DEFINE_SCHOOL_ADDRESS";
   static constexpr const char* DEFINE_WEEKLY_NUM = "DEFINE_WEEKLY_NUM";
   static constexpr const char* DEFINE_WEEK_NUM = "DEFINE_WEEK_NUM";
-  static constexpr const char* DEFINE_CHANGE_WEEK_SIGN_UP = "DEFINE_CHANGE_WEEK_SIGN_UP";
+  static constexpr const char* DEFINE_CHANGE_WEEK_SIGN_UP = PreferenceKeys::DEFINE_CHANGE_WEEK_SIGN_UP;
   static constexpr const char* DEFINE_DIFFICULTY_DATA = "DEFINE_DIFFICULTY_DATA";
   static constexpr const char* DEFINE_DIFFICULTY_DATA_DEFAULT = "0,0,20,50,30:0,0,0,30,70";
   static constexpr const char* DEFINE_START_HEAL_TIME = StaminaClock::DEFINE_START_HEAL_TIME;
@@ -88,8 +89,8 @@ class CloudNetwork : public SingletonCustom<CloudNetwork>, public CloudFieldName
   static constexpr const char* DEFINE_TOURNAMENT_ID_LIST = "DEFINE_TOURNAMENT_ID_LIST";
   static constexpr const char* DEFINE_WEEKLY_NUM_BEFORE = "DEFINE_WEEKLY_NUM_BEFORE";
   static constexpr const char* DEFINE_MY_RANK_DATA = "DEFINE_MY_RANK_DATA";
-  static constexpr const char* DEFINE_BEFORE_LOSE = "DEFINE_BEFORE_LOSE";
-  static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
+  static constexpr const char* DEFINE_BEFORE_LOSE = PreferenceKeys::DEFINE_BEFORE_LOSE;
+  static constexpr const char* DEFINE_OPEN_RANKING = PreferenceKeys::DEFINE_OPEN_RANKING;
   // The installation's credential from the server, sent with every request.
   static constexpr const char* DEFINE_SESSION_TOKEN = "DEFINE_SESSION_TOKEN";
   static constexpr int SCHOOL_ID_LENGTH = 20;

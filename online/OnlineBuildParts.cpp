@@ -2,7 +2,7 @@
 
 #include "engine/sprite/RichLabel.h"
 #include "engine/sprite/TextMesh.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace online_build {
 

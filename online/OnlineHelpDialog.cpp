@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "online/OnlinePopup.h"
 #include "online/profile/OnlineProfile.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlineHelpDialog::Update() {
   if (Interval > 0.0f) Interval = std::max(0.0f, Interval - engine::Time::DeltaTime());

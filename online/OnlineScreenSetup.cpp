@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "backend/CloudNetwork.h"
 #include "backend/dialogs/AccessDialogTemplates.h"
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
 #include "data/catalogue/DataLoadError.h"
@@ -30,7 +31,8 @@
 #include "online/ranking/OnlineRankingRewardListManager.h"
 #include "online/ranking/OnlineRankingRewardSetup.h"
 #include "online/ranking/OnlineRankingSetup.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
+#include "match_presentation/result/ResultManager.h"
 
 namespace {
 
@@ -188,8 +190,21 @@ void OnlineScreenSetup::BuildScreen(engine::GameObject& screen) {
   BuildAccessFailedDialog(screen, *online);
 }
 
+void OnlineScreenSetup::InstallBattleResultCall() {
+  ResultManager::callBattleResult = [](int result, int myScore, int rivalScore, std::function<void(int)> done) {
+    engine::Ref<CloudNetwork> network = CloudNetwork::Instance();
+    if (!network) {
+      done(static_cast<int>(RESULT::FALSE));
+      return;
+    }
+    network->CallBattleResult(static_cast<BATTLE_RESULT>(result), myScore, rivalScore,
+                              [done](ReturnData answer) { done(static_cast<int>(answer.result)); });
+  };
+}
+
 void OnlineScreenSetup::Register(engine::Engine& engine) {
   LoadHelpPages();
+  InstallBattleResultCall();
   OnlineProfileSetup::Register(engine);
   OnlineRankingSetup::Register(engine);
   OnlineChartSetup::Register(engine);

@@ -12,6 +12,8 @@ class OnlineScreenSetup {
   // Throws DataLoadError naming the file when the help pages cannot be used.
   static void Register(engine::Engine& engine);
   static void BuildScreen(engine::GameObject& screen);
+  // The online result screen sends its result through the one backend client; Register calls it.
+  static void InstallBattleResultCall();
 
   OnlineScreenSetup() = delete;
 };

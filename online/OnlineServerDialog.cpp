@@ -5,7 +5,7 @@
 #include "framework/core/Define.h"
 #include "online/OnlinePopup.h"
 #include "online/Scene_Online.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlineServerDialog::Show(DIALOG_TYPE type, const std::string& text) {
   dialogType = type;

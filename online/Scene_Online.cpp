@@ -16,8 +16,8 @@
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
-#include "title/ads/AdManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "services/ads/AdManager.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "framework/core/StateBaseClass.h"
 #include "framework/screens/SceneManager.h"
+#include "framework/store/PreferenceKeys.h"
 
 class OnlineLayer;
 class OnlineProfile;
@@ -33,11 +34,11 @@ class Scene_Online : public StateBaseClass {
   static constexpr const char* DEFINE_FIRST_HELP_PROFILE = "DEFINE_FIRST_HELP_PROFILE";
   static constexpr const char* DEFINE_FIRST_HELP_MAIN = "DEFINE_FIRST_HELP_MAIN";
   static constexpr const char* DEFINE_FIRST_HELP_RANKING = "DEFINE_FIRST_HELP_RANKING";
-  static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
+  static constexpr const char* DEFINE_OPEN_RANKING = PreferenceKeys::DEFINE_OPEN_RANKING;
   // The registration state, kept by the backend client and the lobby.
-  static constexpr const char* DEFINE_SIGN_UP = "DEFINE_SIGN_UP";
-  static constexpr const char* DEFINE_CHANGE_WEEK_SIGN_UP = "DEFINE_CHANGE_WEEK_SIGN_UP";
-  static constexpr const char* PREF_CHANGE_WEEK_FLG = "PREF_CHANGE_WEEK_FLG";
+  static constexpr const char* DEFINE_SIGN_UP = PreferenceKeys::DEFINE_SIGN_UP;
+  static constexpr const char* DEFINE_CHANGE_WEEK_SIGN_UP = PreferenceKeys::DEFINE_CHANGE_WEEK_SIGN_UP;
+  static constexpr const char* PREF_CHANGE_WEEK_FLG = PreferenceKeys::PREF_CHANGE_WEEK_FLG;
   static constexpr const char* PREF_BATTLE_CNT = "PREF_BATTLE_CNT";
   static constexpr float LAYER_TIME = 0.5f;
   static constexpr float TITLE_DELAY = 0.4f;

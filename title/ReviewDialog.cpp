@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/core/Define.h"
 #include "framework/dialogs/DM.h"
-#include "title/ads/HouseAdManager.h"
+#include "services/ads/HouseAdManager.h"
 
 namespace {
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }

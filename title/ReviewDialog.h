@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "framework/store/PreferenceKeys.h"
 
 // Asks the player, now and then after a good moment, to rate the game on the store, in the
 // message dialog. Each request first gives the messenger-friend prompt its turn; the prompt
@@ -7,8 +8,8 @@
 // The keys carry the review version, so a new version asks afresh.
 class ReviewDialog {
  public:
-  static constexpr const char* SAVE_REVIEW_FLG = "SAVE_REVIEW_FLG";
-  static constexpr const char* SAVE_REVIEW_COUNT = "SAVE_REVIEW_COUNT";
+  static constexpr const char* SAVE_REVIEW_FLG = PreferenceKeys::SAVE_REVIEW_FLG;
+  static constexpr const char* SAVE_REVIEW_COUNT = PreferenceKeys::SAVE_REVIEW_COUNT;
   static constexpr int FIRST_INTERVAL = 2;
   static constexpr int SECOND_INTERVAL = 4;
 

@@ -1,9 +1,9 @@
 #include "title/TitleSetup.h"
 
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
-#include "title/ads/HouseAdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
+#include "services/ads/HouseAdManager.h"
+#include "services/ads/NativeAdManager.h"
 #include "match_presentation/result/ResultManager.h"
 #include "title/ReviewDialog.h"
 #include "title/screen/TitleHooks.h"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "title/ads/HouseAdCatalogue.h"
+#include "services/ads/HouseAdCatalogue.h"
 
 // How the program puts the title subsystem's residents into its scenes: the advert manager
 // (with its panels and exit dialog) into the splash, the house-advert catalogue with its panel

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/sprite/RichLabel.h"
-#include "title/ads/PanelBuilder.h"
+#include "services/ads/PanelBuilder.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/sprite/Sprite.h"
 #include "framework/character/GuideCharacterArt.h"
 #include "framework/widgets/SpriteController.h"
-#include "title/ads/PanelBuilder.h"
+#include "services/ads/PanelBuilder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/sprite/RichLabel.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 void OnlineAccessDialog::Show(bool find) {
   if (dialog) dialog->SetActive(!find);

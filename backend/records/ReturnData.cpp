@@ -1,6 +1,6 @@
 #include "backend/records/ReturnData.h"
 
-#include "online/profile/OnlineUserData.h"
+#include "data/tables/PrefectureTable.h"
 
 void ProfileData::Init(int _index, int _count) {
   index = _index;
@@ -21,7 +21,7 @@ void ReturnData::DailyRanking::Init(int _count) {
 void ReturnData::Reward::Init() { *this = Reward{}; }
 
 void ReturnData::ProfileRanking::Init() {
-  addressRankArray = std::make_shared<std::vector<ProfileData>>(OnlineUserData::PREFECTURE_NUM);
+  addressRankArray = std::make_shared<std::vector<ProfileData>>(PrefectureTable::PREFECTURE_NUM);
   addressRankAll = 0;
   courseRankAll = 0;
 }

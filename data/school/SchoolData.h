@@ -8,7 +8,7 @@
 #include "data/school/SchoolTeamGenerator.h"
 #include "data/school/SchoolTeamStore.h"
 #include "data/catalogue/TextAsset.h"
-#include "online/profile/OnlineUserData.h"
+#include "data/tables/PrefectureTable.h"
 
 // The school-team store's random names: school names and player names drawn from the four
 // name lists under assets/text and the built-in word lists. The generated teams and the
@@ -29,7 +29,7 @@ class SchoolData : public SchoolTeamStore, public SchoolTeamGenerator, public Sc
       "工業学院", "水産学院", "実業学院", "師範学院", "農林学園", "農業学園", "商業学園",
       "工業学園", "水産学園", "実業学園"};
   // The one prefecture table of the game, by prefecture number.
-  static constexpr const std::array<std::string_view, 47>& prefecturesList = OnlineUserData::AddressList;
+  static constexpr const std::array<std::string_view, 47>& prefecturesList = PrefectureTable::AddressList;
   static constexpr std::array<std::string_view, 47> prefectoralCapitalList = {
       "札幌", "青森", "盛岡", "仙台", "秋田", "山形", "福島", "水戸", "宇都宮", "前橋",
       "さいたま", "千葉", "新宿", "横浜", "新潟", "富山", "金沢", "福井", "甲府", "長野",

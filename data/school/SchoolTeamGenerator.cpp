@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "backend/CloudNetwork.h"
 #include "data/catalogue/CatalogueQueries.h"
 #include "data/tables/GameDataParams.h"
 #include "data/save/GameSaveData.h"
@@ -16,6 +15,7 @@
 #include "engine/datetime/DeviceClock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/text/Utf16.h"
+#include "framework/core/FrameworkHooks.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ int DrawFormation() {
 }
 
 engine::DateTime ServerClock() {
-  engine::Ref<CloudNetwork> network = CloudNetwork::Instance();
-  return network ? network->GetClock() : engine::DeviceClock::Current().Now();
+  const auto& serverClock = FrameworkHooks::Get().serverClock;
+  return serverClock ? serverClock() : engine::DeviceClock::Current().Now();
 }
 
 // Whole days from 2017-07-07 to the server clock; a clock before that day counts as the day.

@@ -260,7 +260,7 @@ class GameDataParams {
       {0, REGION_0}, {1, REGION_1}, {2, REGION_2}, {3, REGION_3},
       {4, REGION_4}, {5, REGION_5}, {6, REGION_6}, {7, REGION_7},
   }}};
-  // The one region mapping: prefecture numbers (OnlineUserData::AddressList) of each region,
+  // The one region mapping: prefecture numbers (PrefectureTable::AddressList) of each region,
   // position for position with REGION_0..7. The labels and the tournament's rival search both
   // read it; a prefecture belongs to the first region that holds it.
   static constexpr std::array<int, 7> REGION_ADDRESS_0 = {0, 1, 2, 3, 4, 5, 6};
@@ -326,7 +326,7 @@ class GameDataParams {
   static RacketData GetRacketData(int _no);
   static int GetRacketNum();
 
-  // `_prefecturalNo` indexes OnlineUserData::AddressList.
+  // `_prefecturalNo` indexes PrefectureTable::AddressList.
   static int CheckRegional(int _prefecturalNo);
   static std::string_view GetRegionalName(int _prefecturalNo);
   static std::string_view GetPrefecturalFullName(int _prefecturalNo);

@@ -21,6 +21,7 @@ class Material {
  public:
   static constexpr int kGeometryQueue = 2000;
   static constexpr int kTransparentQueue = 3000;
+  static constexpr const char* kCutoffProperty = "_Cutoff";
 
   explicit Material(std::string name = "Material", Color color = Color::white());
 

@@ -137,7 +137,7 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   state.texture = texture;
   state.blend = mat.transparent();
   state.depthWrite = !mat.transparent();
-  state.alphaCutoff = mat.HasProperty("_Cutoff") ? mat.GetFloat("_Cutoff") : -1.0f;
+  state.alphaCutoff = mat.HasProperty(Material::kCutoffProperty) ? mat.GetFloat(Material::kCutoffProperty) : -1.0f;
   // Each corner is projected once; triangles with every corner in view skip the clipper.
   thread_local std::vector<RasterVertex> projected;
   thread_local std::vector<char> inView;

@@ -13,7 +13,7 @@ class Define {
   static constexpr const char* FORMAT_ZERO_3 = "{0:000}";
   static constexpr const char* FORMAT_ZERO_4 = "{0:0000}";
   static constexpr const char* APP_NAME_JP = "Quorvel";
-  static constexpr const char* APP_NAME_EN = "Quorvel";
+  static constexpr const char* APP_NAME_EN = APP_NAME_JP;
   static constexpr float CAMERA_DEF_SIZE = 60.0f;
   static constexpr int REVIEW_VERSION_NO = 26;
   static constexpr int APP_VERSION_NO_ANDROID = 27;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/datetime/DateTime.h"
+
 // Seams through which the screen manager, the splash and the advert manager reach services
 // that other modules own. Each owner installs its hook when it is registered; an empty hook
 // means the service is absent and the call is skipped. Who fills each hook is said beside it.
@@ -8,8 +10,8 @@ struct FrameworkHooks {
   // Screen build, in the order the build calls them.
   std::function<void()> helpCloseComplete;       // Scene_Help::RegisterTemplate: its close-complete, when one exists
   std::function<void()> dialogCloseChangeScene;  // DM::Register: message dialog closed with CHANGE_SCENE
-  std::function<void()> pointGetReset;           // RegisterPointGetTemplates (data/points), when one exists
-  // AdManager::InstallHooks (title/ads): the banner and the native advert panels hidden, panel 0's
+  std::function<void()> pointGetReset;           // RegisterPointGetTemplates (services/points), when one exists
+  // AdManager::InstallHooks (services/ads): the banner and the native advert panels hidden, panel 0's
   // layer pushed.
   std::function<void()> hideAdvertsForNewScreen;
   std::function<void()> hideGuideCharacter;      // CharacterManager::RegisterTemplate: guide and bubble hidden
@@ -24,7 +26,10 @@ struct FrameworkHooks {
 
   // Advert manager.
   std::function<void(float)> setMusicVolume;        // AudioManager::InstallHooks
-  std::function<void(int)> playPointGetProduction;  // RegisterPointGetTemplates (data/points)
+  std::function<void(int)> playPointGetProduction;  // RegisterPointGetTemplates (services/points)
+
+  // Generated teams: the server clock. Absent: the device clock.
+  std::function<engine::DateTime()> serverClock;  // CloudNetwork::Awake
 
   static FrameworkHooks& Get();
   // Drops every hook (tests start from a clean slate).

@@ -1,7 +1,7 @@
 #include "gacha/screen/Scene_Gacha.h"
 
 #include "data/points/HavePointDisplay.h"
-#include "data/points/PointGetManager.h"
+#include "services/points/PointGetManager.h"
 #include "data/points/PointGetProduction.h"
 #include "data/save/GameSaveData.h"
 #include "data/tables/GameDataParams.h"
@@ -15,7 +15,7 @@
 #include "gacha/capsule/GachaCapsule.h"
 #include "gacha/production/GachaProduction.h"
 #include "gacha/result/GachaResult.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 constexpr const char* kTag = "Scene_Gacha";

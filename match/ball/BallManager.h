@@ -24,7 +24,7 @@ class BallManager : public SingletonCustom<BallManager>, public MatchBall {
   enum class BallState { NONE = 0, FREE = 1, SERVE = 2, KEEP = 3, THROW_IN = 4, GOAL = 5, JUMP_BALL = 6, MAX = 7 };
   static constexpr float OVER_POWER_BORDER = FlightPlanner::OVER_POWER_BORDER;
   static constexpr float PASS_POWER_BORDER = FlightPlanner::PASS_POWER_BORDER;
-  static constexpr const char* LOG_TAG = "BallManager";
+  static constexpr const char* LOG_TAG = FlightPlanner::LOG_TAG;
 
   BallState ballState = BallState::NONE;
   engine::Ref<BallScript> ball;

@@ -14,7 +14,7 @@ class CharacterScript;
 class CharacterCursor : public engine::Component {
  public:
   static constexpr float SCALE_ANI_SPEED = 6.0f;
-  static constexpr const char* CUTOFF = "_Cutoff";
+  static constexpr const char* CUTOFF = engine::Material::kCutoffProperty;
   // Gauges above this are drawn at least as full as GAUGE_DRAW_MIN.
   static constexpr float GAUGE_DRAW_BORDER = 0.5f;
   static constexpr float GAUGE_DRAW_MIN = 0.55f;

@@ -10,6 +10,7 @@
 #include "match/context/MatchController.h"
 #include "match/controller/ControllerData.h"
 #include "match/controller/FingerFrame.h"
+#include "framework/store/PreferenceKeys.h"
 
 struct MatchContext;
 
@@ -32,7 +33,7 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
   static constexpr float PLAYER_SPLIT_Y = 667.0f;
   static constexpr float BACKUP_RESET_TIME = 0.5f;
   static constexpr int PLAYER_MAX = 2;
-  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = "PREF_IS_SHOW_VIRTUAL_STICK";
+  static constexpr const char* PREF_IS_SHOW_VIRTUAL_STICK = PreferenceKeys::PREF_IS_SHOW_VIRTUAL_STICK;
 
   struct StickObj {
     engine::Ref<engine::GameObject> back;

@@ -2,12 +2,13 @@
 #include <string>
 
 #include "engine/datetime/DateTime.h"
+#include "framework/store/PreferenceKeys.h"
 
 // The mini-game's cool-down on the device clock: one game per 18,000 s from the stored start,
 // the countdown text of the lock dialog, and the stored start in the platform's packed form.
 class MiniGameTime {
  public:
-  static constexpr const char* PREF_MINIGAME_SAVE_TIME = "PREF_MINIGAME_SAVE_TIME";
+  static constexpr const char* PREF_MINIGAME_SAVE_TIME = PreferenceKeys::PREF_MINIGAME_SAVE_TIME;
   static constexpr double PREF_MINIGAME_TIME_SPAN = 18000.0;
 
   // The start read back; 2000-01-01 16:32 local (always unlocked) when never played or unreadable.

@@ -16,7 +16,7 @@
 #include "match_presentation/minigame/MiniGameCharacterController.h"
 #include "match_presentation/minigame/MiniGameResult.h"
 #include "match_presentation/minigame/MiniGameTarget.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ class SuperGauge : public engine::Component {
   static constexpr float gaugeMaxVal = 0.9f;
   static constexpr float fluctuationSpeed = 10.0f;
   static constexpr float PULSE_SPEED = 2.25f;
-  static constexpr const char* CUTOFF = "_Cutoff";
+  static constexpr const char* CUTOFF = engine::Material::kCutoffProperty;
   static constexpr const char* MARK_MAX = "tex_supershot_max";
   static constexpr const char* MARK_SHOT = "tex_supershot_shot";
 

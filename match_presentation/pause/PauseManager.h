@@ -7,6 +7,7 @@
 #include "framework/core/SingletonCustom.h"
 #include "framework/screens/SceneManager.h"
 #include "match_presentation/display/ScoreTable.h"
+#include "framework/store/PreferenceKeys.h"
 
 // The pause panel of a match: stops game time, shows the sets so far, and offers sound, help,
 // the on-screen pad switch, the own team's details and three confirmed ways out (title, court

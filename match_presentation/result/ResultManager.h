@@ -13,6 +13,7 @@
 #include "framework/input/ScrollManager.h"
 #include "framework/screens/SceneManager.h"
 #include "match_presentation/display/ScoreTable.h"
+#include "framework/store/PreferenceKeys.h"
 
 // The result screen over the court at the end of a match: the final sets, the school names and
 // the scorers, the win or lose production with its voices, the result handed to the mode that
@@ -27,7 +28,7 @@ class ResultManager : public MonoBehaviourExtension {
   static constexpr float BUTTON_ROW_X = 113.0f;
   static constexpr float MULTI_EFFECT_SHIFT = 111.0f;
   static constexpr float BUTTON_CLICK_INTERVAL = 0.5f;
-  static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
+  static constexpr const char* DEFINE_BATTLE_RESULT = PreferenceKeys::DEFINE_BATTLE_RESULT;
 
   // The backend client's battle-result request: (result, own score, rival score, completion
   // with the request's result code). The backend installs it; while it is absent a send fails.

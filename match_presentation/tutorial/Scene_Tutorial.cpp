@@ -12,7 +12,7 @@
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
 #include "match_presentation/tutorial/TutorialManager.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 using Mode = GameSaveData::MainGameMode;

@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "match/character/CharacterScript.h"
+#include "match/team/MainCharacterManager.h"
 
 // The tutorial's player: the match's player, whose hits also tell the lesson driver how the
 // practice went. While an automatic toss of a practice set-up flies, its first contact with the
 // ball is absorbed.
 class TutorialCharacter : public CharacterScript {
  public:
-  static constexpr const char* TEMPLATE_NAME = "TutorialCharacter";
+  static constexpr const char* TEMPLATE_NAME = MainCharacterManager::TUTORIAL_TEMPLATE_NAME;
   static constexpr float MOVE_OK_DISTANCE = 15.0f;
 
   static CharacterScript* AddTo(engine::GameObject& root) { return root.AddComponent<TutorialCharacter>(); }

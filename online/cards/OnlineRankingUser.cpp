@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "online/cards/ProfileCardText.h"
 #include "online/profile/OnlineUserData.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

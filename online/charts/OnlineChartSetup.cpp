@@ -12,7 +12,7 @@
 #include "online/charts/OnlineChart.h"
 #include "online/charts/OnlinePieChart.h"
 #include "online/charts/OnlineRankingData.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "online/dormant/OnlineUIManager.h"
 #include "online/select/OnlineSelectList.h"
 #include "online/select/OnlineSelectSetup.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "online/select/OnlineSelectList.h"
 #include "online/select/SelectPageRule.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlineEdit::TurnPage(int newPage) {
   PlayButtonSound();

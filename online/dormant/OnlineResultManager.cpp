@@ -17,7 +17,7 @@
 #include "framework/widgets/SpriteController.h"
 #include "online/cards/ProfileCardText.h"
 #include "online/profile/OnlineUserData.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "title/share/PostShare.h"
 
 void OnlineResultManager::OnEnable() { OpenLayer(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/screens/SceneManager.h"
+#include "framework/store/PreferenceKeys.h"
 
 class ClippedSpriteController;
 class SpriteController;
@@ -23,7 +24,9 @@ class TextMesh;
 class OnlineResultManager : public engine::Component {
  public:
   static constexpr const char* LOG_TAG = "OnlineResultManager";
-  static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
+  // The template carries the class name, as the log lines do.
+  static constexpr const char* TEMPLATE_NAME = LOG_TAG;
+  static constexpr const char* DEFINE_BATTLE_RESULT = PreferenceKeys::DEFINE_BATTLE_RESULT;
   static constexpr int WIN_EFFECT = 0;
   static constexpr int LOSE_EFFECT = 1;
 

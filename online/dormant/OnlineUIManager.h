@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/store/PreferenceKeys.h"
 
 class SlicedSpriteController;
 class SpriteController;
@@ -25,10 +26,10 @@ class OnlineUIManager : public engine::Component {
   static constexpr float RIVAL_PLATE_X = 260.0f;
   static constexpr float MY_PLATE_X = -250.0f;
   static constexpr float MY_PLATE_MAX_X = -20.0f;
-  static constexpr const char* PREF_RIVAL_NAME = "PREF_RIVAL_NAME";
-  static constexpr const char* PREF_RIVAL_ACHIEVE = "PREF_RIVAL_ACHIEVE";
-  static constexpr const char* PREF_MY_NAME = "PREF_MY_NAME";
-  static constexpr const char* PREF_MY_ACHIEVE = "PREF_MY_ACHIEVE";
+  static constexpr const char* PREF_RIVAL_NAME = PreferenceKeys::PREF_RIVAL_NAME;
+  static constexpr const char* PREF_RIVAL_ACHIEVE = PreferenceKeys::PREF_RIVAL_ACHIEVE;
+  static constexpr const char* PREF_MY_NAME = PreferenceKeys::PREF_MY_NAME;
+  static constexpr const char* PREF_MY_ACHIEVE = PreferenceKeys::PREF_MY_ACHIEVE;
 
   struct WORD_DATA {
     const char* word_jp;

@@ -20,8 +20,8 @@
 #include "online/lobby/OnlineRewardManager.h"
 #include "online/profile/OnlineUserData.h"
 #include "title/ReviewDialog.h"
-#include "title/ads/AdManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "services/ads/AdManager.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class RichLabel;
@@ -39,7 +40,7 @@ class OnlineBattleDialog : public engine::Component {
   static constexpr float MUSIC_VOLUME = 0.75f;
 
   // The last online battle's result from the player's side: 0 win, 1 loss, 2 draw.
-  static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
+  static constexpr const char* DEFINE_BATTLE_RESULT = PreferenceKeys::DEFINE_BATTLE_RESULT;
   // What the hand-off presets: a match that never reached its result screen pays nothing.
   static constexpr int BATTLE_NO_RESULT = -1;
   // 1 from the start of an online battle until its points have been paid, so that a failed

@@ -16,7 +16,7 @@
 #include "online/lobby/OnlinePointDialog.h"
 #include "online/lobby/OnlineRewardListManager.h"
 #include "online/lobby/OnlineRewardManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
-#include "title/ads/AdManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "services/ads/AdManager.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "online/OnlineLayer.h"
 #include "online/lobby/OnlineBattleDialog.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class GameObject;
@@ -30,22 +31,22 @@ class OnlineMain : public OnlineLayer {
 
   static constexpr int DailyBattleNum = 5;
   // 1 from the start of an online battle until the lobby is shown again.
-  static constexpr const char* DEFINE_BATTLE = "DEFINE_BATTLE";
-  static constexpr const char* DEFINE_BATTLE_RESULT = "DEFINE_BATTLE_RESULT";
+  static constexpr const char* DEFINE_BATTLE = PreferenceKeys::DEFINE_BATTLE;
+  static constexpr const char* DEFINE_BATTLE_RESULT = PreferenceKeys::DEFINE_BATTLE_RESULT;
   static constexpr const char* DEFINE_BATTLE_AI = "DEFINE_BATTLE_AI";
   // No result: the battle ended without its result screen.
   static constexpr int NO_RESULT = OnlineBattleDialog::BATTLE_NO_RESULT;
   // The totals at the last login, read by the while-away dialog and the backend client's login.
   static constexpr const char* DEFINE_BEFORE_WIN = "DEFINE_BEFORE_WIN";
-  static constexpr const char* DEFINE_BEFORE_LOSE = "DEFINE_BEFORE_LOSE";
+  static constexpr const char* DEFINE_BEFORE_LOSE = PreferenceKeys::DEFINE_BEFORE_LOSE;
   static constexpr const char* DEFINE_BEFORE_DRAW = "DEFINE_BEFORE_DRAW";
   static constexpr const char* DEFINE_BATTLE_NUM_ = "DEFINE_BATTLE_NUM_";
-  static constexpr const char* PREF_TEMP_RANK_WIN = "PREF_TEMP_RANK_WIN";
-  static constexpr const char* PREF_TEMP_RANK_SCORE = "PREF_TEMP_RANK_SCORE";
-  static constexpr const char* PREF_MY_NAME = "PREF_MY_NAME";
-  static constexpr const char* PREF_RIVAL_NAME = "PREF_RIVAL_NAME";
-  static constexpr const char* PREF_MY_ACHIEVE = "PREF_MY_ACHIEVE";
-  static constexpr const char* PREF_RIVAL_ACHIEVE = "PREF_RIVAL_ACHIEVE";
+  static constexpr const char* PREF_TEMP_RANK_WIN = PreferenceKeys::PREF_TEMP_RANK_WIN;
+  static constexpr const char* PREF_TEMP_RANK_SCORE = PreferenceKeys::PREF_TEMP_RANK_SCORE;
+  static constexpr const char* PREF_MY_NAME = PreferenceKeys::PREF_MY_NAME;
+  static constexpr const char* PREF_RIVAL_NAME = PreferenceKeys::PREF_RIVAL_NAME;
+  static constexpr const char* PREF_MY_ACHIEVE = PreferenceKeys::PREF_MY_ACHIEVE;
+  static constexpr const char* PREF_RIVAL_ACHIEVE = PreferenceKeys::PREF_RIVAL_ACHIEVE;
   static constexpr int UNRANKED = 9999;
   static constexpr const char* WEEK_CHANGE_TEXT = "全国遠征していたチームが\n帰ってきました！";
   static constexpr float FASE1_TIME = 10.8f;

@@ -13,7 +13,7 @@
 #include "online/lobby/OnlineMain.h"
 #include "online/map/OnlineJapan.h"
 #include "online/map/OnlineJapanSetup.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

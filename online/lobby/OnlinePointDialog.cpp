@@ -1,6 +1,6 @@
 #include "online/lobby/OnlinePointDialog.h"
 
-#include "data/points/PointGetManager.h"
+#include "services/points/PointGetManager.h"
 #include "data/points/PointGetProduction.h"
 #include "data/save/GameSaveData.h"
 #include "engine/sprite/RichLabel.h"
@@ -9,8 +9,8 @@
 #include "framework/screens/SceneManager.h"
 #include "online/OnlinePopup.h"
 #include "online/lobby/OnlineMain.h"
-#include "title/ads/AdManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "services/ads/AdManager.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlinePointDialog::OnEnable() {
   if (firstEnabled_) return;

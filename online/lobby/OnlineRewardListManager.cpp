@@ -8,7 +8,7 @@
 #include "online/OnlinePopup.h"
 #include "online/Scene_Online.h"
 #include "online/lobby/OnlineRewardManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlineRewardListManager::ClickRewardList() {
   if (sceneOnline && sceneOnline->helpDialog && sceneOnline->helpDialog->showFlg) return;

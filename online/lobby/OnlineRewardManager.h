@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class RichLabel;
@@ -19,7 +20,7 @@ class Scene_Online;
 class OnlineRewardManager : public engine::Component {
  public:
   // Followed by the reward's index; 1 once received.
-  static constexpr const char* PREF_REWARD_GET = "PREF_REWARD_GET";
+  static constexpr const char* PREF_REWARD_GET = PreferenceKeys::PREF_REWARD_GET;
   static constexpr float DIALOG_SCALE_TIME = 0.2f;
   static constexpr float DIALOG_MIN_SCALE = 0.01f;
 

@@ -5,7 +5,7 @@
 #include "engine/sprite/TextRenderer.h"
 #include "online/OnlinePopup.h"
 #include "online/profile/OnlineProfile.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 constexpr int kWeekLastDay = 6;

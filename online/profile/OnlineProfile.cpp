@@ -17,8 +17,8 @@
 #include "online/profile/OnlineEditableDialog.h"
 #include "online/profile/OnlineProfileUser.h"
 #include "online/profile/OnlineUserData.h"
-#include "title/ads/AdManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "services/ads/AdManager.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

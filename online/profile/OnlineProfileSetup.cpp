@@ -29,7 +29,7 @@
 #include "online/profile/lists/OnlineProfileList.h"
 #include "online/profile/lists/OnlineSetAchieveList.h"
 #include "online/profile/lists/OnlineSetProfileList.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

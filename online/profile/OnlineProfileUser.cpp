@@ -19,7 +19,7 @@
 #include "online/profile/OnlineUserData.h"
 #include "online/profile/lists/OnlineAchieveList.h"
 #include "online/profile/lists/OnlineProfileList.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/PrefectureTable.h"
 #include "engine/core/Component.h"
 
 // One online profile record (the player's own or a rival's registered team), and on its static
@@ -13,7 +14,7 @@
 // which were opened and not yet seen.
 class OnlineUserData : public engine::Component {
  public:
-  static constexpr int PREFECTURE_NUM = 47;
+  static constexpr int PREFECTURE_NUM = PrefectureTable::PREFECTURE_NUM;
   static constexpr int ACHIEVE_NUM = 235;
   static constexpr int ACHIEVE_LINK_NUM = 16;
 
@@ -38,9 +39,8 @@ class OnlineUserData : public engine::Component {
   static const std::array<std::string_view, 11> SubjectList;
   static const std::array<std::string_view, 19> ClubList;
   static const std::array<std::string_view, 19> ClubListSort;
-  // Short prefecture names; index i is the prefecture whose national code is i + 1, written
-  // without 都, 府 or 県 ("北海道" whole). Every prefecture list of the game is this one.
-  static const std::array<std::string_view, PREFECTURE_NUM> AddressList;
+  // Short prefecture names: the game's one prefecture table.
+  static constexpr const std::array<std::string_view, PREFECTURE_NUM>& AddressList = PrefectureTable::AddressList;
   // Indexed by the tactics number (the CPU tactics numbering).
   static const std::array<std::string_view, 4> TacticsList;
   // Title rows the picker never offers.

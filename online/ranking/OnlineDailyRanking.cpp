@@ -23,7 +23,7 @@
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineSetRanking.h"
 #include "setup/details/SchoolDetailsDialog.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

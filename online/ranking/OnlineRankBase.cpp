@@ -5,7 +5,7 @@
 #include "framework/widgets/SpriteController.h"
 #include "online/cards/ProfileCardText.h"
 #include "online/ranking/OnlineDailyRanking.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 const std::string* OnlineRankBase::Medal(int num) const {
   switch (num) {

@@ -12,7 +12,7 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/ranking/OnlineDailyRanking.h"
 #include "online/ranking/OnlineRankingRewardListManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

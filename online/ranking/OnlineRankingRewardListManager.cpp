@@ -6,7 +6,7 @@
 #include "online/OnlineHelpDialog.h"
 #include "online/Scene_Online.h"
 #include "online/profile/OnlineUserData.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OnlineRankingRewardListManager::ClickRankingRewardList() {
   if (sceneOnline && sceneOnline->helpDialog && sceneOnline->helpDialog->showFlg) return;

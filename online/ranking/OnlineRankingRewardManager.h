@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/store/PreferenceKeys.h"
 
 namespace engine {
 class GameObject;
@@ -23,10 +24,10 @@ class SpriteController;
 // week's places wait under "PREF_NEXT_RANK_*" until the pending chain ends, and then run.
 class OnlineRankingRewardManager : public engine::Component {
  public:
-  static constexpr const char* PREF_REWARD_GET = "PREF_REWARD_GET";
-  static constexpr const char* PREF_CHANGE_WEEK_FLG = "PREF_CHANGE_WEEK_FLG";
-  static constexpr const char* PREF_TEMP_RANK_WIN = "PREF_TEMP_RANK_WIN";
-  static constexpr const char* PREF_TEMP_RANK_SCORE = "PREF_TEMP_RANK_SCORE";
+  static constexpr const char* PREF_REWARD_GET = PreferenceKeys::PREF_REWARD_GET;
+  static constexpr const char* PREF_CHANGE_WEEK_FLG = PreferenceKeys::PREF_CHANGE_WEEK_FLG;
+  static constexpr const char* PREF_TEMP_RANK_WIN = PreferenceKeys::PREF_TEMP_RANK_WIN;
+  static constexpr const char* PREF_TEMP_RANK_SCORE = PreferenceKeys::PREF_TEMP_RANK_SCORE;
   // The week the places in PREF_TEMP_RANK_WIN and _SCORE were ranked in.
   static constexpr const char* PREF_TEMP_RANK_WEEK = "PREF_TEMP_RANK_WEEK";
   // A later week's places, seen while an earlier week's chain was still pending.

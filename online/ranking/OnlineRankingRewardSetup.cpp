@@ -11,7 +11,7 @@
 #include "online/Scene_Online.h"
 #include "online/ranking/OnlineRankingRewardListManager.h"
 #include "online/ranking/OnlineRankingRewardManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

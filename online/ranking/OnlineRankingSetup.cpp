@@ -21,7 +21,7 @@
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineRankingDialog.h"
 #include "online/ranking/OnlineSetRanking.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

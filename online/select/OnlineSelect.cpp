@@ -15,7 +15,7 @@
 #include "online/select/OnlineSelectList.h"
 #include "online/select/ParamGauge.h"
 #include "online/select/SelectPageRule.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

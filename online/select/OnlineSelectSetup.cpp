@@ -15,7 +15,7 @@
 #include "online/select/OnlineSelect.h"
 #include "online/select/OnlineSelectList.h"
 #include "online/select/ParamGauge.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "setup/area/Scene_AreaSelect.h"
 #include "setup/area/TurnOrderRouletteManager.h"
 #include "setup/common/SetupUi.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/NativeAdManager.h"
 
 namespace {
 

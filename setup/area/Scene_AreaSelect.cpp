@@ -7,7 +7,7 @@
 #include "framework/input/ScrollManager.h"
 #include "framework/widgets/ButtonController.h"
 #include "setup/area/AreaSelectButton.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 using Scene = SceneManager::SceneType;

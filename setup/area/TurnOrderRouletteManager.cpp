@@ -9,7 +9,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/NativeAdManager.h"
 
 namespace {
 using Mode = GameSaveData::MainGameMode;

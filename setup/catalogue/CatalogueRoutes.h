@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "framework/store/PreferenceKeys.h"
+
 // The shortcuts of the catalogue screens to where a locked entry is obtained. In school
 // editing each asks first, since going on drops the editor's unsaved edits; going on always
 // ends the edit.
@@ -18,6 +20,6 @@ void MoveSceneRandomMatch();
 void MoveSceneOnlineBattlePlain();
 void MoveSceneTournamentPlain();
 
-inline constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
-inline constexpr const char* DEFINE_SIGN_UP = "DEFINE_SIGN_UP";
+inline constexpr const char* DEFINE_OPEN_RANKING = PreferenceKeys::DEFINE_OPEN_RANKING;
+inline constexpr const char* DEFINE_SIGN_UP = PreferenceKeys::DEFINE_SIGN_UP;
 }  // namespace catalogue_routes

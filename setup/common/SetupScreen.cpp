@@ -1,7 +1,7 @@
 #include "setup/common/SetupScreen.h"
 
 #include "framework/core/CAC.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 constexpr float kMusicVolume = 0.75f;

@@ -12,6 +12,7 @@
 #include "framework/input/ScrollManager.h"
 #include "setup/common/SetupScreen.h"
 #include "setup/edit/CharacterDataPlate.h"
+#include "framework/store/PreferenceKeys.h"
 
 class CharaUniform;
 
@@ -27,7 +28,7 @@ class Scene_SchoolEdit : public SetupScreen {
   static constexpr float BUTTON_SPACE = 152.0f;
   static constexpr float PULLDOWN_ANI_TIME = 0.5f;
   static constexpr const char* PREF_TEMP_SCHOOL_NAME = "PREF_TEMP_SCHOOL_NAME";
-  static constexpr const char* PREF_TOURNAMENT_PT_NO = "PREF_TOURNAMENT_PT_NO";
+  static constexpr const char* PREF_TOURNAMENT_PT_NO = PreferenceKeys::PREF_TOURNAMENT_PT_NO;
   static constexpr const char* kSavedText = "変更が保存されました";
   static constexpr const char* kLockedNameText = "イベント参加中のため\n学校名を変更できません";
   static constexpr const char* kLockedGenderText = "イベント参加中のため\n性別を変更できません";

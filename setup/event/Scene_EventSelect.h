@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/sprite/RichLabel.h"
 #include "setup/common/SetupScreen.h"
+#include "framework/store/PreferenceKeys.h"
 
 // The menu of the three events: the online national expedition, the daily tournament and the
 // random match. The last two need a profile signed up in the expedition. A status line tells
@@ -11,8 +12,8 @@
 // days are left until the next one, by the server clock.
 class Scene_EventSelect : public SetupScreen {
  public:
-  static constexpr const char* DEFINE_SIGN_UP = "DEFINE_SIGN_UP";
-  static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
+  static constexpr const char* DEFINE_SIGN_UP = PreferenceKeys::DEFINE_SIGN_UP;
+  static constexpr const char* DEFINE_OPEN_RANKING = PreferenceKeys::DEFINE_OPEN_RANKING;
   static constexpr const char* SIGN_UP_MESSAGE = "全国遠征でプロフィールを\n設定してください";
 
   void ClickEventBtn(int _eventNo);

@@ -10,7 +10,7 @@
 #include "setup/details/SchoolDetailsDialog.h"
 #include "setup/select/GameWatchingMode.h"
 #include "setup/select/SchoolSelectBtn.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 

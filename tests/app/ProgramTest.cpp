@@ -45,7 +45,7 @@
 #include "framework/input/TouchManager.h"
 #include "framework/screens/GlobalCameraManager.h"
 #include "framework/screens/SceneManager.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 

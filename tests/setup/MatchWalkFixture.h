@@ -15,8 +15,8 @@
 #include "match_presentation/result/ResultManager.h"
 #include "setup/area/TurnOrderRouletteManager.h"
 #include "tests/setup/SchoolEditFixture.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NativeAdManager.h"
 #include "title/screen/Scene_Title.h"
 #include "title/screen/TutorialStartManager.h"
 

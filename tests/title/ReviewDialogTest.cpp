@@ -11,7 +11,7 @@
 #include "framework/core/Define.h"
 #include "framework/dialogs/DMFixture.h"
 #include "title/TitleSetup.h"
-#include "title/ads/HouseAdManager.h"
+#include "services/ads/HouseAdManager.h"
 
 namespace {
 

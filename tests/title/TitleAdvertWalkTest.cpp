@@ -3,10 +3,10 @@
 #include "app/ProgramFixture.h"
 #include "framework/dialogs/DM.h"
 #include "title/ReviewDialog.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AppQuitDialog.h"
-#include "title/ads/HouseAdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AppQuitDialog.h"
+#include "services/ads/HouseAdManager.h"
+#include "services/ads/NativeAdManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramFixture.h"
-#include "title/ads/HouseAdManager.h"
+#include "services/ads/HouseAdManager.h"
 #include "title/screen/TitleHooks.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DM.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "title/screen/TitleHooks.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

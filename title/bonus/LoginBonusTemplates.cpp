@@ -5,7 +5,7 @@
 #include "engine/sprite/TextMesh.h"
 #include "framework/widgets/ButtonController.h"
 #include "title/bonus/LoginBonus.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

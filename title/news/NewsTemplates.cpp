@@ -8,7 +8,7 @@
 #include "title/news/ApologyDialog.h"
 #include "title/news/PresentDialog.h"
 #include "title/news/SmudgleCollaboDialog.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "framework/screens/SceneManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void OptionButton::PopAnimation() {
   if (!pop_auto) return;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

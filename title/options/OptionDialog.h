@@ -3,14 +3,16 @@
 #include "framework/dialogs/SimpleDialogBase.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
+#include "match_presentation/pause/PauseManager.h"
 
 // The options pop-up: control assist, music, effects and voices, each stored at its toggle,
 // and on the title a button that restarts the tutorial.
 class OptionDialog : public SimpleDialogBase {
  public:
   enum class ButtonType { charaControl = 0, bgm = 1, se = 2, voice = 3 };
-  static constexpr const char* PAD_ON = "pad_on";
-  static constexpr const char* PAD_OFF = "pad_off";
+  // The same switch pictures as the match's pause panel.
+  static constexpr const char* PAD_ON = PauseManager::PAD_ON;
+  static constexpr const char* PAD_OFF = PauseManager::PAD_OFF;
 
   void OpenDialog();
   void ClickToggleButton(ButtonType _type);

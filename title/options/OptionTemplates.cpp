@@ -6,7 +6,7 @@
 #include "framework/widgets/SlicedSpriteController.h"
 #include "title/options/OptionButton.h"
 #include "title/options/OptionDialog.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

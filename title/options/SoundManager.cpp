@@ -6,7 +6,7 @@
 #include "framework/input/TouchManager.h"
 #include "framework/screens/SceneManager.h"
 #include "framework/widgets/ColorPalet.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void SoundManager::Awake() {
   for (std::size_t i = 0; i < configBtnlist.size(); ++i) {

@@ -17,14 +17,14 @@
 #include "framework/debug/DebugManager.h"
 #include "framework/dialogs/DM.h"
 #include "framework/dialogs/Scene_Help.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "title/bonus/LoginBonus.h"
 #include "title/news/TitleAnnouncements.h"
 #include "title/options/OptionButton.h"
 #include "title/options/SoundManager.h"
 #include "title/screen/TitleHooks.h"
 #include "title/screen/TitleLinks.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "title/screen/TutorialStartManager.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "framework/screens/SceneManager.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SpriteController.h"
+#include "framework/store/PreferenceKeys.h"
 
 class TutorialStartManager;
 class OptionButton;
@@ -29,9 +30,9 @@ class Scene_Title : public engine::Component {
   static constexpr const char* PREF_YOYAKU_POINT_PRESENT = "PREF_YOYAKU_POINT_PRESENT";
   static constexpr const char* PREF_UNIFORM_CLOSE = "0915_UniformClose";
   static constexpr const char* CORVATH_CHECK_CNT = "CORVATH_CHECK_CNT";
-  static constexpr const char* DEFINE_BATTLE = "DEFINE_BATTLE";
-  static constexpr const char* DEFINE_OPEN_RANKING = "DEFINE_OPEN_RANKING";
-  static constexpr const char* PREF_MINIGAME_SAVE_TIME = "PREF_MINIGAME_SAVE_TIME";
+  static constexpr const char* DEFINE_BATTLE = PreferenceKeys::DEFINE_BATTLE;
+  static constexpr const char* DEFINE_OPEN_RANKING = PreferenceKeys::DEFINE_OPEN_RANKING;
+  static constexpr const char* PREF_MINIGAME_SAVE_TIME = PreferenceKeys::PREF_MINIGAME_SAVE_TIME;
   static constexpr double PREF_MINIGAME_TIME_SPAN = 18000.0;
   static constexpr int kGachaBadgePoint = 500;
   static constexpr const char* kQuitText = "アプリを終了しますか？";

@@ -13,7 +13,7 @@
 #include "title/options/OptionTemplates.h"
 #include "title/options/SoundManager.h"
 #include "title/screen/Scene_Title.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "title/screen/TutorialStartManager.h"
 
 namespace {

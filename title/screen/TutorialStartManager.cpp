@@ -6,7 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/character/CharacterManager.h"
 #include "framework/widgets/ColorPalet.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 void TutorialStartManager::OnEnable() {
   OpenLayer();

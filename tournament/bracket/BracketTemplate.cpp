@@ -10,7 +10,7 @@
 #include "engine/sprite/SlicedSprite.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "tournament/bracket/TournamentLine.h"
 #include "tournament/bracket/TournamentPlateFace.h"
 #include "tournament/bracket/TournamentSchoolData.h"

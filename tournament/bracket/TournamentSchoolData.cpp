@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/widgets/ColorPalet.h"
-#include "online/profile/OnlineUserData.h"
+#include "data/tables/PrefectureTable.h"
 
 namespace {
 
@@ -30,13 +30,13 @@ float TournamentSchoolData::LabelWidth(int _charCount) {
 
 std::string TournamentSchoolData::LabelText(int _prefecturesNo, TournamentType _type) {
   // A number outside the prefecture table names no prefecture rather than reading past it.
-  const bool known = _prefecturesNo >= 0 && _prefecturesNo < static_cast<int>(OnlineUserData::AddressList.size());
+  const bool known = _prefecturesNo >= 0 && _prefecturesNo < static_cast<int>(PrefectureTable::AddressList.size());
   if (_type == TournamentType::NATIONAL_COMPE) {
     if (_prefecturesNo == 0) return "北海道東北代表";
     return (known ? std::string(GameDataParams::GetRegionalName(_prefecturesNo)) : std::string()) + "代表";
   }
   if (_type == TournamentType::REGIONAL_COMPE) {
-    return (known ? std::string(OnlineUserData::AddressList[static_cast<std::size_t>(_prefecturesNo)]) : std::string()) +
+    return (known ? std::string(PrefectureTable::AddressList[static_cast<std::size_t>(_prefecturesNo)]) : std::string()) +
            "代表";
   }
   return {};

@@ -10,7 +10,7 @@
 #include "framework/effects/ParticleController.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "tournament/TemplateParts.h"
 #include "tournament/fireworks/FireWorksTemplate.h"
 #include "tournament/productions/BattleStartProduction.h"

@@ -6,7 +6,7 @@
 #include "engine/sprite/RichLabel.h"
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SpriteController.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "tournament/rewards/TournamentRewardDialog.h"
 
 namespace {

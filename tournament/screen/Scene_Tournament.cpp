@@ -16,7 +16,7 @@
 #include "framework/input/TouchManager.h"
 #include "setup/details/SchoolDetailsDialog.h"
 #include "title/ReviewDialog.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "tournament/TournamentManagerWordList.h"
 #include "tournament/bracket/TournamentLine.h"
 #include "tournament/bracket/TournamentSchoolData.h"

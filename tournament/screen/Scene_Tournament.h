@@ -16,6 +16,7 @@
 #include "framework/screens/SceneManager.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
+#include "framework/store/PreferenceKeys.h"
 
 class TournamentSchoolData;
 class TournamentLine;
@@ -48,7 +49,7 @@ class Scene_Tournament : public engine::Component {
     std::vector<engine::Ref<TournamentLine>> line;
   };
 
-  static constexpr const char* PREF_TOURNAMENT_PT_NO = "PREF_TOURNAMENT_PT_NO";
+  static constexpr const char* PREF_TOURNAMENT_PT_NO = PreferenceKeys::PREF_TOURNAMENT_PT_NO;
   static constexpr const char* PREF_SCHOOL_RANK = "PREF_SCHOOL_RANK";
   static constexpr const char* PREF_TOURNAMENT_SELECT_STAGE = "PREF_TOURNAMENT_SELECT_STAGE";
   static constexpr int NEED_SET_COUNT_WIN = 2;

@@ -10,7 +10,7 @@
 #include "framework/widgets/ButtonController.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 #include "tournament/TemplateParts.h"
 #include "tournament/bracket/TournamentLine.h"
 #include "tournament/bracket/TournamentSchoolData.h"

@@ -34,21 +34,29 @@ void AccountStep::Call(CloudNetwork& network, uint64_t generation, const char* f
               });
 }
 
-nlohmann::json AccountStep::OwnSchool(const CloudNetwork& network) { return {{"schoolId", network.schoolId}}; }
-
-nlohmann::json AccountStep::Profile(const ArgData::SignUp& s) {
-  return {{"schoolName", s.schoolName}, {"address", s.address}, {"foundationDay", s.foundationDay},
-          {"teamData", s.teamData}, {"tactics", s.tactics}, {"achieve1", s.achieve1}, {"achieve2", s.achieve2},
-          {"achieveLink", s.achieveLink}, {"uniformNo", s.uniformNo}, {"formationNo", s.formationNo},
-          {"genderNo", s.genderNo}, {"noBattle", s.noBattle}};
+nlohmann::json AccountStep::OwnSchool(const CloudNetwork& network) {
+  return {{CloudFieldNames::FIELD_SCHOOL_ID, network.schoolId}};
 }
 
-nlohmann::json AccountStep::Profile(const TeamData& d) {
-  return {{"schoolName", d.schoolName}, {"address", d.address}, {"foundationDay", d.foundationDay},
-          {"teamData", d.teamData}, {"tactics", d.tactics}, {"achieve1", d.achieve1}, {"achieve2", d.achieve2},
-          {"achieveLink", d.achieveLink}, {"uniformNo", d.uniformNo}, {"formationNo", d.formationNo},
-          {"genderNo", d.genderNo}, {"noBattle", d.noBattle}};
+namespace {
+
+// The sign-up arguments and a team record carry the profile under the same member names.
+template <class Record>
+nlohmann::json ProfileOf(const Record& r) {
+  using F = CloudFieldNames;
+  return {{F::FIELD_SCHOOL_NAME, r.schoolName}, {F::FIELD_ADDRESS, r.address},
+          {F::FIELD_FOUNDATION_DAY, r.foundationDay}, {F::FIELD_TEAM_DATA, r.teamData},
+          {F::FIELD_TACTICS, r.tactics}, {"achieve1", r.achieve1}, {"achieve2", r.achieve2},
+          {F::FIELD_ACHIEVE_LINK, r.achieveLink}, {F::FIELD_UNIFORM_NO, r.uniformNo},
+          {F::FIELD_FORMATION_NO, r.formationNo}, {F::FIELD_GENDER_NO, r.genderNo},
+          {F::FIELD_NO_BATTLE, r.noBattle}};
 }
+
+}  // namespace
+
+nlohmann::json AccountStep::Profile(const ArgData::SignUp& s) { return ProfileOf(s); }
+
+nlohmann::json AccountStep::Profile(const TeamData& d) { return ProfileOf(d); }
 
 bool AccountStep::ReadOwnRecord(CloudNetwork& network, const nlohmann::json& answer, const char* key) {
   if (!answer.is_object() || !answer.contains(key)) return false;

@@ -6,7 +6,7 @@
 
 void SignUpStep::Run(CloudNetwork& network, uint64_t generation) {
   nlohmann::json params = AccountStep::OwnSchool(network);
-  params["platform"] = static_cast<int>(network.myData.platform);
+  params[CloudFieldNames::FIELD_PLATFORM] = static_cast<int>(network.myData.platform);
   params["profile"] = AccountStep::Profile(network.argData.signUp);
   if (!network.GetTakeoverId().empty()) params["takeoverCode"] = network.GetTakeoverId();
   AccountStep::Call(network, generation, "signUp", std::move(params), [](CloudNetwork& n, const nlohmann::json& answer) {

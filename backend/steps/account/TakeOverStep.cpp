@@ -27,7 +27,7 @@ void TakeOverStep::Run(CloudNetwork& network, uint64_t generation) {
 }
 
 void TakeOverStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {
-  std::string schoolId = TextOf(answer, "schoolId");
+  std::string schoolId = TextOf(answer, CloudFieldNames::FIELD_SCHOOL_ID);
   std::string code = TextOf(answer, "takeoverCode");
   bool hasWeekly = answer.contains("weekly") && answer["weekly"].is_object();
   if (schoolId.empty() || code.empty() || !AccountStep::ReadOwnRecord(network, answer, hasWeekly ? "weekly" : "user")) {

@@ -61,7 +61,7 @@ void BattleResultStep::Send(CloudNetwork& network, uint64_t generation, Side sid
     return;
   }
   const PendingBattleResult& pending = network.pendingBattle;
-  nlohmann::json params{{"schoolId", network.GetSchoolId()},
+  nlohmann::json params{{CloudFieldNames::FIELD_SCHOOL_ID, network.GetSchoolId()},
                         {"battleId", pending.battleId},
                         {"result", static_cast<int>(pending.result.result)},
                         {"myScore", pending.result.myScore},

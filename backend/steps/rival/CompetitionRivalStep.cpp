@@ -59,8 +59,11 @@ int CompetitionRivalStep::TournamentGenderNo() {
 
 engine::DataQuery CompetitionRivalStep::CommonQuery(int genderNo) {
   engine::DataQuery query("WeeklyData");
-  query.EqualTo("noBattle", 0).EqualTo("ban", 0).EqualTo("oldData", 0).EqualTo("genderNo", genderNo)
-      .Near("geoPoint", RandomPoint());
+  query.EqualTo(CloudFieldNames::FIELD_NO_BATTLE, 0)
+      .EqualTo(CloudFieldNames::FIELD_BAN, 0)
+      .EqualTo(CloudFieldNames::FIELD_OLD_DATA, 0)
+      .EqualTo(CloudFieldNames::FIELD_GENDER_NO, genderNo)
+      .Near(CloudFieldNames::FIELD_GEO_POINT, RandomPoint());
   return query;
 }
 
@@ -73,7 +76,9 @@ void CompetitionRivalStep::Prefectural(CloudNetwork& network, uint64_t generatio
     return;
   }
   engine::DataQuery query = CommonQuery(genderNo);
-  query.NotEqualTo("schoolId", network.schoolId).EqualTo("address", network.myData.address).Limit(kRivalSlots);
+  query.NotEqualTo(CloudFieldNames::FIELD_SCHOOL_ID, network.schoolId)
+      .EqualTo(CloudFieldNames::FIELD_ADDRESS, network.myData.address)
+      .Limit(kRivalSlots);
   store->Find(query, StepGuard::For(network, generation,
                                      [genderNo](CloudNetwork& n, const std::optional<engine::DataError>& error,
                                                 const std::vector<engine::DataObject>& found) {
@@ -139,12 +144,12 @@ engine::DataQuery CompetitionRivalStep::SlotQuery(const CloudNetwork& network, L
   exclude.insert(exclude.end(), network.tournamentIdList.begin(), network.tournamentIdList.end());
   engine::DataQuery query = CommonQuery(genderNo);
   if (level == Level::REGIONAL) {
-    query.EqualTo("address", network.searchList[static_cast<std::size_t>(slot)]);
+    query.EqualTo(CloudFieldNames::FIELD_ADDRESS, network.searchList[static_cast<std::size_t>(slot)]);
   } else {
     AREA area = RivalAreaTable::OtherAreas(network.myData.address)[static_cast<std::size_t>(slot)];
-    query.ContainedIn("address", Values(RivalAreaTable::CheckAreaAddress(static_cast<int>(area))));
+    query.ContainedIn(CloudFieldNames::FIELD_ADDRESS, Values(RivalAreaTable::CheckAreaAddress(static_cast<int>(area))));
   }
-  query.NotContainedIn("schoolId", std::move(exclude)).Limit(1);
+  query.NotContainedIn(CloudFieldNames::FIELD_SCHOOL_ID, std::move(exclude)).Limit(1);
   return query;
 }
 

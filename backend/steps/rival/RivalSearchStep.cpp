@@ -34,7 +34,7 @@ void RivalSearchStep::FindRivalAsync(CloudNetwork& network, uint64_t generation)
 // The exclusions the client knows of: its colour group and the rivals of the last hour. The
 // server adds the own school and the fixed conditions.
 nlohmann::json RivalSearchStep::Params(const CloudNetwork& network) {
-  return {{"schoolId", network.schoolId},
+  return {{CloudFieldNames::FIELD_SCHOOL_ID, network.schoolId},
           {"uniformNos", ColorGroup(network.myData.uniformNo, network.myData.genderNo)},
           {"excludeIds", network.battleIdList}};
 }

@@ -11,7 +11,7 @@
 #include "online/profile/OnlineProfileUser.h"
 #include "online/profile/lists/OnlineProfileList.h"
 #include "online/profile/lists/OnlineSetAchieveList.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

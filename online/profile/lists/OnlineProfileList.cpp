@@ -9,7 +9,7 @@
 #include "online/profile/OnlineProfile.h"
 #include "online/profile/OnlineProfileUser.h"
 #include "online/profile/lists/OnlineSetProfileList.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/screens/Scene_Blank.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/dialogs/DM.h"
 #include "framework/screens/Scene_Blank.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
 
 namespace framework_testing {
 

@@ -10,8 +10,8 @@
 #include "framework/character/CharacterManager.h"
 #include "framework/screens/Scene_Blank.h"
 #include "framework/dialogs/Scene_Help.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
 
 namespace {
 

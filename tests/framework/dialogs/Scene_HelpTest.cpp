@@ -8,8 +8,8 @@
 #include "framework/dialogs/HelpPageBook.h"
 #include "framework/screens/PlaceholderScreen.h"
 #include "framework/screens/Scene_Blank.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/DebugManager.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/AdvertTemplates.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdvertTemplates.h"
+#include "services/ads/NativeAdManager.h"
 
 namespace {
 

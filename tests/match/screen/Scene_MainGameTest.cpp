@@ -20,7 +20,7 @@
 #include "match/team/MainCharacterManager.h"
 #include "support/MatchDoubles.h"
 #include "support/MatchFixture.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "tests/online/OnlineFixture.h"
-#include "title/screen/TitleWidgets.h"
+#include "framework/widgets/TitleWidgets.h"
 
 namespace online_testing {
 

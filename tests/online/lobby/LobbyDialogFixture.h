@@ -16,8 +16,8 @@
 #include "online/lobby/OnlineRewardListManager.h"
 #include "online/lobby/OnlineRewardManager.h"
 #include "tests/online/OnlineFixture.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/FakeAdvertPorts.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/FakeAdvertPorts.h"
 
 namespace online_testing {
 

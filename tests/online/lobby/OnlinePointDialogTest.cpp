@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/points/PointGetManager.h"
+#include "services/points/PointGetManager.h"
 #include "tests/online/lobby/LobbyDialogFixture.h"
 
 namespace online_testing {

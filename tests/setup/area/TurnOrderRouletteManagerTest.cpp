@@ -7,8 +7,8 @@
 #include <set>
 
 #include "../SetupFixture.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NativeAdManager.h"
 
 namespace setup_testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/dialogs/DM.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "tests/title/TitleFixture.h"
-#include "title/ads/HouseAdManager.h"
+#include "services/ads/HouseAdManager.h"
 #include "title/options/OptionButton.h"
 #include "title/screen/TutorialStartManager.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tournament/screen/TournamentScreenFixture.h"
-#include "title/ads/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "tournament/bracket/TournamentLine.h"
 #include "tournament/productions/OpenProduction.h"
 

@@ -9,8 +9,8 @@
 #include "match_presentation/result/ResultManager.h"
 #include "setup/select/GameWatchingMode.h"
 #include "tests/tournament/screen/TournamentScreenFixture.h"
-#include "title/ads/AdManager.h"
-#include "title/ads/NativeAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NativeAdManager.h"
 #include "tournament/productions/OpenProduction.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "backend/state/PlayerPrefsUtility.h"
 #include "match_presentation/result/ResultManager.h"
+#include "online/OnlineScreenSetup.h"
 #include "support/SchoolCalls.h"
 #include "tests/backend/CloudNetworkFixture.h"
 #include "tests/engine/datastore/DataStoreContract.h"
@@ -168,11 +169,11 @@ TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   EXPECT_EQ(Network().myData.totalWin, 1);
 }
 
-// The program's registration connects the online result screen's send (sets won) to the client.
+// The online screen's registration connects the result screen's send (sets won) to the client.
 TEST_F(BattleResultStepTest, TheResultScreensSendReachesTheServerThroughTheProgramsSetUp) {
   SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
   HandRival();
-  BackendSetup::Register(engine_);
+  OnlineScreenSetup::InstallBattleResultCall();
   ASSERT_TRUE(ResultManager::callBattleResult);
   std::optional<int> code;
   ResultManager::callBattleResult(static_cast<int>(ResultManager::ResultData::LOSE), 1, 2, [&](int c) { code = c; });
