@@ -80,6 +80,13 @@ std::string DataDir(const CommandLine& options) {
   return std::string(home && *home ? home : ".") + "/.local/share/quorvel";
 }
 
+// QUORVEL_ART_CACHE names a shared picture folder (the test suite gives all its programs one).
+std::string ArtCacheDir(const CommandLine& options) {
+  const char* shared = std::getenv("QUORVEL_ART_CACHE");
+  if (shared && *shared) return shared;
+  return DataDir(options) + "/art-cache";
+}
+
 bool NoDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::string(driver) == "dummy") return true;
@@ -179,7 +186,7 @@ Program::Program(const CommandLine& options) {
   debug_ = options.debug;
   data_ = LoadData();
   // Generated art is painted once per install, not once per start.
-  engine::ArtLibrary::Default().SetCacheDirectory(DataDir(options) + "/art-cache");
+  engine::ArtLibrary::Default().SetCacheDirectory(ArtCacheDir(options));
   prefsFile_ = DataDir(options) + "/preferences.sqlite";
   prefs_ = std::make_unique<engine::SqlitePreferenceStore>(prefsFile_);
   installedPrefs_ = std::make_unique<engine::PreferenceStore::Scoped>(*prefs_);
