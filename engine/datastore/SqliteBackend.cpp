@@ -1,4 +1,5 @@
 #include "engine/datastore/SqliteBackend.h"
+#include "engine/sqlite/SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -71,30 +72,6 @@ void GeoKm(sqlite3_context* context, int, sqlite3_value** args) {
   sqlite3_result_double(context, a.DistanceKm(b));
 }
 
-// A file of no bytes is what a failed copy leaves, not a new store: SQLite would take it for
-// one. A database made here always has its header in the main file, whatever its log holds.
-bool IsEmptyFile(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
-}
-
-// A new file appears whole, its header written, by a link from a side file: a file of no
-// bytes is then never one of ours, whatever moment a run was killed at, and a file another
-// process made meanwhile is never replaced. When this cannot be done the open goes on as usual.
-void CreateWhole(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::exists(file, error) || error) return;
-  std::filesystem::path fresh = file;
-  fresh += ".new";
-  std::filesystem::remove(fresh, error);
-  sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-              sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  if (made) std::filesystem::create_hard_link(fresh, file, error);
-  std::filesystem::remove(fresh, error);
-}
-
 // What a value must be stored as to be compared with `value`.
 std::string KindGuard(const std::string& column, const DataValue& value) {
   if (value.type() == DataValue::Type::Text) return "typeof(" + column + ") = 'text'";
@@ -140,8 +117,8 @@ SqliteBackend::SqliteBackend(std::filesystem::path file, int busyTimeoutMs)
     : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  CreateWhole(file_);
-  if (IsEmptyFile(file_) || (Open(file_) && !Check())) {
+  SqliteFile::CreateWhole(file_);
+  if (SqliteFile::IsEmpty(file_) || (Open(file_) && !Check())) {
     MoveAside();
     if (movedAsideTo_) Open(file_);
   }

@@ -1,4 +1,5 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/sqlite/SqliteFile.h"
 
 #include <bit>
 #include <cfloat>
@@ -81,38 +82,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
   return result;
 }
 
-// A file of no bytes is what a failed copy leaves, not a new store: SQLite would take it for
-// one. A database made here always has its header in the main file, whatever its log holds.
-bool IsEmptyFile(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
-}
-
-// A new file appears whole, its header written, by a link from a side file: a file of no
-// bytes is then never one of ours, whatever moment a run was killed at, and a file another
-// process made meanwhile is never replaced. When this cannot be done the open goes on as usual.
-void CreateWhole(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::exists(file, error) || error) return;
-  std::filesystem::path fresh = file;
-  fresh += ".new";
-  std::filesystem::remove(fresh, error);
-  sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-              sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  if (made) std::filesystem::create_hard_link(fresh, file, error);
-  std::filesystem::remove(fresh, error);
-}
-
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, int busyTimeoutMs)
     : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  CreateWhole(file_);
-  bool empty = IsEmptyFile(file_);
+  SqliteFile::CreateWhole(file_);
+  bool empty = SqliteFile::IsEmpty(file_);
   OpenResult result = empty ? OpenResult::Damaged : TryOpen();
   if (result == OpenResult::Damaged) {
     std::string reason = empty ? "an empty file" : db_ != nullptr ? sqlite3_errmsg(db_) : "unreadable";
