@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -193,7 +193,7 @@ Program::Program(const CommandLine& options) {
   engine::DesktopDeviceOptions deviceOptions;
   deviceOptions.appFolder = "quorvel";
   deviceOptions.headless = headless_;
-  deviceOptions.advertSettingsFile = std::string(QUORVEL_ASSET_DIR) + "/data/adverts.json";
+  deviceOptions.advertSettingsFile = std::string(engine::BuildPaths::AssetDir()) + "/data/adverts.json";
   devices_ = engine::DeviceServices::CreateDesktop(deviceOptions);
   // A link button that cannot reach a browser says so instead of doing nothing: on screen and on
   // stderr (the link itself may come from data the game did not write, so it is not echoed).

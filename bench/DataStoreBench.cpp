@@ -1,5 +1,5 @@
 #include <benchmark/benchmark.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <map>
@@ -74,7 +74,7 @@ Stores& TheStores() {
   static Stores stores = [] {
     Stores s;
     engine::Random::Seed(7);
-    auto dir = std::filesystem::path(QUORVEL_BINARY_DIR) / "bench-data";
+    auto dir = std::filesystem::path(engine::BuildPaths::BinaryDir()) / "bench-data";
     std::filesystem::remove_all(dir);
     s.embedded = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
     PrepareLocalCloud(*s.embedded);
@@ -172,7 +172,7 @@ engine::SqliteDataStore& EmbeddedWith(int schools) {
   auto& store = stores[schools];
   if (!store) {
     engine::Random::Seed(11);
-    auto dir = std::filesystem::path(QUORVEL_BINARY_DIR) / ("bench-data-" + std::to_string(schools));
+    auto dir = std::filesystem::path(engine::BuildPaths::BinaryDir()) / ("bench-data-" + std::to_string(schools));
     std::filesystem::remove_all(dir);
     store = std::make_unique<engine::SqliteDataStore>(dir / "datastore.sqlite");
     PrepareLocalCloud(*store);

@@ -1,5 +1,5 @@
 #include <benchmark/benchmark.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,7 +35,7 @@ double ChildrenCpuSeconds() {
 // Wall time is the iteration time; "cpu_ms" is the started processes' own CPU (user + system),
 // which the benchmark's CPU column (this process only) does not see.
 void StartProgram(benchmark::State& state, int frames, bool warm) {
-  std::string program = std::string(QUORVEL_BINARY_DIR) + "/quorvel";
+  std::string program = std::string(engine::BuildPaths::BinaryDir()) + "/quorvel";
   std::string dataDir = "/tmp/quorvel-bench-startup";
   std::string frameCount = std::to_string(frames);
   char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--frames"), frameCount.data(),

@@ -1,5 +1,5 @@
 #include "online/OnlineScreenSetup.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <array>
 #include <functional>
@@ -57,7 +57,7 @@ std::vector<HelpPageBook::PageSet>& HelpSets() {
 }
 
 void LoadHelpPages() {
-  const std::string path = std::string(QUORVEL_ASSET_DIR) + "/help/" + OnlineScreenSetup::HELP_FILE;
+  const std::string path = std::string(engine::BuildPaths::AssetDir()) + "/help/" + OnlineScreenSetup::HELP_FILE;
   auto sets = HelpPageBook::Load(path);
   if (!sets) throw DataLoadError(OnlineScreenSetup::HELP_FILE, -1, "", "cannot be used (see the log)");
   for (const char* type : kHelpTypes) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <string_view>
 
 #include "data/catalogue/CatalogueData.h"
@@ -26,7 +26,7 @@ class CatalogueLoader {
   static constexpr int MIN_BAT_NUM = 35;       // the bat order's rules reach 34
   static constexpr int MIN_HAIR_NUM = 2;       // one per match side
 
-  static CatalogueData LoadAll(const std::string& directory = QUORVEL_ASSET_DIR "/data");
+  static CatalogueData LoadAll(const std::string& directory = std::string(engine::BuildPaths::AssetDir()) + "/data");
 
   static UniformCatalogueData ParseUniforms(std::string_view fileName, std::string_view text);
   static std::vector<BallData> ParseBalls(std::string_view fileName, std::string_view text);

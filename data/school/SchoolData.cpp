@@ -1,5 +1,5 @@
 #include "data/school/SchoolData.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <algorithm>
 #include <span>
@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kLogTag = "SchoolData";
 
 TextAsset::Source& NameListSource() {
-  static TextAsset::Source source = TextAsset::FileSource(QUORVEL_ASSET_DIR "/text");
+  static TextAsset::Source source = TextAsset::FileSource(std::string(engine::BuildPaths::AssetDir()) + "/text");
   return source;
 }
 

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioClipLibrary.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
@@ -28,7 +28,7 @@ AudioClipLibrary::~AudioClipLibrary() {
   for (auto& p : pending_) p.result.wait();
 }
 
-std::filesystem::path AudioClipLibrary::DefaultFolder() { return std::filesystem::path(QUORVEL_ASSET_DIR) / "sound"; }
+std::filesystem::path AudioClipLibrary::DefaultFolder() { return std::filesystem::path(engine::BuildPaths::AssetDir()) / "sound"; }
 
 void AudioClipLibrary::AssignSynth(std::string name, AudioSynth::Kind kind) { synths_[std::move(name)] = kind; }
 

@@ -1,5 +1,5 @@
 #include "engine/sprite/ArtLibrary.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -74,7 +74,7 @@ SpriteDefinition Wrap(std::string name, Image image, SliceBorders borders = {}) 
 }  // namespace
 
 ArtLibrary& ArtLibrary::Default() {
-  static ArtLibrary library(std::string(QUORVEL_ASSET_DIR) + "/art");
+  static ArtLibrary library(std::string(engine::BuildPaths::AssetDir()) + "/art");
   return library;
 }
 

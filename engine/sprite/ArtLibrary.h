@@ -28,7 +28,7 @@ class ArtLibrary {
     std::string style;  // "caption" (default), "button", "banner", "bubble", "plain"
   };
 
-  // The game's library on QUORVEL_ASSET_DIR/art.
+  // The game's library on engine::BuildPaths::AssetDir()/art.
   static ArtLibrary& Default();
 
   // `directory` holds the PNG overrides and sprite_texts.json; empty: generated art only.

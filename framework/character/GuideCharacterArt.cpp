@@ -1,5 +1,5 @@
 #include "framework/character/GuideCharacterArt.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 
@@ -79,7 +79,7 @@ std::vector<std::string> GuideCharacterArt::SpriteNames() {
 
 std::shared_ptr<engine::SpriteCollection> GuideCharacterArt::Collection() {
   auto collection = std::make_shared<engine::SpriteCollection>("guide_character");
-  std::string folder = std::string(QUORVEL_ASSET_DIR) + "/art/";
+  std::string folder = std::string(engine::BuildPaths::AssetDir()) + "/art/";
   for (const std::string& name : SpriteNames()) {
     std::optional<engine::Image> file;
     if (std::filesystem::exists(folder + name + ".png")) file = engine::Image::LoadPng(folder + name + ".png");

@@ -1,5 +1,5 @@
 #include "framework/dialogs/HelpPageBook.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -71,7 +71,7 @@ std::optional<std::vector<HelpPageBook::PageSet>> HelpPageBook::Load(const std::
 
 const std::vector<HelpPageBook::PageSet>& HelpPageBook::Default() {
   static const std::vector<PageSet> sets =
-      Load(std::string(QUORVEL_ASSET_DIR) + "/help/help_pages.json").value_or(std::vector<PageSet>{});
+      Load(std::string(engine::BuildPaths::AssetDir()) + "/help/help_pages.json").value_or(std::vector<PageSet>{});
   return sets;
 }
 

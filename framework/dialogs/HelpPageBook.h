@@ -22,7 +22,7 @@ class HelpPageBook {
   // or malformed: a page needs a safe sprite name and a text, a set at least one page.
   static std::optional<std::vector<PageSet>> Load(const std::string& path);
   static std::optional<std::vector<PageSet>> Parse(const std::string& json, const std::string& origin);
-  // The game's file under QUORVEL_ASSET_DIR, read once; empty when it is bad.
+  // The game's file under engine::BuildPaths::AssetDir(), read once; empty when it is bad.
   static const std::vector<PageSet>& Default();
 
   // Makes the art library draw each page picture as its text.

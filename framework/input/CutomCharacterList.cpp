@@ -1,5 +1,5 @@
 #include "framework/input/CutomCharacterList.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "engine/text/Utf16.h"
 
 std::string CutomCharacterList::DefaultCustomFontPath() {
-  return std::string(QUORVEL_ASSET_DIR) + "/text/CustomFont.txt";
+  return std::string(engine::BuildPaths::AssetDir()) + "/text/CustomFont.txt";
 }
 
 const std::string& CutomCharacterList::DefaultCustomFont() {

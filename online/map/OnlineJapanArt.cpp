@@ -1,5 +1,5 @@
 #include "online/map/OnlineJapanArt.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <optional>
@@ -120,7 +120,7 @@ void InsetFrame(engine::Image& image) {
 
 std::shared_ptr<engine::SpriteCollection> OnlineJapanArt::Collection() {
   auto collection = std::make_shared<engine::SpriteCollection>("online_japan");
-  const std::string folder = std::string(QUORVEL_ASSET_DIR) + "/art/";
+  const std::string folder = std::string(engine::BuildPaths::AssetDir()) + "/art/";
   for (const char* name : {MAP, MARKER, TARGET}) {
     const std::string file = folder + name + ".png";
     std::optional<engine::Image> loaded;

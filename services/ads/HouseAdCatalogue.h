@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <string_view>
 #include <vector>
 
@@ -23,7 +23,7 @@ struct HouseAdCatalogue {
   std::string gameStoreAndroid;
   std::string gameStoreIos;
 
-  static HouseAdCatalogue Load(const std::string& directory = QUORVEL_ASSET_DIR "/data");
+  static HouseAdCatalogue Load(const std::string& directory = std::string(engine::BuildPaths::AssetDir()) + "/data");
   static HouseAdCatalogue Parse(std::string_view fileName, std::string_view text);
 
   // The rows and choices into the manager; the link bases and the game's store pages into the

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -17,7 +17,7 @@ int RunProgram(std::vector<std::string> args) { return RunQuorvel(std::move(args
 class MainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "program" /
+    dir = fs::path(engine::BuildPaths::TestOutputDir()) / "program" /
           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +28,7 @@ int Count(const std::string& text, const std::string& part) {
 class ProgramFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "program-faults" /
+    dir = fs::path(engine::BuildPaths::TestOutputDir()) / "program-faults" /
           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);

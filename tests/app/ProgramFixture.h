@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,7 +37,7 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "program" / test->test_suite_name() / test->name();
+    dir = fs::path(engine::BuildPaths::TestOutputDir()) / "program" / test->test_suite_name() / test->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::TouchScreenKeyboard::Reset();

@@ -1,6 +1,6 @@
 #pragma once
 #include <fcntl.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -19,7 +19,7 @@ struct ProgramRun {
 };
 
 inline ProgramRun RunQuorvel(std::vector<std::string> args, const std::string& errorFile = "") {
-  std::string program = std::string(QUORVEL_BINARY_DIR) + "/quorvel";
+  std::string program = std::string(engine::BuildPaths::BinaryDir()) + "/quorvel";
   args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -1,5 +1,5 @@
 #include "data/GameDataSetup.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(GameDataSetupTest, TheShippedAllowedCharacterSetLoads) {
 }
 
 TEST(GameDataSetupTest, AnUnusableAllowedCharacterSetStopsWithTheFileNamed) {
-  fs::path dir = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "custom-font";
+  fs::path dir = fs::path(engine::BuildPaths::TestOutputDir()) / "custom-font";
   fs::create_directories(dir);
   struct Case {
     const char* name;

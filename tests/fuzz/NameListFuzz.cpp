@@ -1,7 +1,7 @@
 // Name lists (assets/text): one damaged list among the shipped ones. A bad list is a
 // DataLoadError; a list that loads always gives names within the player-name limit.
 #include <fuzzer/FuzzedDataProvider.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <array>
 #include <map>
@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 4> kLists = {SchoolData::SCHOOL_NAME_LIST
 const std::map<std::string, std::string, std::less<>>& Shipped() {
   static const auto lists = [] {
     std::map<std::string, std::string, std::less<>> texts;
-    TextAsset::Source files = TextAsset::FileSource(QUORVEL_ASSET_DIR "/text");
+    TextAsset::Source files = TextAsset::FileSource(std::string(engine::BuildPaths::AssetDir()) + "/text");
     for (std::string_view name : kLists) texts[std::string(name)] = files(name).value_or("");
     return texts;
   }();

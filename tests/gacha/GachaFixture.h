@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -75,7 +75,7 @@ class GachaFixture : public setup_testing::SetupFixture {
     Step(20);
   }
   void GachaShot(const std::string& name) {
-    std::filesystem::path out = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "gacha";
+    std::filesystem::path out = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "gacha";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(program->SaveScreenshot((out / (name + ".png")).string()));
   }

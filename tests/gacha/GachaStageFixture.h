@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -60,7 +60,7 @@ class GachaStageFixture : public ::testing::Test {
     return plays;
   }
 
-  std::filesystem::path folder_ = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "gacha-stage-audio";
+  std::filesystem::path folder_ = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "gacha-stage-audio";
   engine::MemoryPreferenceStore prefs_;
   engine::PreferenceStore::Scoped installedPrefs_{prefs_};
   engine::Engine engine_;

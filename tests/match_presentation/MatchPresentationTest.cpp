@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <map>
@@ -39,7 +39,7 @@ class MatchPresentationTest : public PresentationFixture {
     CollectBuilt();
   }
   std::string Shot(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "match_presentation";
+    std::filesystem::path dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "match_presentation";
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
     EXPECT_TRUE(program_->SaveScreenshot(path));

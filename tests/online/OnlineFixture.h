@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -127,7 +127,7 @@ class OnlineFixture : public program_testing::ProgramFixture {
     }
   }
   void SaveShot(const std::string& name) {
-    std::filesystem::path shots = std::filesystem::path(QUORVEL_BINARY_DIR) / "test-artifacts";
+    std::filesystem::path shots = std::filesystem::path(engine::BuildPaths::BinaryDir()) / "test-artifacts";
     std::filesystem::create_directories(shots);
     program->engine().GetSystem<engine::RenderSystem>()->SaveScreenshot((shots / name).string());
   }

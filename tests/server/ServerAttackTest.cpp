@@ -273,7 +273,7 @@ TEST_F(ServerAttackTest, TheServersDatabaseRoleIsBoundedAndNoSuperuser) {
 
 TEST(ServerLogTest, TheLogKeepsEarlierRunsAndRotatesAtItsBound) {
   const auto log = FreshTestFolder("server-log") / "server.log";
-  const std::string writer = std::string(QUORVEL_SOURCE_DIR) + "/server/log.js";
+  const std::string writer = std::string(engine::BuildPaths::SourceDir()) + "/server/log.js";
   auto run = [&](const std::string& input) {
     std::string command = "printf '" + input + "' | QUORVEL_LOG_MAX_BYTES=400 node '" + writer + "' '" + log.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <cmath>
 #include <filesystem>
@@ -154,7 +154,7 @@ class MatchWalkFixture : public SchoolEditFixture {
 
   // A picture of the walk, under the test artifacts as setup_walk_<name>.png.
   void WalkShot(const std::string& name) {
-    std::filesystem::path out(QUORVEL_TEST_OUTPUT_DIR);
+    std::filesystem::path out(engine::BuildPaths::TestOutputDir());
     std::filesystem::create_directories(out);
     ASSERT_TRUE(program->SaveScreenshot((out / ("setup_walk_" + name + ".png")).string()));
   }

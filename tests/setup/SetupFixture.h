@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <string>
 
@@ -81,7 +81,7 @@ class SetupFixture : public program_testing::ProgramFixture {
     Step(40);
   }
   void Shot(const std::string& name) {
-    std::filesystem::path out = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "setup";
+    std::filesystem::path out = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "setup";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(program->SaveScreenshot((out / (name + ".png")).string()));
   }

@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <cmath>
 #include <filesystem>
@@ -76,7 +76,7 @@ class MatchFixture : public ::testing::Test {
   static std::unique_ptr<quorvel::Program> MakeProgram(uint64_t seed) {
     ResetProcessState();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "match-data" /
+    std::filesystem::path dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "match-data" /
                                 (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(dir);
     quorvel::CommandLine options = quorvel::CommandLine::Parse({"--headless", "--seed", std::to_string(seed), "--data-dir", dir.string()});
@@ -129,7 +129,7 @@ class MatchFixture : public ::testing::Test {
 
   // Draws the frame now and writes it under build/test-artifacts/match/.
   std::string SaveScreenshot(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "match";
+    std::filesystem::path dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "match";
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
     EXPECT_TRUE(program_->SaveScreenshot(path));

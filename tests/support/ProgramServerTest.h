@@ -2,7 +2,7 @@
 // The program as main() builds it, its data folder's settings naming the shared server. Each
 // frame waits a little so the server's answers come within the client's fixed-step watchdog.
 #include <chrono>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,7 +35,7 @@ class ProgramServerTest : public ServerTest {
     if (IsSkipped() || HasFatalFailure()) return;
     auto settings = LoadServerSettings();
     ASSERT_TRUE(settings);
-    dir_ = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "server" /
+    dir_ = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "server" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

@@ -2,7 +2,7 @@
 // The settings file of the server the test command starts: its address, app id and master key.
 // Tests and benchmarks read it; the game never does.
 #include <cstdlib>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,7 +25,7 @@ struct ServerSettings {
 
 inline std::filesystem::path ServerSettingsPath() {
   if (const char* path = std::getenv("QUORVEL_SERVER_SETTINGS"); path && *path) return path;
-  return std::filesystem::path(QUORVEL_SOURCE_DIR) / "build" / "server-data" / "settings.json";
+  return std::filesystem::path(engine::BuildPaths::SourceDir()) / "build" / "server-data" / "settings.json";
 }
 
 inline std::optional<ServerSettings> LoadServerSettings() {

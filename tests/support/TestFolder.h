@@ -1,6 +1,6 @@
 #pragma once
 #include <filesystem>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ inline std::filesystem::path FreshTestFolder(const char* what) {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / what / name;
+  auto dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / what / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

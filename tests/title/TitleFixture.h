@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <functional>
@@ -120,7 +120,7 @@ class TitleFixture : public program_testing::ProgramFixture {
   }
   bool TopIsTitle() { return Title().IsActive(); }
   void SaveShot(const std::string& name) {
-    fs::path shots = fs::path(QUORVEL_BINARY_DIR) / "test-artifacts";
+    fs::path shots = fs::path(engine::BuildPaths::BinaryDir()) / "test-artifacts";
     fs::create_directories(shots);
     program->engine().GetSystem<engine::RenderSystem>()->SaveScreenshot((shots / name).string());
   }

@@ -1,6 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -76,7 +76,7 @@ class TournamentFixture : public program_testing::ProgramFixture {
 
   // Written where the build keeps its test artifacts; the path is returned for a look.
   std::string Shot(const std::string& name) {
-    fs::path dir = fs::path(QUORVEL_BINARY_DIR) / "test-artifacts" / "tournament";
+    fs::path dir = fs::path(engine::BuildPaths::BinaryDir()) / "test-artifacts" / "tournament";
     fs::create_directories(dir);
     std::string path = (dir / name).string();
     EXPECT_TRUE(program->SaveScreenshot(path));

@@ -1,5 +1,5 @@
 #include "data/catalogue/CatalogueLoader.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 json Shipped(std::string_view file) {
-  return json::parse(CatalogueLoader::ReadFile(QUORVEL_ASSET_DIR "/data", file));
+  return json::parse(CatalogueLoader::ReadFile(std::string(engine::BuildPaths::AssetDir()) + "/data", file));
 }
 
 std::string ErrorOf(const std::function<void()>& load) {

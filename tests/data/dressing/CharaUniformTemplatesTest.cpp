@@ -1,5 +1,5 @@
 #include "data/dressing/CharaUniformTemplates.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ TEST_F(CharaUniformTemplatesTest, BoyAndGirlInTwoUniformsWearTheirTeamColours) {
   }
   engine.StepFrames(1);
   const engine::Image& frame = render->lastFrame();
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-  ASSERT_TRUE(frame.SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/dressed_players.png"));
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+  ASSERT_TRUE(frame.SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/dressed_players.png"));
 
   const UniformCatalogueData& d = uniforms->data();
   for (const Figure& f : figures) {

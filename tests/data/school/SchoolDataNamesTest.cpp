@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <map>
 
@@ -27,7 +27,7 @@ std::string WithoutSuffix(const std::string& name) {
 
 class SchoolDataNamesTest : public ::testing::Test {
  protected:
-  void TearDown() override { SchoolData::SetNameListSource(TextAsset::FileSource(QUORVEL_ASSET_DIR "/text")); }
+  void TearDown() override { SchoolData::SetNameListSource(TextAsset::FileSource(std::string(engine::BuildPaths::AssetDir()) + "/text")); }
 
   static void UseLists(std::map<std::string, std::string, std::less<>> lists) {
     SchoolData::SetNameListSource([lists](std::string_view name) -> std::optional<std::string> {

@@ -1,5 +1,5 @@
 #include "data/school/SchoolTeamStore.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ class SchoolStoreFixture : public ::testing::Test {
   void TearDown() override {
     SchoolData::Unload();
     CatalogueQueries::Reset();
-    SchoolData::SetNameListSource(TextAsset::FileSource(QUORVEL_ASSET_DIR "/text"));
+    SchoolData::SetNameListSource(TextAsset::FileSource(std::string(engine::BuildPaths::AssetDir()) + "/text"));
   }
 
   static std::string GivenName(const std::string& name) { return name.substr(std::string("山田").size()); }

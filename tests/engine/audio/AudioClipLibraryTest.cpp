@@ -1,5 +1,5 @@
 #include "engine/audio/AudioClipLibrary.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class AudioClipLibraryTest : public ::testing::Test {
   }
 
   // One folder per test: CTest runs the tests side by side.
-  std::filesystem::path folder = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "audio-library" /
+  std::filesystem::path folder = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "audio-library" /
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
   AudioClipLibrary library{folder};
 };

@@ -1,5 +1,5 @@
 #include "engine/device/AdvertPlaceholderView.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST_F(AdvertPlaceholderViewTest, TheOpenPanelDimsTheScreenAndDrawsItsCloseButto
   EXPECT_LT(closeCorner.r, 0.3f);
 
   // The frame with the panel is kept as a test artifact through the pictures folder.
-  FilePicturesFolder pictures((std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "device").string());
+  FilePicturesFolder pictures((std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "device").string());
   ASSERT_TRUE(pictures.EnsureExists());
   auto saved = pictures.Save(render->lastFrame(), "advert_placeholder.png");
   ASSERT_TRUE(saved.has_value());

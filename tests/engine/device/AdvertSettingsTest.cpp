@@ -1,5 +1,5 @@
 #include "engine/device/AdvertSettings.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(AdvertSettingsTest, BadEntriesAreReportedAndKeepTheirDefaults) {
 }
 
 TEST(AdvertSettingsTest, AFileIsReadAndAMissingOneGivesTheDefaults) {
-  std::filesystem::path dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "device";
+  std::filesystem::path dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "device";
   std::filesystem::create_directories(dir);
   std::string path = (dir / "adverts.json").string();
   std::ofstream(path) << kFile;

@@ -1,5 +1,5 @@
 #include "engine/device/FilePicturesFolder.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class FilePicturesFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "device" /
+    dir_ = fs::path(engine::BuildPaths::TestOutputDir()) / "device" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
   }

@@ -1,5 +1,5 @@
 #include "engine/render/ImageFile.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ Image Checker() {
 }
 
 TEST(ImageFile, PngAndJpegRoundTripThroughTheFile) {
-  fs::path dir = fs::path(QUORVEL_TEST_OUTPUT_DIR) / "image-file";
+  fs::path dir = fs::path(engine::BuildPaths::TestOutputDir()) / "image-file";
   fs::create_directories(dir);
   Image image = Checker();
   ASSERT_TRUE(ImageFile::Save(image, (dir / "checker.png").string(), ImageFile::Format::Png));

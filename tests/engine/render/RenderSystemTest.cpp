@@ -1,5 +1,5 @@
 #include "engine/render/RenderSystem.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,7 @@ TEST(RenderSystemTest, ScreenshotRoundTripsThroughPng) {
   Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
   cam->SetOrthographicSize(15);
   GameObject::Create("sq")->AddComponent<SquareDrawable>(5.0f, Color(1.0f, 0.5f, 0.0f, 1.0f));
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
   std::string path = testing::OutputPath("render_roundtrip.png");
   ASSERT_TRUE(f.render->SaveScreenshot(path));
   auto loaded = Image::LoadPng(path);
@@ -242,7 +242,7 @@ TEST(RenderSystemTest, ScreenshotRoundTripsThroughPng) {
 }
 
 TEST(RenderSystemTest, DamagedPngIsRefusedWithoutCrashing) {
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
   std::string path = testing::OutputPath("not_a_png.png");
   FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);

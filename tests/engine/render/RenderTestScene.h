@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,7 +61,7 @@ struct RenderFixture {
 inline bool SameColor(Color a, Color b) { return a.ToRGBA32() == b.ToRGBA32(); }
 
 inline std::string OutputPath(const std::string& file) {
-  return std::string(QUORVEL_TEST_OUTPUT_DIR) + "/" + file;
+  return std::string(engine::BuildPaths::TestOutputDir()) + "/" + file;
 }
 
 }  // namespace engine::testing

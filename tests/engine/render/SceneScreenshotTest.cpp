@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 
@@ -108,7 +108,7 @@ TEST(SceneScreenshotTest, PerspectiveSceneWithInterfaceOverItIsWrittenAsPng) {
   }
 
   Image frame = f.Frame();
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
   ASSERT_TRUE(frame.SavePng(testing::OutputPath("render_scene.png")));
 
   // The ball and the box stand where the main camera projects them.

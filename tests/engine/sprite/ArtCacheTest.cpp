@@ -1,5 +1,5 @@
 #include "engine/sprite/ArtCache.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 std::string TempDir(const std::string& name) {
-  auto dir = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / name;
+  auto dir = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / name;
   std::filesystem::remove_all(dir);
   return dir.string();
 }

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 
@@ -108,8 +108,8 @@ TEST(SpriteSceneScreenshot, ToolkitSceneIsDrawnLegibly) {
   const Image& frame = scene.render->lastFrame();
   ASSERT_EQ(frame.width, 750);
   ASSERT_EQ(frame.height, 1334);
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-  EXPECT_TRUE(frame.SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/sprite_toolkit_scene.png"));
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+  EXPECT_TRUE(frame.SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/sprite_toolkit_scene.png"));
   // The button's caption is white text on the button face at the screen point below the dialog centre.
   Color buttonFace = frame.At(375 + 120, 667 + 330 + 90);
   EXPECT_GT(buttonFace.a, 0.9f);

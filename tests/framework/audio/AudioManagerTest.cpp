@@ -1,5 +1,5 @@
 #include "framework/audio/AudioManager.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ class AudioManagerTest : public ::testing::Test {
     return -1.0;
   }
 
-  std::filesystem::path folder_ = std::filesystem::path(QUORVEL_TEST_OUTPUT_DIR) / "audio-manager" /
+  std::filesystem::path folder_ = std::filesystem::path(engine::BuildPaths::TestOutputDir()) / "audio-manager" /
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
   engine::MemoryPreferenceStore prefs_;
   engine::PreferenceStore::Scoped installedPrefs_{prefs_};

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -61,8 +61,8 @@ TEST_F(DMScreenshotTest, TheDialogIsDrawnOverTheScreenWithItsTextAndTwoButtons) 
   const engine::Image& frame = render->lastFrame();
   ASSERT_EQ(frame.width, 750);
   ASSERT_EQ(frame.height, 1334);
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-  EXPECT_TRUE(frame.SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/dm_over_title.png"));
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+  EXPECT_TRUE(frame.SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/dm_over_title.png"));
 
   // The box (light paper) stands out from the dimmed screen around it.
   const engine::Color box = frame.At(375 - 280, 667);

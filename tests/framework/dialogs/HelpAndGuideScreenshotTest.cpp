@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 
@@ -38,8 +38,8 @@ class HelpAndGuideScreenshotTest : public FrameworkFixture {
     FinishChange();
   }
   void Save(const std::string& name) {
-    std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(render_->lastFrame().SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/" + name));
+    std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+    EXPECT_TRUE(render_->lastFrame().SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/" + name));
   }
   engine::RenderSystem* render_ = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "match/ball/BallTemplate.h"
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,8 @@ TEST(BallTemplateTest, BallInFlightWithShadowAndLandingMarkIsWrittenAsPng) {
 
   engine.Step(1.0f / 60.0f);
   engine::Image shot = render->CaptureFrame();
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-  ASSERT_TRUE(shot.SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/ball_in_flight.png"));
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+  ASSERT_TRUE(shot.SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/ball_in_flight.png"));
 
   // The ball shows both its colours, and is big enough to read: several pixels of trim.
   Vector3 ballOnScreen = cam->WorldToScreenPoint(at);

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <filesystem>
 #include <memory>
@@ -249,8 +249,8 @@ TEST_F(PointGetScreenshotTest, TheFreePointsDialogIsDrawnOpen) {
   ASSERT_TRUE(Dialog().IsDialogShow());
   const engine::Image& frame = render->lastFrame();
   ASSERT_EQ(frame.width, 750);
-  std::filesystem::create_directories(QUORVEL_TEST_OUTPUT_DIR);
-  EXPECT_TRUE(frame.SavePng(std::string(QUORVEL_TEST_OUTPUT_DIR) + "/point_get_dialog.png"));
+  std::filesystem::create_directories(engine::BuildPaths::TestOutputDir());
+  EXPECT_TRUE(frame.SavePng(std::string(engine::BuildPaths::TestOutputDir()) + "/point_get_dialog.png"));
   EXPECT_EQ(LabelText(BalanceLabel()), "1250P");
   // The panel stands out from the dimmed screen around it.
   const engine::Color panel = frame.At(375 - 290, 667);

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
+#include "engine/core/BuildPaths.h"
 
 #include <functional>
 #include <filesystem>
@@ -30,7 +30,7 @@ class TournamentWalkTest : public TournamentScreenFixture {
     TournamentScreenFixture::TearDown();
   }
   void Picture(const std::string& name) {
-    std::filesystem::path out = std::filesystem::path(QUORVEL_BINARY_DIR) / "test-artifacts";
+    std::filesystem::path out = std::filesystem::path(engine::BuildPaths::BinaryDir()) / "test-artifacts";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(program->SaveScreenshot((out / ("tournament_" + name + ".png")).string()));
   }
