@@ -17,16 +17,8 @@ namespace {
 constexpr int kRounds = 3;
 constexpr int kAtOnce = 20;
 
-class ServerAttackTest : public ServerTest {
+class ServerAttackTest : public TwoSchoolsServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    a_ = MakeStore(false);
-    b_ = MakeStore(false);
-    schoolA_ = SignUp(*a_, "AAAAAAAAAAAAAAAAAAAA", 1);
-    schoolB_ = SignUp(*b_, "BBBBBBBBBBBBBBBBBBBB", 30);
-  }
 
   std::string Url(std::size_t process, const std::string& path) const {
     return settings().serverUrls.at(process % processCount()) + path;
@@ -63,8 +55,6 @@ class ServerAttackTest : public ServerTest {
     return {{"schoolId", schoolA_.schoolId}, {"battleId", battleId}, {"result", result}, {"myScore", mine}, {"rivalScore", theirs}};
   }
 
-  std::unique_ptr<engine::RestDataStore> a_, b_;
-  Installation schoolA_, schoolB_;
 };
 
 TEST_F(ServerAttackTest, BatchesOfAnySpellingAreRefusedAndTheDatabaseStaysFree) {

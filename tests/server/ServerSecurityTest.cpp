@@ -10,16 +10,8 @@ using engine::DataErrorCode::kInvalidSessionToken;
 using engine::DataErrorCode::kObjectNotFound;
 using engine::DataErrorCode::kOperationForbidden;
 
-class ServerSecurityTest : public ServerTest {
+class ServerSecurityTest : public TwoSchoolsServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    a_ = MakeStore(false);
-    b_ = MakeStore(false);
-    schoolA_ = SignUp(*a_, "AAAAAAAAAAAAAAAAAAAA", 1);
-    schoolB_ = SignUp(*b_, "BBBBBBBBBBBBBBBBBBBB", 30);
-  }
 
   engine::DataObject LiveOf(engine::DataStore& store, const std::string& schoolId) {
     engine::DataQuery query("WeeklyData");
@@ -29,8 +21,6 @@ class ServerSecurityTest : public ServerTest {
     return found.empty() ? engine::DataObject("WeeklyData") : found.front();
   }
 
-  std::unique_ptr<engine::RestDataStore> a_, b_;
-  Installation schoolA_, schoolB_;
 };
 
 TEST_F(ServerSecurityTest, SignUpIssuesACredentialAndIsIdempotent) {

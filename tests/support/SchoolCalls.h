@@ -42,4 +42,20 @@ inline engine::DataObject WeeklyOf(const nlohmann::json& answer, const char* key
   return object.value_or(engine::DataObject("WeeklyData"));
 }
 
+// Two schools signed up, each from a store of its own: for what one client may do to the other.
+class TwoSchoolsServerTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    a_ = MakeStore(false);
+    b_ = MakeStore(false);
+    schoolA_ = SignUp(*a_, "AAAAAAAAAAAAAAAAAAAA", 1);
+    schoolB_ = SignUp(*b_, "BBBBBBBBBBBBBBBBBBBB", 30);
+  }
+
+  std::unique_ptr<engine::RestDataStore> a_, b_;
+  Installation schoolA_, schoolB_;
+};
+
 }  // namespace quorvel_test

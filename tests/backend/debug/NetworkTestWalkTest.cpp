@@ -30,10 +30,12 @@ TEST_F(NetworkTestWalkTest, EveryButtonRunsItsRequestAndTheLabelsFill) {
     const char* button;
     const char* logged;  // nullptr: a step another part of the client brings
   };
+  // The embedded store's generated schools give the rival search a rival, so the result of the
+  // battle it hands is accepted.
   const Press presses[] = {
       {"ClickTime", "通信成功"},         {"ClickSignUp", "通信成功"},   {"ClickLogin", "通信成功"},
       {"ClickTakeOver", "通信成功"},     {"ClickUpdate", "通信成功"},   {"ClickFindRival", nullptr},
-      {"ClickFindRivalCompetition", nullptr}, {"ClickBattleResult", "通信失敗"}, {"ClickGetProfileRanking", "通信失敗"},
+      {"ClickFindRivalCompetition", nullptr}, {"ClickBattleResult", "通信成功"}, {"ClickGetProfileRanking", "通信失敗"},
       {"ClickGetDailyRanking", nullptr}, {"ClickRewardCheck", nullptr}, {"CallNewUserData", "通信成功"},
   };
   for (std::size_t i = 0; i < std::size(presses); ++i) {
@@ -51,11 +53,15 @@ TEST_F(NetworkTestWalkTest, EveryButtonRunsItsRequestAndTheLabelsFill) {
     }
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front() == "通信成功" || lines.front() == "通信失敗") << lines.front();
-    if (presses[i].logged) EXPECT_EQ(lines.front(), presses[i].logged);
+    if (presses[i].logged) {
+      EXPECT_EQ(lines.front(), presses[i].logged);
+    }
   }
   Step(30);
   EXPECT_EQ(screen->myDataText->text().rfind("名前:てすと", 0), 0u) << screen->myDataText->text();
-  EXPECT_EQ(screen->rivalDataText->text().rfind("名前:\n県名:0\n", 0), 0u);
+  const std::string rival = screen->rivalDataText->text();
+  EXPECT_EQ(rival.rfind("名前:", 0), 0u) << rival;
+  EXPECT_NE(rival.rfind("名前:\n", 0), 0u) << "the rival found has a name: " << rival;
   EXPECT_EQ(screen->rivalDataListText->text().rfind("大会:\n", 0), 0u);
   EXPECT_EQ(screen->clockText->text(), network->GetClock().Format("H:mm:ss"));
   EXPECT_TRUE(program->SaveScreenshot((dir / "network_test.png").string()));
