@@ -32,6 +32,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "gacha/screen/GachaDrawRule.h"
+#include "support/Sanitized.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -45,7 +46,7 @@ enum Field { kSchools, kBattles, kHanded, kPoints, kPrizes };
 
 // One message on the pipe: an intent (the state operation n will leave) or its outcome.
 struct Message {
-  int32_t kind;  // 'I' intent, 'D' done as intended, 'U' answered, nothing changed
+  int32_t kind;  // 'R' stores open, 'I' intent, 'D' done as intended, 'U' answered, nothing changed
   int32_t n;
   State state;
 };
@@ -143,6 +144,7 @@ class StoreKillTest : public ::testing::Test {
       Message m{kind, n, s};
       if (write(out, &m, sizeof m) != sizeof m) _exit(3);
     };
+    send('R', 0, state);
     auto call = [&](const std::string& name, nlohmann::json params) {
       std::optional<std::optional<engine::DataError>> error;
       nlohmann::json result;
@@ -254,6 +256,11 @@ class StoreKillTest : public ::testing::Test {
       RunChild(pipeEnds[1], state, seed, confirmEarly);
     }
     close(pipeEnds[1]);
+    // The kill's moment counts from the stores being open: a slow start (sanitizers, a loaded
+    // machine) must not use up the round before any operation runs.
+    Message ready{};
+    ASSERT_EQ(read(pipeEnds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+    ASSERT_EQ(ready.kind, 'R');
     usleep(static_cast<useconds_t>(delayUs));
     kill(child, SIGKILL);
     int status = 0;
@@ -300,8 +307,9 @@ class StoreKillTest : public ::testing::Test {
     State state{};
     EXPECT_TRUE(ReadState(state));
     std::mt19937 random(seed);
-    // Past the child's start-up (opening both stores) into its operations.
-    std::uniform_int_distribution<int> delayUs(20000, 120000);
+    // Into the child's operations, which the sanitizers slow about tenfold.
+    const int scale = quorvel_test::kSanitized ? 10 : 1;
+    std::uniform_int_distribution<int> delayUs(20000 * scale, 120000 * scale);
     for (int round = 0; round < rounds && !HasFatalFailure(); ++round) {
       Round(figures, state, static_cast<uint32_t>(random()), delayUs(random), confirmEarly);
     }

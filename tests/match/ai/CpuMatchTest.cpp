@@ -19,6 +19,7 @@
 #include "match_presentation/pause/PauseManager.h"
 #include "match_presentation/result/ResultManager.h"
 #include "support/MatchFixture.h"
+#include "support/Sanitized.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ using Decision = MainGameManager::Decision;
 
 // Under the sanitizers one match takes the better part of a minute: each test then plays its
 // first match only, and the series that check replays and odds are left to the other builds.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using quorvel_test::kSanitized;
 
 // The watchdog's bounds, in game seconds. Rallies of the weakest rows, whose spikes have no
 // power, run past a minute; every other referee state is timed and lasts a few seconds.
