@@ -44,7 +44,7 @@
 #include "framework/input/CutomCharacterList.h"
 #include "framework/screens/GlobalCameraManager.h"
 #include "gacha/GachaSetup.h"
-#include "match/screen/MatchSetup.h"
+#include "match_screen/MatchSetup.h"
 #include "online/OnlineScreenSetup.h"
 #include "setup/MatchSetupTemplates.h"
 #include "setup/SchoolEditScreens.h"

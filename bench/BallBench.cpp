@@ -21,6 +21,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/team/MainCharacterManager.h"
+#include "support/MatchDoubleDefaults.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using engine::Vector3;
 constexpr float kStep = 0.02f;
 
 // The server the bench serves with: a root on the court, no body of its own.
-class BenchServer : public MatchHitter {
+class BenchServer : public match_testing::PlainHitter {
  public:
   explicit BenchServer(GameObject& root) : root_(root) {}
   int GetTeamNo() const override { return 0; }

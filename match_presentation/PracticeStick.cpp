@@ -1,8 +1,5 @@
 #include "match_presentation/PracticeStick.h"
 
-#include "match/controller/ControllerManager.h"
+#include "match/context/MatchController.h"
 
-void PracticeStick::Show(ControllerManager& controller, bool show) {
-  controller.isShowVirtualStick = show;
-  controller.ShowStickBases();
-}
+void PracticeStick::Show(MatchController& controller, bool show) { controller.ShowVirtualStick(show); }

@@ -349,6 +349,6 @@ bool CpuArtificialIntelligence::CheckChangeServePos(int teamNo) const {
 
 BallScript* CpuArtificialIntelligence::Ball() const {
   if (!owner || !owner->context) return nullptr;
-  auto* ball = dynamic_cast<BallManager*>(owner->context->ball);
+  MatchBall* ball = owner->context->ball;
   return ball ? ball->GetBall() : nullptr;
 }

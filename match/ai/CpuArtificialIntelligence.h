@@ -44,7 +44,7 @@ class CpuArtificialIntelligence : public MatchCpuAi {
   const StrengthParams& GetStrengthParams(int teamNo) const { return strengthParams[Team(teamNo)]; }
 
   // ---- Queries on the team's row in force ----
-  float GetBallSearchInterval(int teamNo) const;
+  float GetBallSearchInterval(int teamNo) const override;
   bool CheckJumpServe(int teamNo) override;
   engine::Vector3 GetServeVec(int teamNo) override;
   float GetServePower(int teamNo) override;
@@ -52,14 +52,14 @@ class CpuArtificialIntelligence : public MatchCpuAi {
   bool CheckRecieveMissPer(int teamNo, bool recieve, bool serve) const;
   float GetRecieveDelayTime(int teamNo) const;
   float GetRecieveDelayMissTime(int teamNo) const;
-  float GetTossPower(int teamNo) const;
-  bool CheckTwoAttackPer(int teamNo) const;
+  float GetTossPower(int teamNo) const override;
+  bool CheckTwoAttackPer(int teamNo) const override;
   bool CheckBackAttackPer(int teamNo) override;
   engine::Vector3 GetSpikeVec(int teamNo) override;
-  float GetSpikePower(int teamNo) const;
+  float GetSpikePower(int teamNo) const override;
   bool CheckSpikeDelayPer(int teamNo) const;
   bool CheckSpikeMissPer(int teamNo) const;
-  bool CheckSpikeOverPer(int teamNo) const;
+  bool CheckSpikeOverPer(int teamNo) const override;
   float GetSpikeDelayTime(int teamNo) const;
   float GetSpikeDelayMissTime(int teamNo) const;
   bool CheckBlockDelayPer(int teamNo) const;
@@ -67,12 +67,12 @@ class CpuArtificialIntelligence : public MatchCpuAi {
   float GetBlockDelayTime(int teamNo) const;
   float GetBlockDelayMissTime(int teamNo) const;
   engine::Vector3 GetBlockVec(int teamNo) override;
-  float GetBlockPower(int teamNo) const;
+  float GetBlockPower(int teamNo) const override;
 
   // The wait of a player in charge before it plays the ball: when the delay draw succeeds, the
   // miss draw chooses the long wait over a drawn one; otherwise none.
-  float DrawHandleBallDelay(int teamNo, bool isAttack, bool recieve, bool serve) const;
-  float DrawBlockDelay(int teamNo) const;
+  float DrawHandleBallDelay(int teamNo, bool isAttack, bool recieve, bool serve) const override;
+  float DrawBlockDelay(int teamNo) const override;
 
   // ---- Operations nothing in the game calls ----
   static float RandomValue(const RandomSeed<float>& range);

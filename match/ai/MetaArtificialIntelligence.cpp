@@ -16,9 +16,7 @@ using Mode = GameSaveData::MainGameMode;
 
 FieldManager* MetaArtificialIntelligence::FM() const { return owner && owner->context ? owner->context->field : nullptr; }
 
-BallManager* MetaArtificialIntelligence::BM() const {
-  return owner && owner->context ? dynamic_cast<BallManager*>(owner->context->ball) : nullptr;
-}
+MatchBall* MetaArtificialIntelligence::BM() const { return owner && owner->context ? owner->context->ball : nullptr; }
 
 bool MetaArtificialIntelligence::IsRefreshedMode() {
   return !GameSaveData::CheckSelectMainGameMode(Mode::MINI_GAME) && !GameSaveData::CheckSelectMainGameMode(Mode::GACHA);
@@ -44,7 +42,7 @@ void MetaArtificialIntelligence::UpdateMethod() {
 void MetaArtificialIntelligence::UpdateData() {
   if (!IsRefreshedMode()) return;
   CalcDistanceFromBall();
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   FieldManager* field = FM();
   if (!ball || !field) return;
   for (int t = 0; t < 2; ++t) ballPosPer[Team(t)] = field->ConvertLocalPosPer(ball->GetBallPos(true), t);
@@ -58,7 +56,7 @@ void MetaArtificialIntelligence::InsertByDistance(std::vector<CharacterData>& li
 }
 
 void MetaArtificialIntelligence::CalcDistanceFromBall() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!IsRefreshedMode() || !ball || !owner) return;
   for (int t = 0; t < 2; ++t) {
     auto& list = distanceFromBallOrder[Team(t)];
@@ -74,7 +72,7 @@ void MetaArtificialIntelligence::CalcDistanceFromBall() {
 }
 
 void MetaArtificialIntelligence::CalcDistanceFromBallDropPrediPos() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !owner) return;
   for (int t = 0; t < 2; ++t) {
     auto& list = distanceFromBallDropPrediPosOrder[Team(t)];

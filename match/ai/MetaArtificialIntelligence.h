@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "match/ai/CharaDistribution.h"
 
-class BallManager;
+class MatchBall;
 class FieldManager;
 class MainCharacterManager;
 
@@ -78,7 +78,7 @@ class MetaArtificialIntelligence {
   static void InsertByDistance(std::vector<CharacterData>& list, CharacterData data);
   static int SlotOfRank(const std::vector<CharacterData>& list, int order);
   FieldManager* FM() const;
-  BallManager* BM() const;
+  MatchBall* BM() const;
 
   MainCharacterManager* owner = nullptr;
 };

@@ -21,7 +21,7 @@ struct MatchContext;
 // UpdateMethod once a match frame.
 class BallManager : public SingletonCustom<BallManager>, public MatchBall {
  public:
-  enum class BallState { NONE = 0, FREE = 1, SERVE = 2, KEEP = 3, THROW_IN = 4, GOAL = 5, JUMP_BALL = 6, MAX = 7 };
+  using BallState = MatchBall::BallState;
   static constexpr float OVER_POWER_BORDER = FlightPlanner::OVER_POWER_BORDER;
   static constexpr float PASS_POWER_BORDER = FlightPlanner::PASS_POWER_BORDER;
   static constexpr const char* LOG_TAG = FlightPlanner::LOG_TAG;
@@ -58,52 +58,52 @@ class BallManager : public SingletonCustom<BallManager>, public MatchBall {
   const MatchChara* LastControlChara() const override;
 
   // State, holder and release.
-  void SetBallState(BallState state);
-  bool CheckBallState(BallState state) const { return ballState == state; }
+  void SetBallState(BallState state) override;
+  bool CheckBallState(BallState state) const override { return ballState == state; }
   BallState GetBallState() const { return ballState; }
   bool CheckMoveBall() const { return ballState == BallState::FREE || ballState == BallState::KEEP; }
-  void Catch(const MatchHitter& chara);
-  void Release(const MatchHitter* releaseChara);
-  bool CheckLastHitTeam(int team) const;
+  void Catch(const MatchHitter& chara) override;
+  void Release(const MatchHitter* releaseChara) override;
+  bool CheckLastHitTeam(int team) const override;
   bool CheckLastHitChara(const MatchHitter& chara) const;
-  void MoveServePos(int team);
+  void MoveServePos(int team) override;
   float GetStateTime(BallState state = BallState::MAX) const;
 
   // Queries.
-  engine::Vector3 GetBallPos(bool offset = false, bool local = false, bool haveCheck = false) const;
+  engine::Vector3 GetBallPos(bool offset = false, bool local = false, bool haveCheck = false) const override;
   float GetUpperNetBorder() const;
-  bool CheckBallUpperNet() const { return GetBallPos().y > GetUpperNetBorder(); }
-  engine::Vector3 GetBallDropPrediPos() const { return dropPrediPos; }
-  engine::Vector3 GetBallDropPrediPosGround() const { return dropPrediPosGround; }
-  engine::Vector3 GetBallDropPrediPosAir() const { return dropPrediPosAir; }
-  void SetDropPrediPos(engine::Vector3 pos) { dropPrediPos = pos; }
-  void SetDropPrediPosGround(engine::Vector3 pos) { dropPrediPosGround = pos; }
+  bool CheckBallUpperNet() const override { return GetBallPos().y > GetUpperNetBorder(); }
+  engine::Vector3 GetBallDropPrediPos() const override { return dropPrediPos; }
+  engine::Vector3 GetBallDropPrediPosGround() const override { return dropPrediPosGround; }
+  engine::Vector3 GetBallDropPrediPosAir() const override { return dropPrediPosAir; }
+  void SetDropPrediPos(engine::Vector3 pos) override { dropPrediPos = pos; }
+  void SetDropPrediPosGround(engine::Vector3 pos) override { dropPrediPosGround = pos; }
   void SetDropPrediPosAir(engine::Vector3 pos) { dropPrediPosAir = pos; }
-  float GetBallDistance(engine::Vector3 pos) const { return engine::Vector3::Distance(GetBallPos(), pos); }
-  float GetBallDropPrediPosDistance(engine::Vector3 pos, bool isPlane) const;
-  float GetBallDropPrediPosGroundDistance(engine::Vector3 pos, bool isPlane) const;
+  float GetBallDistance(engine::Vector3 pos) const override { return engine::Vector3::Distance(GetBallPos(), pos); }
+  float GetBallDropPrediPosDistance(engine::Vector3 pos, bool isPlane) const override;
+  float GetBallDropPrediPosGroundDistance(engine::Vector3 pos, bool isPlane) const override;
   float GetBallSpeed(bool useRigid) const;
-  BallScript* GetBall() const { return ball.get(); }
-  float GetBallControlTime() const { return ballControlTime; }
-  void ResetBallControlTime() { ballControlTime = 0.0f; }
+  BallScript* GetBall() const override { return ball.get(); }
+  float GetBallControlTime() const override { return ballControlTime; }
+  void ResetBallControlTime() override { ballControlTime = 0.0f; }
 
   // Shots. `vec`: the player's aim; `gaugeValue`: the power gauge, 0 to 1.
-  void ServeToss(const MatchHitter& actionChara, engine::Vector3 dir, float gaugeValue, bool isStand);
-  void StandServe(const MatchHitter& actionChara, engine::Vector3 vec);
-  void JumpServe(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec);
-  engine::Vector3 CalcServeTagetPos(const MatchHitter& actionChara, engine::Vector3 vec) const;
+  void ServeToss(const MatchHitter& actionChara, engine::Vector3 dir, float gaugeValue, bool isStand) override;
+  void StandServe(const MatchHitter& actionChara, engine::Vector3 vec) override;
+  void JumpServe(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec) override;
+  engine::Vector3 CalcServeTagetPos(const MatchHitter& actionChara, engine::Vector3 vec) const override;
   float CalcTimeDistanceCorr(int team, engine::Vector3 charaPos, engine::Vector3 targetPos) const;
-  void Toss(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec, bool noRotation);
-  engine::Vector3 GetTossTargetPos(const MatchHitter& actionChara, engine::Vector3 vec) const;
-  void Spike(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec);
-  engine::Vector3 CalcSpikeTargetPos(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec) const;
-  void Attack(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec);
-  void Block(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec, bool nice, bool miss);
-  void MissTouch(const MatchHitter& actionChara);
+  void Toss(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec, bool noRotation) override;
+  engine::Vector3 GetTossTargetPos(const MatchHitter& actionChara, engine::Vector3 vec) const override;
+  void Spike(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec) override;
+  engine::Vector3 CalcSpikeTargetPos(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec) const override;
+  void Attack(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec) override;
+  void Block(const MatchHitter& actionChara, float gaugeValue, engine::Vector3 vec, bool nice, bool miss) override;
+  void MissTouch(const MatchHitter& actionChara) override;
 
   // The prediction and the mark, every frame (the team control calls them).
-  void UpdateDropPrediPos();
-  void ShowDropPrediPos(bool show);
+  void UpdateDropPrediPos() override;
+  void ShowDropPrediPos(bool show) override;
 
  private:
   void Launch(const Flight& flight);

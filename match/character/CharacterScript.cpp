@@ -56,14 +56,7 @@ Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 // ---- Managers ----
 
 FieldManager* CharacterScript::FM() const { return context ? context->field : nullptr; }
-BallManager* CharacterScript::BM() const {
-  MatchBall* ball = context ? context->ball : nullptr;
-  if (ball != castBall_) {
-    castBall_ = ball;
-    castBallManager_ = dynamic_cast<BallManager*>(ball);
-  }
-  return castBallManager_;
-}
+MatchBall* CharacterScript::BM() const { return context ? context->ball : nullptr; }
 MainGameManager* CharacterScript::MGM() const { return context ? context->referee : nullptr; }
 MatchTeamControl* CharacterScript::MCM() const { return context ? context->team : nullptr; }
 bool CharacterScript::InPlay() const { return MGM() && MGM()->CheckInPlay(); }
@@ -585,7 +578,7 @@ Vector3 CharacterScript::GetFormationPos(bool _world) {
     in.lastTouch = MCM()->CheckLastTouch(teamNo);
     in.frontAttackComing = ball.lastHitChara && !ball.lastHitChara->IsBackZone() &&
                            FM()->CheckInFrontZone(TeamLocal(BM()->GetBallDropPrediPos()), teamNo);
-    auto* control = dynamic_cast<const CharacterScript*>(MCM()->GetControlChara(teamNo));
+    const MatchHitter* control = MCM()->GetControlChara(teamNo);
     in.controlCharaSpike = control && control->CheckActionState(ActionState::SPIKE);
     in.ballControlTime = BM()->GetBallControlTime();
     switch (CharaMoveRules::ChooseFormationPull(in)) {

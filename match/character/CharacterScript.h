@@ -25,13 +25,11 @@
 #include "match/contact/ContactRules.h"
 #include "match/context/MatchHitter.h"
 
-class BallManager;
-class CpuArtificialIntelligence;
 class FieldManager;
-class ControllerManager;
-class MainCharacterManager;
 class MainGameManager;
 class MatchBall;
+class MatchController;
+class MatchCpuAi;
 class MatchTeamControl;
 struct MatchContext;
 
@@ -193,7 +191,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
 
   void ChangeStandardState(bool _resetMotion = true);
   void ChangeFreezeState(float _time);
-  bool CheckActionState(ActionState _state) const { return action.actionState == _state; }
+  bool CheckActionState(ActionState _state) const final { return action.actionState == _state; }
   ActionState GetActionState() const { return action.actionState; }
   void SetActionState(ActionState _state) { action.actionState = _state; }
   bool CheckPositionType(GameDataParams::PositionType _type) const { return positionType == _type; }
@@ -220,7 +218,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   const std::string& GetName() const { return name; }
   int GetUniformNumber() const { return uniformNumber; }
   const StatusType& GetCharaParam() const { return charaParam; }
-  StatusData GetStatusData() const { return statusData; }
+  StatusData GetStatusData() const final { return statusData; }
   float GetControlInterval() const { return controlInterval; }
   float GetMoveInterval() const { return moveDelay; }
   engine::Vector3 GetLookBallPos() const { return lookBallPos; }
@@ -316,7 +314,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   bool MoveTarget(float _maxSpeed, float _stopDistance, float _speedMag = 1.0f);
   bool CheckCharacterFront(engine::Vector3 _dir, float _checkDistance);
   bool CheckChangeTargetPos(engine::Vector3& _movePos);
-  engine::Vector3 GetFormationPos(bool _world = true);
+  engine::Vector3 GetFormationPos(bool _world = true) final;
   void MoveBlockingPos();
   bool CheckMoveBallDropPorediPos() const;
   void MoveBallDropPorediPos();
@@ -355,11 +353,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
 
  private:
   FieldManager* FM() const;
-  BallManager* BM() const;
-  // The context's ball as a ball manager, looked up again only when the context's ball changes.
-  mutable const MatchBall* castBall_ = nullptr;
-  mutable BallManager* castBallManager_ = nullptr;
-  CpuArtificialIntelligence* CpuAi() const;
+  MatchBall* BM() const;
+  MatchCpuAi* CpuAi() const;
   void SightBall();
   void InitHandleBall();
   bool HandleBallHalted() const;
@@ -371,8 +366,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   MatchTeamControl* MCM() const;
   bool InPlay() const;
   bool IsControlChara() const;
-  MainCharacterManager* Team() const;
-  ControllerManager* Controller() const;
+  MatchTeamControl* Team() const { return MCM(); }
+  MatchController* Controller() const;
   bool IsHumanTeam() const;
   // The touch controller's stick times its deflection for a human side, else zero.
   engine::Vector3 StickVec() const;

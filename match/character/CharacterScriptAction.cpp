@@ -9,9 +9,9 @@
 #include "match/character/CharacterScript.h"
 #include "match/context/MatchContext.h"
 #include "match/context/MatchCpuAi.h"
-#include "match/controller/ControllerManager.h"
+#include "match/context/MatchController.h"
 #include "match/field/FieldManager.h"
-#include "match/team/MainCharacterManager.h"
+#include "match/context/MatchTeamControl.h"
 
 using engine::Vector3;
 
@@ -34,16 +34,12 @@ Vector3 TeamView(Vector3 v, int teamNo) { return teamNo == 1 ? Vector3{-v.x, v.y
 
 // ---- Helpers ----
 
-MainCharacterManager* CharacterScript::Team() const { return dynamic_cast<MainCharacterManager*>(MCM()); }
-
-ControllerManager* CharacterScript::Controller() const {
-  return context ? dynamic_cast<ControllerManager*>(context->controller) : nullptr;
-}
+MatchController* CharacterScript::Controller() const { return context ? context->controller : nullptr; }
 
 bool CharacterScript::IsHumanTeam() const { return MCM() && MCM()->IsPlayer(teamNo); }
 
 Vector3 CharacterScript::StickVec() const {
-  ControllerManager* controller = IsHumanTeam() ? Controller() : nullptr;
+  MatchController* controller = IsHumanTeam() ? Controller() : nullptr;
   return controller ? controller->GetMoveDir(teamNo) * controller->GetMoveLength(teamNo) : Vector3::zero();
 }
 
@@ -156,7 +152,7 @@ void CharacterScript::JumpAction(float _gaugeValue) {
 }
 
 void CharacterScript::ChoiceTossTarget() {
-  MainCharacterManager* team = Team();
+  MatchTeamControl* team = Team();
   if (!team) return;
   MatchCpuAi* cpu = context ? context->cpu : nullptr;
   bool back = cpu && cpu->CheckBackAttackPer(teamNo);
@@ -179,7 +175,7 @@ void CharacterScript::AfterHit(float freezeTime) {
 void CharacterScript::Toss(bool) {
   CharaStop();
   Vector3 dir = IsHumanTeam() ? StickVec() : CpuTossVec();
-  if (MainCharacterManager* team = Team()) team->Toss(*this, gaugeValue, dir, isOverToss);
+  if (MatchTeamControl* team = Team()) team->Toss(*this, gaugeValue, dir, isOverToss);
   ResetPosData();
   if (CheckActionState(ActionState::TOSS)) {
     if (isOverToss) TossAfterMotion();
@@ -190,7 +186,7 @@ void CharacterScript::Toss(bool) {
 
 void CharacterScript::Spike() {
   engine::Log::Write(LOG_TAG, "スパイク");
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (ball && ball->GetBall() && FM()) {
     float border = FM()->fieldData.GetNetTopPos().y + kSpikeNetBorderRadii * ball->GetBallSize();
     Vector3 at = ball->GetBallPos();
@@ -202,7 +198,7 @@ void CharacterScript::Spike() {
     }
     ball->GetBall()->transform().SetPosition(at);
   }
-  if (MainCharacterManager* team = Team()) team->Spike(*this, gaugeValue, HitVec(CpuSpikeVec()), false);
+  if (MatchTeamControl* team = Team()) team->Spike(*this, gaugeValue, HitVec(CpuSpikeVec()), false);
   SpikeShotMotion();
   ResetPosData();
   Vector3 v = rigid->velocity();
@@ -215,11 +211,11 @@ void CharacterScript::Attack(bool) {
   engine::Log::Write(LOG_TAG, "アタック");
   CharaStop();
   Vector3 cpuVec = Vector3{0.0f, 0.0f, -1.0f} * kCpuAttackDepth;
-  if (MainCharacterManager* team = Team()) team->Attack(*this, gaugeValue, HitVec(cpuVec), false);
+  if (MatchTeamControl* team = Team()) team->Attack(*this, gaugeValue, HitVec(cpuVec), false);
   AfterHit(CharaActionTimeData::FREEZE_TIME_HIT);
 }
 
 void CharacterScript::Block(bool _isNice, bool _isMiss) {
-  if (MainCharacterManager* team = Team()) team->Block(*this, gaugeValue, HitVec(CpuBlockVec()), _isNice, _isMiss);
+  if (MatchTeamControl* team = Team()) team->Block(*this, gaugeValue, HitVec(CpuBlockVec()), _isNice, _isMiss);
   AfterHit(CharaActionTimeData::FREEZE_TIME_HIT);
 }

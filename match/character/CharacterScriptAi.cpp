@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "match/ai/CpuArtificialIntelligence.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
 #include "match/context/MatchContext.h"
+#include "match/context/MatchCpuAi.h"
+#include "match/context/MatchTeamControl.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/team/MainCharacterManager.h"
 
 using engine::Vector3;
 
@@ -54,10 +54,7 @@ std::string_view CharacterScript::ActionName(AiActionMethod _action) {
   return {};
 }
 
-CpuArtificialIntelligence* CharacterScript::CpuAi() const {
-  auto* team = dynamic_cast<MainCharacterManager*>(MCM());
-  return team ? &team->CpuAi() : nullptr;
-}
+MatchCpuAi* CharacterScript::CpuAi() const { return context ? context->cpu : nullptr; }
 
 // ---- The list ----
 
@@ -80,8 +77,8 @@ bool CharacterScript::FirstActionCall() {
 // Where the player last saw the ball: refreshed at the row's interval, and every frame while
 // the ball flies freely.
 void CharacterScript::SightBall() {
-  BallManager* ball = BM();
-  CpuArtificialIntelligence* cpu = CpuAi();
+  MatchBall* ball = BM();
+  MatchCpuAi* cpu = CpuAi();
   if (!ball || !ball->GetBall() || !cpu) return;
   if (ballSearchInterval <= 0.0f || ball->CheckBallState(BallManager::BallState::FREE)) {
     lookBallPos = ball->GetBallPos(true) + ball->GetBall()->GetMoveVec(false);
@@ -95,7 +92,7 @@ void CharacterScript::SightBall() {
 
 void CharacterScript::InitHandleBall() {
   const BallScript& ball = *BM()->GetBall();
-  CpuArtificialIntelligence& cpu = *CpuAi();
+  MatchCpuAi& cpu = *CpuAi();
   bool fromOpponent = ball.lastHitChara && ball.lastHitChara->GetTeamNo() != teamNo;
   bool ownTouch = ball.lastHitChara && !fromOpponent;
   bool lastTouch = MCM()->CheckLastTouch(teamNo);
@@ -140,7 +137,7 @@ void CharacterScript::TryAttack() {
   Vector3 ground = BM()->GetBallPos(true);
   bool near = Vector3::Distance({transform().position().x, ground.y, transform().position().z}, ground) <= NEAR_DISTANCE;
   if (!falling || !low || !near || !CountDownAction()) return;
-  CpuArtificialIntelligence& cpu = *CpuAi();
+  MatchCpuAi& cpu = *CpuAi();
   if (IsLibero() && !MCM()->CheckLastTouch(teamNo)) {
     ChoiceTossTarget();
     gaugeValue = 1.0f;
@@ -169,7 +166,7 @@ void CharacterScript::AiBlockStandby() {
   if (FirstActionCall()) action.actionInterval = CpuAi()->DrawBlockDelay(teamNo);
   if (BM()->GetBall()->isServeBall && MGM()->GetSetPlayTeamNo() == teamNo) return;
   MoveBlockingPos();
-  auto* attacker = dynamic_cast<const CharacterScript*>(MCM()->GetControlChara(opponentTeamNo));
+  const MatchHitter* attacker = MCM()->GetControlChara(opponentTeamNo);
   if (!attacker || !attacker->CheckActionState(ActionState::SPIKE) || !CountDownAction()) return;
   if (FM()->CheckInFrontZone(TeamLocal(transform().position()), teamNo)) JumpAction(CpuAi()->GetBlockPower(teamNo));
 }
@@ -188,7 +185,7 @@ void CharacterScript::AiAttackMovePosition() {
   Vector3 place = GetFormationPos(true);
   float reach = 2.0f * charaBodySize;
   if (BM()->GetBallDropPrediPosGroundDistance(place, true) <= reach) {
-    auto* control = dynamic_cast<CharacterScript*>(MCM()->GetControlChara(teamNo));
+    MatchHitter* control = MCM()->GetControlChara(teamNo);
     if (BM()->GetBall()->lastHitChara == this && control) place = control->GetFormationPos(true);
     else place = place - (BM()->GetBallDropPrediPosGround() - place).Normalized() * reach;
   }

@@ -14,7 +14,7 @@
 #include "match/context/MatchDisplay.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/team/MainCharacterManager.h"
+#include "match/context/MatchTeamControl.h"
 
 using engine::Vector3;
 using Hit = ContactRules::Hit;
@@ -56,8 +56,8 @@ void CharacterScript::Land() {
 }
 
 void CharacterScript::ContactBall(bool) {
-  BallManager* manager = BM();
-  MainCharacterManager* team = Team();
+  MatchBall* manager = BM();
+  MatchTeamControl* team = Team();
   if (!manager || !manager->GetBall() || !team || !MGM()) return;
   BallScript& ball = *manager->GetBall();
   const MatchHitter* last = ball.lastHitChara;
@@ -67,7 +67,7 @@ void CharacterScript::ContactBall(bool) {
   in.isLastHitter = last == this;
   in.passingOutAntenna = ball.isPassingOutAntenna;
   in.serveBall = ball.isServeBall;
-  in.ballTouchCnt = team->ballTouchCnt;
+  in.ballTouchCnt = team->BallTouchCnt();
   in.state = action.actionState;
   in.isLibero = IsLibero();
   in.knockBack = (in.state == ActionState::TOSS || in.state == ActionState::DIVING_TOSS) && CheckKnockBackChara();
@@ -84,7 +84,7 @@ void CharacterScript::ContactBall(bool) {
     case Fault::NONE: break;
   }
   ball.isServeBall = false;
-  team->ballTouchCnt = r.ballTouchCnt;
+  team->SetBallTouchCnt(r.ballTouchCnt);
   if (context->display) context->display->SetLimitPassCnt(teamNo, ContactRules::RemainingPasses(r.ballTouchCnt));
   ApplyContact(r.hit);
   ball.lastHitChara = this;
@@ -102,8 +102,8 @@ void CharacterScript::ApplyContact(Hit hit) {
     case Hit::SPIKE: Spike(); break;
     case Hit::ATTACK: Attack(false); break;
     case Hit::BLOCK: {
-      auto* hitter = dynamic_cast<const CharacterScript*>(BM()->GetBall()->lastHitChara);
-      BlockDraw::Chances chances = BlockDraw::Calc(statusData, hitter ? hitter->statusData : StatusData{}, IsHumanTeam());
+      const MatchHitter* hitter = BM()->GetBall()->lastHitChara;
+      BlockDraw::Chances chances = BlockDraw::Calc(statusData, hitter ? hitter->GetStatusData() : StatusData{}, IsHumanTeam());
       BlockDraw::Result draw = BlockDraw::Draw(chances);
       engine::Log::Write(LOG_TAG, "ブロック : _isNice(" + std::to_string(chances.nice) + ") = " + (draw.isNice ? "True" : "False") +
                                       " : _isMiss(" + std::to_string(chances.miss) + ") = " + (draw.isMiss ? "True" : "False"));
@@ -128,12 +128,12 @@ void CharacterScript::MissTouch() {
   PlaySe(AudioManager::SE_INDEX::KICK, kMissTouchVolume);
   bool air = CheckActionState(ActionState::JUMP) || CheckActionState(ActionState::SPIKE) ||
              CheckActionState(ActionState::SPIKE_AFTER);
-  if (MainCharacterManager* team = Team()) team->MissTouch(*this, air);
+  if (MatchTeamControl* team = Team()) team->MissTouch(*this, air);
   CharaKnockBack();
 }
 
 void CharacterScript::CharaKnockBack() {
-  BallManager* manager = BM();
+  MatchBall* manager = BM();
   if (!manager || !manager->GetBall()) return;
   const BallScript& ball = *manager->GetBall();
   Vector3 away = (transform().position() - manager->GetBallPos()).Normalized() * kKnockBackAway;

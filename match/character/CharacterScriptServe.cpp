@@ -40,7 +40,7 @@ void CharacterScript::AiServeStandby() {
     return;
   if (context && context->display && !GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::TUTORIAL))
     context->display->StartTimeLimit(teamNo, kServeTimeLimit);
-  if (MainCharacterManager* team = Team()) team->CatchBall(*this);
+  if (MatchTeamControl* team = Team()) team->CatchBall(*this);
   if (BM() && BM()->GetBall()) BM()->GetBall()->SetGhost(false);
   rigid->SetVelocity(Vector3::zero());
   if (FM()) LookTarget(FM()->fieldData.GetCenterPos(), true);
@@ -89,7 +89,7 @@ void CharacterScript::ServeCursorDir() {
 
 void CharacterScript::AiStandServe() {
   ServeCursorDir();
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !ball->GetBall()) return;
   bool falling = ball->GetVelocity().y < 0.0f;
   if (falling && ball->GetBallPos().y - ball->GetBall()->BallSize() < transform().position().y + charaHeight) ServeHit(true);
@@ -105,14 +105,14 @@ void CharacterScript::AiJumpServeJump() {
 }
 
 void CharacterScript::AiJumpServeShot() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || ball->GetVelocity().y >= 0.0f) return;
   if (ball->GetBallPos().y >= transform().position().y + charaHeight && rigid->velocity().y > 0.0f) return;
   ServeHit(false);
 }
 
 void CharacterScript::ServeHit(bool isStand) {
-  MainCharacterManager* team = Team();
+  MatchTeamControl* team = Team();
   if (!team) return;
   team->ServeShot(*this, gaugeValue, HitVec(CpuServeVec()), isStand);
   if (!isStand) {

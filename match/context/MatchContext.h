@@ -7,6 +7,7 @@ class MatchBanners;
 class MatchController;
 class MatchCpuAi;
 class MatchDisplay;
+class MatchNamePlates;
 class MatchTeamControl;
 class MatchTutorialReport;
 
@@ -20,6 +21,7 @@ struct MatchContext {
   MainGameManager* referee = nullptr;
   MatchDisplay* display = nullptr;
   MatchBanners* banners = nullptr;
+  MatchNamePlates* names = nullptr;
   // The CPU's choices for a CPU side's hits; none in a match that has no CPU AI.
   MatchCpuAi* cpu = nullptr;
   // Only in the tutorial.

@@ -18,4 +18,17 @@ class MatchCpuAi {
   // The spike's aim, in team 0's view; the block's sideways push.
   virtual engine::Vector3 GetSpikeVec(int teamNo) = 0;
   virtual engine::Vector3 GetBlockVec(int teamNo) = 0;
+
+  // What a CPU side's players draw while they handle the ball: how often they look at it, the
+  // second-touch attack, the delay before they play it (`recieve`: the ball comes from the
+  // opponent), the hard spike and the powers of a spike, a pass and a block, and the delay
+  // before the blocker jumps.
+  virtual float GetBallSearchInterval(int teamNo) const = 0;
+  virtual bool CheckTwoAttackPer(int teamNo) const = 0;
+  virtual float DrawHandleBallDelay(int teamNo, bool isAttack, bool recieve, bool serve) const = 0;
+  virtual bool CheckSpikeOverPer(int teamNo) const = 0;
+  virtual float GetSpikePower(int teamNo) const = 0;
+  virtual float GetTossPower(int teamNo) const = 0;
+  virtual float GetBlockPower(int teamNo) const = 0;
+  virtual float DrawBlockDelay(int teamNo) const = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "match/character/CharaEnums.h"
+#include "match/character/CharaStatusData.h"
 #include "match/context/MatchChara.h"
 
-// What the ball manager and the ball read of a player who plays the ball: where it stands and
-// faces, its body, its strength and its state. The player character implements it; tests use
-// small doubles.
+// What the ball manager, the ball and the other players read of a player who plays the ball:
+// where it stands and faces, its body, its strength and its state. The player character
+// implements it; tests use small doubles.
 class MatchHitter : public MatchChara {
  public:
   engine::Vector3 GetPos() const { return GetRoot().transform().position(); }
@@ -27,4 +29,9 @@ class MatchHitter : public MatchChara {
   virtual bool IsBackZone() const = 0;
   // Its action state is CATCH_SUCCESS.
   virtual bool IsCatchSuccess() const = 0;
+  virtual bool CheckActionState(CharaActionState state) const = 0;
+  // Its spot of the team's formation, in the world (else in the team's frame).
+  virtual engine::Vector3 GetFormationPos(bool world = true) = 0;
+  // Its strength as the contact and block draws read it.
+  virtual CharaStatusData GetStatusData() const = 0;
 };

@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
+
 #include "engine/math/Vector3.h"
 
+class CharacterCursor;
+class CharacterScript;
 class MatchChara;
 class MatchHitter;
 
 // The team control (both teams' players) as the match screen, the referee and the court
-// drive and read it.
+// drive and read it, and as its players reach it for their hits.
 class MatchTeamControl {
  public:
   virtual ~MatchTeamControl() = default;
@@ -47,4 +51,25 @@ class MatchTeamControl {
   virtual MatchHitter* GetControlChara(int teamNo) const = 0;
   virtual void HaveBallCharaBallRelease() = 0;
   virtual void ResetHaveBallChara() = 0;
+
+  // ---- What the players reach: their hits relayed to the ball with their sounds ----
+  virtual void CatchBall(CharacterScript& chara) = 0;
+  virtual void ServeToss(CharacterScript& actionChara, float gaugeValue) = 0;
+  virtual void ServeShot(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isStand) = 0;
+  virtual void Toss(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isOver) = 0;
+  virtual void Spike(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss) = 0;
+  virtual void Attack(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss) = 0;
+  virtual void Block(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool nice, bool miss) = 0;
+  virtual void MissTouch(CharacterScript& actionChara, bool charaAir) = 0;
+  // The side's touches so far in this rally.
+  virtual int BallTouchCnt() const = 0;
+  virtual void SetBallTouchCnt(int cnt) = 0;
+  // The court players of a zone other than `negrectChara`, written in slot order from the start
+  // of a shared three-place buffer; the count tells how many places were written.
+  virtual const std::array<CharacterScript*, 3>& GetFrontZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr) = 0;
+  virtual const std::array<CharacterScript*, 3>& GetBackZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr) = 0;
+  // The cursor under the side's player in charge, turned along `dirVec`.
+  virtual CharacterCursor* GetCursor(int teamNo) const = 0;
+  virtual void UpdateCursorDir(engine::Vector3 dirVec, int teamNo) = 0;
+  virtual void SetControlChara(CharacterScript* chara) = 0;
 };

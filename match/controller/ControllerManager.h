@@ -60,19 +60,24 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
   // The per-step tracking of fingers, sticks and taps.
   void UpdateMethod() override;
 
-  bool IsShowVirtualStick() const { return isShowVirtualStick; }
+  bool IsShowVirtualStick() const override { return isShowVirtualStick; }
   void SetIsShowVirtualStick(bool show);
   // Shows each human side's stick as `isShowVirtualStick` says and its button.
   void ShowStickBases();
+  // `isShowVirtualStick` set without the option's save, then the stick bases shown by it.
+  void ShowVirtualStick(bool show) override {
+    isShowVirtualStick = show;
+    ShowStickBases();
+  }
 
-  bool IsMove(int no) const { return Data(no).isMove != -1; }
-  engine::Vector3 GetMoveDir(int no);
-  float GetMoveLength(int no) const;
-  bool IsTap(int no) const { return Data(no).isTap != -1; }
-  float GetTapTime(int no) const;
-  void ResetTapData(int no);
-  void ResetTouchData(int no, bool bkReset = true);
-  void SetBtnText(int no, bool action = true);
+  bool IsMove(int no) const override { return Data(no).isMove != -1; }
+  engine::Vector3 GetMoveDir(int no) override;
+  float GetMoveLength(int no) const override;
+  bool IsTap(int no) const override { return Data(no).isTap != -1; }
+  float GetTapTime(int no) const override;
+  void ResetTapData(int no) override;
+  void ResetTouchData(int no, bool bkReset = true) override;
+  void SetBtnText(int no, bool action = true) override;
 
   engine::Vector3 GetTouchPos(TOUCH_TYPE type, int finger) const { return frame_.Pos(type, finger); }
   bool CanTouch(int touchNo) const;

@@ -11,9 +11,9 @@
 #include "match/character/CharacterScript.h"
 #include "match/context/MatchContext.h"
 #include "match/context/MatchDisplay.h"
+#include "match/context/MatchNamePlates.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match_presentation/display/CharacterNameManager.h"
 
 using engine::Vector3;
 using Mode = GameSaveData::MainGameMode;
@@ -38,7 +38,7 @@ bool IsHidden(const CharacterScript& chara) { return !chara.IsShow() || chara.Ch
 }  // namespace
 
 FieldManager* MainCharacterManager::FM() const { return context ? context->field : nullptr; }
-BallManager* MainCharacterManager::BM() const { return context ? dynamic_cast<BallManager*>(context->ball) : nullptr; }
+MatchBall* MainCharacterManager::BM() const { return context ? context->ball : nullptr; }
 MainGameManager* MainCharacterManager::MGM() const { return context ? context->referee : nullptr; }
 
 // ---- Set-up ----
@@ -138,12 +138,12 @@ void MainCharacterManager::UpdateMethod() {
   UpdateCursors();
   for (float& interval : controlChangeInterval) interval -= engine::Time::DeltaTime();
   // The plates carry the human server's countdown, which runs only while they are shown.
-  if (auto names = CharacterNameManager::Instance()) names->UpdateNameObj();
+  if (MatchNamePlates* names = context ? context->names : nullptr) names->UpdateNameObj();
 }
 
 // The prediction is made while a free ball is in play; the mark shows where it lands on the desk.
 void MainCharacterManager::UpdateDropPrediction() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !MGM() || !FM()) return;
   bool predicting = MGM()->CheckInPlay() && ball->CheckBallState(BallManager::BallState::FREE);
   if (predicting) ball->UpdateDropPrediPos();
@@ -156,7 +156,7 @@ bool MainCharacterManager::IsTeamHalf(Vector3 pos, int teamNo) const {
 }
 
 void MainCharacterManager::UpdateBallControllTeam() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !FM()) return;
   int team = IsTeamHalf(ball->GetBallDropPrediPos(), 1) ? 1 : 0;
   if (team != ballControllTeam) ball->ResetBallControlTime();
@@ -164,7 +164,7 @@ void MainCharacterManager::UpdateBallControllTeam() {
 }
 
 void MainCharacterManager::CheckNetCrossing() {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !FM() || !ball->LastHitChara()) return;
   CheckCrossing(IsTeamHalf(ball->GetBallPos(true), 1) ? 1 : 0);
 }
@@ -172,7 +172,7 @@ void MainCharacterManager::CheckNetCrossing() {
 // The ball on `halfTeam`'s half after the other team's hit: that side's touches start again,
 // and on the first frame over, the ball passed inside the antennas or not.
 void MainCharacterManager::CheckCrossing(int halfTeam) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!SameTeam(ball->LastHitChara(), 1 - halfTeam)) return;
   ballTouchCnt = 0;
   if (context->display) context->display->SetLimitPassCnt(ballControllTeam, BALL_TOUCH_LIMIT);
@@ -184,7 +184,7 @@ void MainCharacterManager::CheckCrossing(int halfTeam) {
 }
 
 void MainCharacterManager::ChooseControlChara(int teamNo) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !ball->CheckBallState(BallManager::BallState::FREE)) return;
   CharacterScript* chara = teamNo == ballControllTeam
                                ? SearchCharaHandleBall(teamNo, ball->GetBallDropPrediPosGround(), ball->LastHitChara())
@@ -267,7 +267,7 @@ CharacterScript* MainCharacterManager::SearchCharaHandleBall(int teamNo, Vector3
 }
 
 CharacterScript* MainCharacterManager::SearchBlockChara(int teamNo) const {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball) return nullptr;
   return NearestAlongX(teamNo, ball->GetBallDropPrediPosAir(), [](const CharacterScript& c) {
     return c.CheckPositionState(PositionState::BACK_ZONE) || IsHidden(c);
@@ -280,7 +280,7 @@ void MainCharacterManager::ChangeControlChara(int teamNo, CharacterScript* chara
   controlChara[t] = chara;
   controlChangeInterval[t] = 1.0f;
   if (CharacterCursor* c = cursor[t].get()) c->SetCharacter(chara);
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   const MatchChara* lastHit = ball ? ball->LastHitChara() : nullptr;
   if (!lastHit) return;
   chara->ResetControlInterval(0.1f);
@@ -394,7 +394,7 @@ void MainCharacterManager::SettingGameStart() {
 MatchChara* MainCharacterManager::SettingServe(int teamNo) {
   ResetHaveBallChara();
   CharacterScript* server = GetChara(teamNo, 0);
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!server || !ball) return nullptr;
   ChangeControlChara(teamNo, server);
   server->ServeStandby();
@@ -476,7 +476,7 @@ void MainCharacterManager::SetHaveBallChara(CharacterScript* chara) {
 
 void MainCharacterManager::CatchBall(CharacterScript& chara) {
   SetHaveBallChara(&chara);
-  if (BallManager* ball = BM()) ball->Catch(chara);
+  if (MatchBall* ball = BM()) ball->Catch(chara);
 }
 
 void MainCharacterManager::HaveBallCharaBallRelease() {

@@ -11,10 +11,10 @@
 #include "match/character/CharaEnums.h"
 #include "match/context/MatchTeamControl.h"
 
-class BallManager;
 class CharacterCursor;
 class CharacterScript;
-class ControllerManager;
+class MatchBall;
+class MatchController;
 class FieldManager;
 class MainGameManager;
 struct MatchContext;
@@ -94,38 +94,38 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void ExchangeCharaPosition(int teamNo, int one, int two);
   // The court players of a zone other than `negrectChara`, written in slot order from the start
   // of the shared three-place buffer; the count tells how many places were written.
-  const std::array<CharacterScript*, 3>& GetFrontZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr);
-  const std::array<CharacterScript*, 3>& GetBackZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr);
+  const std::array<CharacterScript*, 3>& GetFrontZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr) override;
+  const std::array<CharacterScript*, 3>& GetBackZoneChara(int teamNo, const CharacterScript* negrectChara, int* count = nullptr) override;
   int GetBenchCharaIndex() const { return BENCH_SLOT; }
 
   // ---- The player in charge ----
   CharacterScript* SearchCharaHandleBall(int teamNo, engine::Vector3 pos, const MatchChara* lastTouchChara) const;
   CharacterScript* SearchBlockChara(int teamNo) const;
   void ChangeControlChara(int teamNo, CharacterScript* chara);
-  void SetControlChara(CharacterScript* chara);
+  void SetControlChara(CharacterScript* chara) override;
   bool CheckControlChara(const CharacterScript& chara) const;
 
   // ---- Holder ----
   void SetHaveBallChara(CharacterScript* chara);
-  void CatchBall(CharacterScript& chara);
+  void CatchBall(CharacterScript& chara) override;
 
   // ---- The players' actions, relayed to the ball manager with their sounds ----
-  void ServeToss(CharacterScript& actionChara, float gaugeValue);
-  void ServeShot(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isStand);
-  void Toss(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isOver);
-  void Spike(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss);
-  void Attack(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss);
-  void Block(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool nice, bool miss);
-  void MissTouch(CharacterScript& actionChara, bool charaAir);
+  void ServeToss(CharacterScript& actionChara, float gaugeValue) override;
+  void ServeShot(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isStand) override;
+  void Toss(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool isOver) override;
+  void Spike(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss) override;
+  void Attack(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool miss) override;
+  void Block(CharacterScript& actionChara, float gaugeValue, engine::Vector3 dir, bool nice, bool miss) override;
+  void MissTouch(CharacterScript& actionChara, bool charaAir) override;
 
   // ---- The human's side ----
   // The stick moves, and the button serves, passes, attacks or blocks with the player in charge.
   void PlayerOperation(CharacterScript& chara, int teamNo);
   void CharaMove(int no);
   void SetControllerBtnText(int teamNo);
-  CharacterCursor* GetCursor(int teamNo) const;
-  void UpdateCursorDir(engine::Vector3 dirVec, int teamNo);
-  int BallTouchCnt() const { return ballTouchCnt; }
+  CharacterCursor* GetCursor(int teamNo) const override;
+  void UpdateCursorDir(engine::Vector3 dirVec, int teamNo) override;
+  int BallTouchCnt() const override { return ballTouchCnt; }
 
   // ---- The tutorial's variants ----
   static constexpr const char* TUTORIAL_TEMPLATE_NAME = "TutorialCharacter";
@@ -140,11 +140,11 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void HideChara(int teamNo, bool isAll = false);
   // With -1 the court players of both teams, else all seven of that team.
   void ChangeActionStateAllChara(CharaActionState state, int teamNo = -1);
-  void SetBallTouchCnt(int cnt) { ballTouchCnt = cnt; }
+  void SetBallTouchCnt(int cnt) override { ballTouchCnt = cnt; }
 
  private:
   FieldManager* FM() const;
-  BallManager* BM() const;
+  MatchBall* BM() const;
   MainGameManager* MGM() const;
   void ApplyModeRules();
   void BuildTeam(int teamNo, const char* templateName);
@@ -157,7 +157,7 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void UpdatePlayers(int teamNo);
   void BuildCursors();
   void UpdateCursors();
-  ControllerManager* Controller() const;
+  MatchController* Controller() const;
   // The pending tap, used up (with any other right-half finger) when taken.
   bool UseTap(int teamNo) const;
   void OperateStandard(CharacterScript& chara, int teamNo, engine::Vector3 stick, float gauge);

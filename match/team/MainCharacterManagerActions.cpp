@@ -22,7 +22,7 @@ void MainCharacterManager::PlaySe(int seIndex) const {
 }
 
 void MainCharacterManager::ServeToss(CharacterScript& actionChara, float gaugeValue) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !MGM()) return;
   if (context->display) context->display->FinishTimeLimit(actionChara.TeamNo());
   MGM()->SetAutoAction(true);
@@ -39,7 +39,7 @@ void MainCharacterManager::ServeToss(CharacterScript& actionChara, float gaugeVa
 }
 
 void MainCharacterManager::ServeShot(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool isStand) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball || !ball->GetBall() || !MGM()) return;
   Vector3 at = ball->GetBallPos();
   at.y = actionChara.transform().position().y + actionChara.GetCharaHeight() + kServeShotLift;
@@ -61,7 +61,7 @@ void MainCharacterManager::ServeShot(CharacterScript& actionChara, float gaugeVa
 
 // A pass after the side's own touch is a toss (no spin); the first touch of a side is a receive.
 void MainCharacterManager::Toss(CharacterScript& actionChara, float gaugeValue, Vector3 dir, bool isOver) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!ball) return;
   bool ownTouch = ball->CheckLastHitTeam(actionChara.TeamNo());
   PlaySe(static_cast<int>(ownTouch ? SE::TOSS : SE::RECEIVE));
@@ -94,5 +94,5 @@ void MainCharacterManager::Block(CharacterScript& actionChara, float gaugeValue,
 void MainCharacterManager::MissTouch(CharacterScript& actionChara, bool charaAir) {
   if (BM() && !charaAir) BM()->MissTouch(actionChara);
   metaAi.CalcDistanceFromBallDropPrediPos();
-  if (ControllerManager* controller = Controller()) controller->ResetTapData(actionChara.TeamNo());
+  if (MatchController* controller = Controller()) controller->ResetTapData(actionChara.TeamNo());
 }

@@ -28,12 +28,10 @@ Vector3 Facing(const CharacterScript& chara) {
 
 }  // namespace
 
-ControllerManager* MainCharacterManager::Controller() const {
-  return context ? dynamic_cast<ControllerManager*>(context->controller) : nullptr;
-}
+MatchController* MainCharacterManager::Controller() const { return context ? context->controller : nullptr; }
 
 bool MainCharacterManager::UseTap(int teamNo) const {
-  ControllerManager* controller = Controller();
+  MatchController* controller = Controller();
   if (!controller || !controller->IsTap(teamNo)) return false;
   controller->ResetTapData(teamNo);
   return true;
@@ -46,13 +44,13 @@ void MainCharacterManager::UpdateCursorDir(Vector3 dirVec, int teamNo) {
 }
 
 void MainCharacterManager::CharaMove(int no) {
-  ControllerManager* controller = Controller();
+  MatchController* controller = Controller();
   CharacterScript* chara = controlChara[no == 1 ? 1 : 0];
   if (controller && chara) chara->Move(controller->GetMoveDir(no), controller->GetMoveLength(no), 1.0f, true);
 }
 
 void MainCharacterManager::SetControllerBtnText(int teamNo) {
-  ControllerManager* controller = Controller();
+  MatchController* controller = Controller();
   if (!controller) return;
   CharacterScript* chara = controlChara[teamNo == 1 ? 1 : 0];
   CharacterCursor* c = GetCursor(teamNo);
@@ -78,8 +76,8 @@ void MainCharacterManager::PointCursorInAir(CharacterScript& chara, int teamNo, 
 }
 
 void MainCharacterManager::PlayerOperation(CharacterScript& chara, int teamNo) {
-  ControllerManager* controller = Controller();
-  BallManager* ball = BM();
+  MatchController* controller = Controller();
+  MatchBall* ball = BM();
   if (!controller || !ball) return;
   Vector3 stick = controller->GetMoveDir(teamNo) * controller->GetMoveLength(teamNo);
   float hold = controller->GetTapTime(teamNo);
@@ -116,8 +114,8 @@ void MainCharacterManager::PlayerOperation(CharacterScript& chara, int teamNo) {
 }
 
 void MainCharacterManager::OperateStandard(CharacterScript& chara, int teamNo, Vector3 stick, float gauge) {
-  ControllerManager* controller = Controller();
-  BallManager* ball = BM();
+  MatchController* controller = Controller();
+  MatchBall* ball = BM();
   MainGameManager* referee = MGM();
   if (!referee) return;
   bool inPlay = referee->CheckInPlay();
@@ -139,7 +137,7 @@ void MainCharacterManager::OperateStandard(CharacterScript& chara, int teamNo, V
 }
 
 void MainCharacterManager::OperateLandingSide(CharacterScript& chara, int teamNo, Vector3 stick, float gauge) {
-  BallManager* ball = BM();
+  MatchBall* ball = BM();
   if (!isOptionalControl && chara.CheckMoveBallDropPorediPos()) chara.MoveBallDropPorediPos();
   CharacterScript* receiver = SearchCharaHandleBall(teamNo, ball->GetTossTargetPos(chara, stick), &chara);
   bool controlReady = chara.GetControlInterval() <= 0.0f;

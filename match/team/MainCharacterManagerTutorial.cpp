@@ -17,7 +17,7 @@ void MainCharacterManager::TutorialInit() {
     for (const auto& chara : charaList[static_cast<std::size_t>(t)])
       if (chara && !(t == 0 && chara->CharaNo() == 0)) chara->ShowCharacter(false);
   HaveBallCharaBallRelease();
-  if (BallManager* ball = BM(); ball && ball->GetBall()) ball->GetBall()->Show(false);
+  if (MatchBall* ball = BM(); ball && ball->GetBall()) ball->GetBall()->Show(false);
   TutorialCharaReset();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/SingletonCustom.h"
+#include "match/context/MatchNamePlates.h"
 #include "match_presentation/display/CharacterName.h"
 
 class MatchHitter;
@@ -13,7 +14,7 @@ struct MatchContext;
 // The name plates of the human sides' players in charge: team 0's under its player, team 1's
 // (its second plate in a two-player match) over its player, each only while the player is
 // visible and the referee is not between sets.
-class CharacterNameManager : public SingletonCustom<CharacterNameManager> {
+class CharacterNameManager : public SingletonCustom<CharacterNameManager>, public MatchNamePlates {
  public:
   struct CharacterNameList {
     std::vector<engine::Ref<CharacterName>> characterName;
@@ -29,7 +30,7 @@ class CharacterNameManager : public SingletonCustom<CharacterNameManager> {
 
   void Init();
   // Called by the team control at the end of its step.
-  void UpdateNameObj();
+  void UpdateNameObj() override;
   CharacterName* GetCharacterName(int teamNo) const;
   void SetCnt(int teamNo, int num);
   void HideCnt(int teamNo);

@@ -1,9 +1,9 @@
 #include "match_presentation/display/MatchDisplayTemplate.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
-#include "match/screen/Scene_MainGame.h"
 #include "match_presentation/PresentationArt.h"
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
@@ -40,14 +40,10 @@ void BuildHeader(GameUiManager& ui, engine::GameObject& root) {
   ui.timeBack->gameObject().SetActive(false);
 }
 
-void BuildControls(GameUiManager& ui, engine::GameObject& root, engine::GameObject& screen) {
-  engine::Ref<engine::GameObject> screenRef(screen);
+void BuildControls(GameUiManager& ui, engine::GameObject& root, std::function<void()> onPause) {
   constexpr float kControlsY = 470.0f - MatchDisplayTemplate::HEADER_Y;
   ui.pauseBtn = Art::Button(root, "PauseButton", "pause_button_base", "ポーズ", {300, kControlsY, 0}, {120, 64},
-                            kOrder + 2, [screenRef] {
-                              if (!screenRef) return;
-                              if (auto* scene = screenRef->GetComponent<Scene_MainGame>()) scene->ClickPauseButton();
-                            });
+                            kOrder + 2, std::move(onPause));
   ui.limitPassCntAnchor = Art::Node("LimitPassCnt", &root, {0, kControlsY, 0});
   ui.limitPassCntTex = Art::Picture(*ui.limitPassCntAnchor, "LimitPassCntTex", "text_five_pass_3", {}, kOrder + 2);
 }
@@ -117,12 +113,12 @@ engine::Ref<CharacterName> BuildPlate(engine::GameObject& parent, const std::str
 
 }  // namespace
 
-GameUiManager* MatchDisplayTemplate::BuildDisplay(engine::GameObject& screen) {
+GameUiManager* MatchDisplayTemplate::BuildDisplay(engine::GameObject& screen, std::function<void()> onPause) {
   engine::GameObject* root = Art::Node("GameUiManager", &screen);
   auto* ui = root->AddComponent<GameUiManager>();
   ui->uiObject = Art::Node("UiObject", root, {0, MatchDisplayTemplate::HEADER_Y, 0});
   BuildHeader(*ui, *ui->uiObject);
-  BuildControls(*ui, *ui->uiObject, screen);
+  BuildControls(*ui, *ui->uiObject, std::move(onPause));
   BuildMulti(*ui, *root);
   BuildScoreBoard(*ui, *root);
   BuildArrows(*ui, *root);

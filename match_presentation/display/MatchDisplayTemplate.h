@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,7 @@ class MatchDisplayTemplate {
   static constexpr float HEADER_Y = 590.0f;
   static constexpr float BOARD_Y = 140.0f;
 
-  static GameUiManager* BuildDisplay(engine::GameObject& screen);
+  // `onPause`: what the pause button does (the screen that holds the display decides).
+  static GameUiManager* BuildDisplay(engine::GameObject& screen, std::function<void()> onPause);
   static CharacterNameManager* BuildNames(engine::GameObject& screen);
 };

@@ -10,7 +10,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "match/context/MatchChara.h"
 #include "match/referee/MainGameManager.h"
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/result/ResultManager.h"
 #include "setup/area/TurnOrderRouletteManager.h"

@@ -12,6 +12,7 @@
 #include "match/context/MatchController.h"
 #include "match/context/MatchDisplay.h"
 #include "match/context/MatchTeamControl.h"
+#include "support/MatchDoubleDefaults.h"
 
 namespace match_testing {
 
@@ -53,7 +54,7 @@ class FakeChara : public MatchChara {
   std::string name_;
 };
 
-class FakeController : public MatchController {
+class FakeController : public UntouchedController {
  public:
   explicit FakeController(MatchClock& clock) : clock_(clock) {}
   void Init() override { clock_.Trace("controller", "Init"); }
@@ -68,7 +69,7 @@ class FakeController : public MatchController {
 
 // Two teams of six; the slot-0 player serves and needs `serveWalkFrames` to reach its place,
 // and a player back from the bench walks `benchWalkFrames`.
-class FakeTeamControl : public MatchTeamControl {
+class FakeTeamControl : public RelaylessTeamControl {
  public:
   explicit FakeTeamControl(MatchClock& clock) : clock_(clock) {
     for (int t = 0; t < 2; ++t)
@@ -179,15 +180,61 @@ class FakeBall : public MatchBall {
   const MatchChara* LastHitChara() const override { return lastHit; }
   const MatchChara* LastControlChara() const override { return lastControl; }
 
+  // What the players read: a ball with no body of its own that lands at `drop`.
+  BallScript* GetBall() const override { return body; }
+  void SetBallState(BallState state_) override { state = state_; }
+  bool CheckBallState(BallState state_) const override { return state == state_; }
+  void Catch(const MatchHitter&) override {}
+  void Release(const MatchHitter*) override { ++releases; }
+  bool CheckLastHitTeam(int team) const override { return lastHit && lastHit->GetTeamNo() == team; }
+  void MoveServePos(int) override {}
+  float GetBallControlTime() const override { return 0.0f; }
+  void ResetBallControlTime() override {}
+  engine::Vector3 GetBallPos(bool, bool, bool) const override { return position; }
+  bool CheckBallUpperNet() const override { return false; }
+  float GetBallDistance(engine::Vector3 pos) const override { return engine::Vector3::Distance(position, pos); }
+  engine::Vector3 GetBallDropPrediPos() const override { return drop; }
+  engine::Vector3 GetBallDropPrediPosGround() const override { return drop; }
+  engine::Vector3 GetBallDropPrediPosAir() const override { return drop; }
+  void SetDropPrediPos(engine::Vector3 pos) override { drop = pos; }
+  void SetDropPrediPosGround(engine::Vector3 pos) override { drop = pos; }
+  float GetBallDropPrediPosDistance(engine::Vector3 pos, bool isPlane) const override { return DropDistance(pos, isPlane); }
+  float GetBallDropPrediPosGroundDistance(engine::Vector3 pos, bool isPlane) const override {
+    return DropDistance(pos, isPlane);
+  }
+  void UpdateDropPrediPos() override {}
+  void ShowDropPrediPos(bool) override {}
+  void ServeToss(const MatchHitter&, engine::Vector3, float, bool) override { ++shots; }
+  void StandServe(const MatchHitter&, engine::Vector3) override { ++shots; }
+  void JumpServe(const MatchHitter&, float, engine::Vector3) override { ++shots; }
+  engine::Vector3 CalcServeTagetPos(const MatchHitter&, engine::Vector3) const override { return drop; }
+  void Toss(const MatchHitter&, float, engine::Vector3, bool) override { ++shots; }
+  engine::Vector3 GetTossTargetPos(const MatchHitter&, engine::Vector3) const override { return drop; }
+  void Spike(const MatchHitter&, float, engine::Vector3) override { ++shots; }
+  engine::Vector3 CalcSpikeTargetPos(const MatchHitter&, float, engine::Vector3) const override { return drop; }
+  void Attack(const MatchHitter&, float, engine::Vector3) override { ++shots; }
+  void Block(const MatchHitter&, float, engine::Vector3, bool, bool) override { ++shots; }
+  void MissTouch(const MatchHitter&) override { ++shots; }
+
   const MatchChara* lastHit = nullptr;
   const MatchChara* lastControl = nullptr;
   engine::Vector3 position, velocity, drop;
+  BallScript* body = nullptr;
+  BallState state = BallState::NONE;
   int ballNo = -1;
   int releases = 0;
+  int shots = 0;
 
  private:
+  float DropDistance(engine::Vector3 pos, bool isPlane) const;
   MatchClock& clock_;
 };
+
+inline float FakeBall::DropDistance(engine::Vector3 pos, bool isPlane) const {
+  engine::Vector3 d = drop - pos;
+  if (isPlane) d.y = 0.0f;
+  return d.Magnitude();
+}
 
 class FakeDisplay : public MatchDisplay {
  public:

@@ -25,7 +25,7 @@
 #include "framework/screens/SceneManager.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match/team/MainCharacterManager.h"
 
 namespace match_testing {

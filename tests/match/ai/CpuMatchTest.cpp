@@ -14,7 +14,7 @@
 #include "match/ai/CpuArtificialIntelligence.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/pause/PauseManager.h"
 #include "match_presentation/result/ResultManager.h"

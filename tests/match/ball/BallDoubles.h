@@ -7,12 +7,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "match/context/MatchHitter.h"
 #include "match/context/MatchTeamControl.h"
+#include "support/MatchDoubleDefaults.h"
 
 namespace ball_testing {
 
 // A player standing on the court: a root object and a capsule model tagged "Character" on the
 // "Character" layer, as the player character will be built.
-class TestHitter : public MatchHitter {
+class TestHitter : public match_testing::PlainHitter {
  public:
   TestHitter(int teamNo, engine::Vector3 position, engine::GameObject* parent = nullptr) : teamNo_(teamNo) {
     root_ = engine::GameObject::Create("Chara" + std::to_string(teamNo), parent);
@@ -56,7 +57,7 @@ class TestHitter : public MatchHitter {
 };
 
 // A team control with one player in charge a side, whose answers a test sets.
-class TestTeamControl : public MatchTeamControl {
+class TestTeamControl : public match_testing::RelaylessTeamControl {
  public:
   void Init() override {}
   void UpdateMethod() override {}

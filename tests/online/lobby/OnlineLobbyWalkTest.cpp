@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match_presentation/result/ResultManager.h"
 #include "setup/select/GameWatchingMode.h"
 #include "tests/online/lobby/LobbyFixture.h"

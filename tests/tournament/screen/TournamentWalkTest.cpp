@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match_presentation/result/ResultManager.h"
 #include "setup/select/GameWatchingMode.h"
 #include "tests/tournament/screen/TournamentScreenFixture.h"

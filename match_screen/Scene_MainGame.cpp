@@ -1,4 +1,4 @@
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 
 #include "data/save/GameSaveData.h"
 #include "data/school/SchoolData.h"
@@ -11,7 +11,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/context/MatchBanners.h"
-#include "match/screen/MatchSetup.h"
+#include "match_screen/MatchSetup.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/team/MainCharacterManager.h"

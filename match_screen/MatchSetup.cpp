@@ -1,4 +1,4 @@
-#include "match/screen/MatchSetup.h"
+#include "match_screen/MatchSetup.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,14 +11,15 @@
 #include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
 #include "match/referee/TemplateBanners.h"
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 #include "match/ball/BallManager.h"
 #include "match/controller/ControllerManager.h"
 #include "match/controller/ControllerPad.h"
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/pause/PauseManager.h"
 #include "match_presentation/result/ResultManager.h"
-#include "match_presentation/PresentationSetup.h"
+#include "match_screen/PresentationSetup.h"
+#include "match_screen/TutorialTemplate.h"
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
 #include "match_presentation/display/MatchDisplayTemplate.h"
@@ -56,7 +57,11 @@ MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallT
   m.team = AddManager<MainCharacterManager>(screen, "MainCharacterManager");
   m.referee = AddManager<MainGameManager>(screen, "MainGameManager");
   m.referee->effectAnchor = engine::GameObject::Create("EffectAnchor", &m.referee->gameObject());
-  m.display = MatchDisplayTemplate::BuildDisplay(screen);
+  engine::Ref<engine::GameObject> screenRef(screen);
+  m.display = MatchDisplayTemplate::BuildDisplay(screen, [screenRef] {
+    if (!screenRef) return;
+    if (auto* scene = screenRef->GetComponent<Scene_MainGame>()) scene->ClickPauseButton();
+  });
   m.uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
   return m;
 }
@@ -75,6 +80,7 @@ void MatchSetup::ConnectContext(const Managers& m, MatchContext& context, std::u
   context.team = m.team;
   context.referee = m.referee;
   context.display = m.display;
+  context.names = m.names;
   banners = std::make_unique<TemplateBanners>(m.referee ? m.referee->effectAnchor : engine::Ref<engine::GameObject>{});
   context.banners = banners.get();
   PointManagersAt(m, &context);
@@ -103,6 +109,7 @@ void MatchSetup::Register(engine::Engine& engine) {
   engine::TemplateRegistry& templates = engine.templates();
   templates.Register(Scene_MainGame::TEMPLATE_NAME, BuildMainGame);
   PresentationSetup::Register(templates);
+  TutorialTemplate::Register(templates);
   BallTemplate::Register(templates);
   CharacterTemplate::Register(templates);
   InstallLookups();

@@ -1,4 +1,4 @@
-#include "match_presentation/tutorial/TutorialTemplate.h"
+#include "match_screen/TutorialTemplate.h"
 
 #include <array>
 #include <functional>
@@ -21,9 +21,9 @@
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
-#include "match/screen/MatchSetup.h"
+#include "match_screen/MatchSetup.h"
 #include "match_presentation/PresentationArt.h"
-#include "match_presentation/tutorial/Scene_Tutorial.h"
+#include "match_screen/Scene_Tutorial.h"
 #include "match_presentation/tutorial/TutorialAnimation.h"
 #include "match_presentation/tutorial/TutorialBall.h"
 #include "match_presentation/tutorial/TutorialCharacter.h"

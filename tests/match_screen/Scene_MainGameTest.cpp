@@ -1,4 +1,4 @@
-#include "match/screen/Scene_MainGame.h"
+#include "match_screen/Scene_MainGame.h"
 
 #include <gtest/gtest.h>
 

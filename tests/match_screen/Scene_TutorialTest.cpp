@@ -1,4 +1,4 @@
-#include "match_presentation/tutorial/Scene_Tutorial.h"
+#include "match_screen/Scene_Tutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "match_presentation/tutorial/Scene_Tutorial.h"
+#include "match_screen/Scene_Tutorial.h"
 
 #include "data/save/GameSaveData.h"
 #include "framework/audio/AudioManager.h"
@@ -7,7 +7,7 @@
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
 #include "match/context/MatchBanners.h"
-#include "match/screen/MatchSetup.h"
+#include "match_screen/MatchSetup.h"
 #include "match/team/MainCharacterManager.h"
 #include "match_presentation/display/CharacterNameManager.h"
 #include "match_presentation/display/GameUiManager.h"
