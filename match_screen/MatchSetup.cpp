@@ -62,6 +62,7 @@ MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallT
     if (!screenRef) return;
     if (auto* scene = screenRef->GetComponent<Scene_MainGame>()) scene->ClickPauseButton();
   });
+  m.display->controllerObject = &m.controller->gameObject();
   m.uiAnchor = engine::GameObject::Create("UIAnchor", &screen);
   return m;
 }

@@ -94,7 +94,9 @@ void Scene_MainGame::StateGameEndInit() {
       RESULT_MANAGER, transform().position(), engine::Quaternion::identity(), uiAnchor.get());
   if (!result) return;
   resultManager_ = result->GetComponent<ResultManager>();
-  if (resultManager_) resultManager_->Open();
+  if (!resultManager_) return;
+  resultManager_->context = &context_;
+  resultManager_->Open();
 }
 
 // ---- Pause, layer and background ----
@@ -119,6 +121,7 @@ void Scene_MainGame::ClickPauseButton() {
     if (pause) pauseManager = pause->GetComponent<PauseManager>();
   }
   if (!pauseManager) return;
+  pauseManager->context = &context_;
   pauseManager->Open();
   if (auto audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
 }

@@ -37,6 +37,8 @@ void Scene_Tutorial::Resume() {
 void Scene_Tutorial::ConnectContext() {
   MatchSetup::ConnectContext(MatchSetup::HeldManagers(*this), context_, banners_);
   context_.tutorial = tutorialManager.get();
+  tutorialManager->context = &context_;
+  tutorialManager->teamControl = mainCharacterManager.get();
 }
 
 // The court is built once: the match's tutorial court set-up is the same as its first one, and

@@ -116,7 +116,7 @@ void FieldManager::BuildStage() {
   if (stage) {
     stage->SetParent(anchor);
     fieldObj.Reset(stage);
-    if (decorateStage) decorateStage(*stage, areaNo);
+    if (decorateStage) decorateStage(*stage, areaNo, context);
   }
   nearsideObj.Reset(BuildScenery(true));
   farsideObj.Reset(BuildScenery(false));

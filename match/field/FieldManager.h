@@ -55,7 +55,7 @@ class FieldManager : public SingletonCustom<FieldManager> {
   MatchContext* context = nullptr;
   // Adds the living decorations of court `areaNo` to its stage object as it is built; filled by
   // the presentation's registration.
-  static inline std::function<void(engine::GameObject& stage, int areaNo)> decorateStage;
+  static inline std::function<void(engine::GameObject& stage, int areaNo, MatchContext* context)> decorateStage;
 
   void Init();
   void TutorialInit() { Init(); }

@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "match/ball/BallManager.h"
+#include "match/context/MatchBall.h"
+#include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
 
 namespace {
@@ -17,9 +18,9 @@ void RefereeScript::Update() {
   if (GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MINI_GAME)) return;
   engine::GameObject* head = bodyParts[0].get();
   if (!head) return;
-  auto referee = MainGameManager::Instance();
-  if (referee && referee->CheckInPlay() && BallManager::Instance()) {
-    FollowBall(*head);
+  MainGameManager* referee = context ? context->referee : nullptr;
+  if (referee && referee->CheckInPlay() && context->ball) {
+    FollowBall(*head, *context->ball);
     return;
   }
   ReturnToFront(*head, engine::Time::DeltaTime());
@@ -35,8 +36,8 @@ engine::Vector3 RefereeScript::LookDirection(engine::Vector3 ballFloorPos) const
   return engine::Quaternion::AngleAxis(-side * (angle - maxRot), engine::Vector3::up()) * dir;
 }
 
-void RefereeScript::FollowBall(engine::GameObject& head) {
-  engine::Vector3 dir = LookDirection(BallManager::Instance()->GetBallPos(true));
+void RefereeScript::FollowBall(engine::GameObject& head, const MatchBall& ball) {
+  engine::Vector3 dir = LookDirection(ball.GetBallPos(true));
   head.transform().SetRotation(engine::Quaternion::LookRotation(dir));
   neutralInterval = NEUTRAL_WAIT;
 }

@@ -94,11 +94,11 @@ engine::SpriteRenderer* Picture(const std::string& name, GameObject& parent, Vec
 
 Row StageAmbience::ForCourt(int areaNo) { return areaNo >= 0 && areaNo <= 15 ? TableRow(areaNo) : Row{}; }
 
-void StageAmbience::Decorate(GameObject& stage, int areaNo) {
+void StageAmbience::Decorate(GameObject& stage, int areaNo, MatchContext* context) {
   Row row = ForCourt(areaNo);
   if (row.crowd != Crowd::NONE) BuildCrowd(stage, row.crowd);
   if (row.train) BuildTrain(stage);
-  if (row.referee) BuildReferee(stage);
+  if (row.referee) BuildReferee(stage, context);
   if (row.graffiti) BuildGraffiti(stage);
   if (row.sea) BuildSea(stage);
   if (row.sound) BuildSound(stage, *row.sound);
@@ -138,11 +138,12 @@ void StageAmbience::BuildTrain(GameObject& stage) {
   }
 }
 
-void StageAmbience::BuildReferee(GameObject& stage) {
+void StageAmbience::BuildReferee(GameObject& stage, MatchContext* context) {
   GameObject* root = Node("Referee", stage, kRefereeSpot);
   // Beside the net post, facing across the court.
   root->transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
   auto* referee = root->AddComponent<RefereeScript>();
+  referee->context = context;
   Shape("Body", *root, {0.0f, 0.7f, 0.0f}, engine::MeshPrimitives::Cylinder(0.35f, 1.4f),
         std::make_shared<engine::Material>("RefereeBody", Color::FromBytes(30, 30, 40)));
   GameObject* head = Shape("Head", *root, {0.0f, 1.75f, 0.0f}, engine::MeshPrimitives::Sphere(0.35f),

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 }
+struct MatchContext;
 
 // Which court carries which living decoration, and the decorations themselves: the crowd, the
 // train, the referee, the desk graffiti, the sea and the background sound. They are added to a
@@ -25,12 +26,12 @@ class StageAmbience {
 
   // The court's row; a court beyond the table has none.
   static Row ForCourt(int areaNo);
-  static void Decorate(engine::GameObject& stage, int areaNo);
+  static void Decorate(engine::GameObject& stage, int areaNo, MatchContext* context);
 
  private:
   static void BuildCrowd(engine::GameObject& stage, Crowd crowd);
   static void BuildTrain(engine::GameObject& stage);
-  static void BuildReferee(engine::GameObject& stage);
+  static void BuildReferee(engine::GameObject& stage, MatchContext* context);
   static void BuildGraffiti(engine::GameObject& stage);
   static void BuildSea(engine::GameObject& stage);
   static void BuildSound(engine::GameObject& stage, AudioManager::SE_INDEX se);

@@ -32,7 +32,7 @@ void CharaMarkArrowManager::Show(int teamNo, bool show) {
 }
 
 void CharaMarkArrowManager::UpdateMethod() {
-  auto field = FieldManager::Instance();
+  FieldManager* field = context ? context->field : nullptr;
   engine::Camera* camera3d = field ? field->Get3dCamera() : nullptr;
   bool inPlay = context && context->referee && context->referee->CheckGameState(MainGameManager::GameState::IN_PLAY);
   for (int team = 0; team < 2; ++team) {
@@ -48,7 +48,7 @@ void CharaMarkArrowManager::UpdateMethod() {
       Show(team, false);
       continue;
     }
-    Follow(team, CharacterNameManager::WorldToInterface(chara->GetPos(), transform().position().z));
+    Follow(team, CharacterNameManager::WorldToInterface(field, chara->GetPos(), transform().position().z));
   }
 }
 

@@ -69,12 +69,11 @@ void CharacterNameManager::UpdatePlate(int teamNo, float offsetY) {
   // The shirt number joins the name once the player reports it.
   plate->SetName(chara->GetCharaName());
   engine::Transform& t = plate->transform();
-  engine::Vector3 at = WorldToInterface(chara->GetPos(), t.position().z);
+  engine::Vector3 at = WorldToInterface(context ? context->field : nullptr, chara->GetPos(), t.position().z);
   t.SetPosition({at.x, at.y + offsetY, at.z});
 }
 
-engine::Vector3 CharacterNameManager::WorldToInterface(engine::Vector3 world, float z) {
-  auto field = FieldManager::Instance();
+engine::Vector3 CharacterNameManager::WorldToInterface(const FieldManager* field, engine::Vector3 world, float z) {
   auto cameras = GlobalCameraManager::Instance();
   engine::Camera* camera3d = field ? field->Get3dCamera() : nullptr;
   engine::InterfaceCamera* ui = cameras ? cameras->GetMainCamera<engine::InterfaceCamera>() : nullptr;

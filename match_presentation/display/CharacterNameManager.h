@@ -8,6 +8,7 @@
 #include "match/context/MatchNamePlates.h"
 #include "match_presentation/display/CharacterName.h"
 
+class FieldManager;
 class MatchHitter;
 struct MatchContext;
 
@@ -36,7 +37,7 @@ class CharacterNameManager : public SingletonCustom<CharacterNameManager>, publi
   void HideCnt(int teamNo);
 
   // A world point as the interface camera sees it, at depth `z` (the 3D camera's view of it).
-  static engine::Vector3 WorldToInterface(engine::Vector3 world, float z);
+  static engine::Vector3 WorldToInterface(const FieldManager* field, engine::Vector3 world, float z);
 
  private:
   void UpdatePlate(int teamNo, float offsetY);

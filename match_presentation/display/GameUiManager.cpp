@@ -6,7 +6,6 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/text/Utf16.h"
 #include "engine/tween/Tween.h"
-#include "match/controller/ControllerManager.h"
 #include "match_presentation/display/CharacterNameManager.h"
 
 namespace {
@@ -66,7 +65,7 @@ void GameUiManager::SetUpMulti() {
     if (markObject) markObject->SetActive(true);
   }
   MoveLocalY(&gameObject(), -MULTI_SHIFT);
-  if (auto controller = ControllerManager::Instance()) MoveLocalY(&controller->gameObject(), -MULTI_SHIFT);
+  if (controllerObject) MoveLocalY(controllerObject.get(), -MULTI_SHIFT);
   if (timeWarningFade) MoveLocalY(&timeWarningFade->gameObject(), MULTI_SHIFT);
 }
 

@@ -41,6 +41,9 @@ class GameUiManager : public SingletonCustom<GameUiManager>, public MatchDisplay
   engine::Ref<CharaMarkArrowManager> charaMarkArrowManager;
   engine::Ref<engine::Sprite> timeWarningFade;
   engine::Ref<AddScoreProduction> addScoreProduction;
+  // The touch controller's pad, moved down with the display in a two-player match; set by the
+  // match screen's set-up.
+  engine::Ref<engine::GameObject> controllerObject;
 
   int roundMyHitNum = 0, roundMyHomerunNum = 0, roundMyStruckOutNum = 0;
   int roundEnemyHitNum = 0, roundEnemyHomerunNum = 0, roundEnemyStruckOutNum = 0;

@@ -6,15 +6,18 @@
 #include "data/school/SchoolData.h"
 #include "framework/widgets/ColorPalet.h"
 #include "match_presentation/PresentationArt.h"
+#include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
 
+const MainGameManager* ScoreTable::Referee() const { return context ? context->referee : nullptr; }
+
 int ScoreTable::GetScore(int teamNo, int setNo) const {
-  auto referee = MainGameManager::Instance();
+  const MainGameManager* referee = Referee();
   return referee ? referee->GetScore(teamNo, setNo) : 0;
 }
 
 void ScoreTable::SettingScoreData(bool isPause) {
-  auto referee = MainGameManager::Instance();
+  const MainGameManager* referee = Referee();
   if (!referee) return;
   int n = referee->SelectSetNum();
   int c = referee->SetNo();

@@ -7,7 +7,7 @@
 #include "framework/core/CAC.h"
 #include "match/ball/BallManager.h"
 #include "match/context/MatchContext.h"
-#include "match/controller/ControllerManager.h"
+#include "match/context/MatchController.h"
 
 namespace {
 using engine::Vector3;
@@ -34,7 +34,7 @@ void MiniGameCharacter::Update() {
 }
 
 Vector3 MiniGameCharacter::GetStickInput() const {
-  auto controller = ControllerManager::Instance();
+  MatchController* controller = context ? context->controller : nullptr;
   if (!controller) return {};
   return controller->GetMoveDir(0) * controller->GetMoveLength(0);
 }
@@ -87,7 +87,7 @@ void MiniGameCharacter::OnCollisionEnter(const engine::Collision& collision) {
 
 void MiniGameCharacter::SpikeBall() {
   Spike();
-  auto* balls = context ? dynamic_cast<BallManager*>(context->ball) : nullptr;
+  MatchBall* balls = context ? context->ball : nullptr;
   if (BallScript* ball = balls ? balls->GetBall() : nullptr; ball && ball->rigid) {
     Vector3 v = ball->rigid->velocity();
     ball->rigid->SetVelocity(Vector3{v.x, v.y, v.z * 0.5f} + addVelocity);

@@ -8,8 +8,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "match/ball/BallManager.h"
-#include "match/controller/ControllerManager.h"
-#include "match/team/MainCharacterManager.h"
+#include "match/context/MatchContext.h"
+#include "match/context/MatchController.h"
+#include "match/context/MatchTeamControl.h"
 #include "match_presentation/PracticeStick.h"
 
 namespace {
@@ -21,12 +22,13 @@ void PlaySe(AudioManager::SE_INDEX se) {
 }
 }  // namespace
 
-BallManager* MiniGameCharacterController::Balls() const { return BallManager::Instance().get(); }
+MatchBall* MiniGameCharacterController::Balls() const { return context ? context->ball : nullptr; }
+MatchController* MiniGameCharacterController::Controller() const { return context ? context->controller : nullptr; }
 
 // The screen's team control has no teams of its own: it lends the spiker its cursor and counts
 // the spiker as its player in charge, so the match's attack and spike read the right side.
 void MiniGameCharacterController::Init() {
-  auto team = MainCharacterManager::Instance();
+  MatchTeamControl* team = context ? context->team : nullptr;
   cursor = team ? team->GetCursor(0) : nullptr;
   isBallAction_ = false;
   isActive = false;
@@ -34,7 +36,7 @@ void MiniGameCharacterController::Init() {
   if (setter) setter->Init(setterAnchor.get(), 1);
   if (team) team->SetControlChara(spiker.get());
   if (cursor) cursor->SetCharacter(spiker.get());
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   if (!balls || !setter || !balls->GetBall()) return;
   // Until it is thrown up the ball rests in the setter's hands.
   BallScript* ball = balls->GetBall();
@@ -44,8 +46,8 @@ void MiniGameCharacterController::Init() {
 
 void MiniGameCharacterController::Play() {
   isActive = true;
-  BallManager* balls = Balls();
-  ballObj = balls ? dynamic_cast<MiniGameBall*>(balls->GetBall()) : nullptr;
+  MatchBall* balls = Balls();
+  ballObj = balls && balls->GetBall() ? miniGameBall : nullptr;
   if (spiker) {
     spiker->isThrowStart = true;
     spiker->SetActionState(CharaState::STANDARD);
@@ -68,7 +70,7 @@ void MiniGameCharacterController::StopButtonEffect() {
 // The pad shows while the ball is in play without touching the player's saved setting; the
 // screen puts the player's setting back when it is left.
 engine::Routine MiniGameCharacterController::MiniGameAction() {
-  if (auto controller = ControllerManager::Instance()) {
+  if (MatchController* controller = Controller()) {
     PracticeStick::Show(*controller, true);
     controller->ResetTouchData(0, true);
   }
@@ -84,7 +86,7 @@ engine::Routine MiniGameCharacterController::MiniGameAction() {
 }
 
 void MiniGameCharacterController::SpawnBall() {
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   if (!balls || !balls->GetBall()) return;
   balls->SetBallState(BallManager::BallState::FREE);
   BallScript* ball = balls->GetBall();
@@ -98,7 +100,7 @@ void MiniGameCharacterController::SpawnBall() {
 
 engine::Routine MiniGameCharacterController::TossBall() {
   co_await engine::Wait(TOSS_WAIT);
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   if (!balls || !setter || !balls->GetBall()) co_return;
   tossVector.x *= engine::Random::Range(TOSS_RATE_MIN, 1.0f);
   balls->Toss(*setter, 0.0f, tossVector, true);
@@ -108,7 +110,7 @@ engine::Routine MiniGameCharacterController::TossBall() {
 }
 
 Vector3 MiniGameCharacterController::GetTossedBallPos() const {
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   return balls ? balls->GetBallDropPrediPos() : Vector3{};
 }
 
@@ -122,7 +124,7 @@ void MiniGameCharacterController::Update() {
   if (!cursor) return;
   cursor->UpdateMethod();
   if (!isActive || !spiker || spiker->HasSpiked()) return;
-  auto controller = ControllerManager::Instance();
+  MatchController* controller = Controller();
   if (!controller) return;
   controller->UpdateMethod();
   StepGauge(*controller);
@@ -138,7 +140,7 @@ void MiniGameCharacterController::Update() {
   if (!spiker->CheckActionState(CharaState::SPIKE)) spiker->SetActionState(CharaState::STANDARD);
 }
 
-void MiniGameCharacterController::StepGauge(ControllerManager& controller) {
+void MiniGameCharacterController::StepGauge(MatchController& controller) {
   float hold = controller.GetTapTime(_teamNo);
   if (hold > 0.0f) cursor->SetGauge(std::min(hold / GAUGE_MAX_NEED_TIME, 1.0f));
   else cursor->ResetGauge();

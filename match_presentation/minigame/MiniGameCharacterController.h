@@ -10,8 +10,9 @@
 #include "match_presentation/minigame/MiniGameBall.h"
 #include "match_presentation/minigame/MiniGameCharacter.h"
 
-class BallManager;
-class ControllerManager;
+class MatchBall;
+class MatchController;
+struct MatchContext;
 class Scene_MiniGame;
 
 // The mini-game's toss and spike: the setter throws the ball up and tosses it, the spiker runs
@@ -29,6 +30,9 @@ class MiniGameCharacterController : public engine::Component {
   engine::Ref<MiniGameCharacter> spiker;
   engine::Ref<MiniGameCharacter> setter;
   engine::Ref<MiniGameBall> ballObj;
+  // The screen's ball and its managers; set by the screen's template.
+  engine::Ref<MiniGameBall> miniGameBall;
+  MatchContext* context = nullptr;
   engine::Ref<CharacterCursor> cursor;
   engine::Ref<engine::ParticleSystem> buttonEffect;
   // The setter and spiker's places, and the ball in the setter's hands (scene data).
@@ -58,9 +62,10 @@ class MiniGameCharacterController : public engine::Component {
 
  private:
   engine::Routine MiniGameAction();
-  void StepGauge(ControllerManager& controller);
+  void StepGauge(MatchController& controller);
   void StopButtonEffect();
-  BallManager* Balls() const;
+  MatchBall* Balls() const;
+  MatchController* Controller() const;
 
   bool isBallAction_ = false;
 };

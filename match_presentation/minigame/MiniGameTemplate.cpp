@@ -176,6 +176,9 @@ void MiniGameTemplate::BuildPlayers(GameObject& screen, Scene_MiniGame& scene) {
   scene.mainCharacterManager = teamControl;
   controller->buttonEffect = Burst(*field.objAnchor, "ButtonEffect", Color::FromBytes(255, 240, 120), 12, 1.5f);
   controller->owner = &scene;
+  controller->context = &scene.Context();
+  // The court built the ball with the mini-game's own script.
+  controller->miniGameBall = static_cast<MiniGameBall*>(scene.ballManager->GetBall());
   scene.miniGameCharacterController = controller;
 }
 

@@ -33,7 +33,10 @@ void PauseManager::Open() {
   if (positionButton) positionButton->SetActive(!IsMode(Mode::MULTI));
   if (underButton) underButton->SetActive(IsMode(Mode::SINGLE) || IsMode(Mode::MULTI));
   StateBaseClass::SetPauseFlg(StateBaseClass::PAUSE_LEVEL::GAME);
-  if (scoreTable) scoreTable->SettingScoreData(true);
+  if (scoreTable) {
+    scoreTable->context = context;
+    scoreTable->SettingScoreData(true);
+  }
   ShowPadSprite();
   if (pauseObj) pauseObj->SetActive(true);
 }

@@ -25,6 +25,8 @@ class PauseManager : public SingletonCustom<PauseManager> {
   engine::Ref<engine::Sprite> showControlPadBtn;
   engine::Ref<engine::GameObject> pauseObj;
   engine::Ref<ScoreTable> scoreTable;
+  // The match it pauses; set by the match screen before Open.
+  MatchContext* context = nullptr;
 
   void Open();
   bool IsShow() const { return pauseObj && pauseObj->activeSelf(); }

@@ -11,6 +11,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DM.h"
 #include "match/context/MatchChara.h"
+#include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
 #include "title/share/PostShare.h"
 
@@ -44,19 +45,17 @@ void Append(engine::RichLabel* label, const std::string& text) {
 }
 
 // Both sides' sets won: the score the tournament records and the online battle sends.
-std::array<int, 2> SetsWon() {
-  auto referee = MainGameManager::Instance();
+std::array<int, 2> SetsWon(const MainGameManager* referee) {
   if (!referee) return {0, 0};
   return {referee->GetGetSetNum(0), referee->GetGetSetNum(1)};
 }
 
 // The points each side scored over the match, as the battle report counts them (the server
 // takes 0 to 99).
-std::array<int, 2> TotalScores() {
+std::array<int, 2> TotalScores(const MainGameManager* referee) {
   constexpr int kMaxSets = 9;
   constexpr int kReportMax = 99;
   std::array<int, 2> total{0, 0};
-  auto referee = MainGameManager::Instance();
   if (!referee) return total;
   for (int team = 0; team < 2; ++team) {
     for (int set = 0; set < kMaxSets; ++set) total[team] += referee->GetScore(team, set);
@@ -67,12 +66,17 @@ std::array<int, 2> TotalScores() {
 
 }  // namespace
 
+const MainGameManager* ResultManager::Referee() const { return context ? context->referee : nullptr; }
+
 void ResultManager::Open() {
   if (auto manager = SceneManager::Instance())
     manager->AddNowLayerCloseCallBack(SceneManager::LayerClose(this, &ResultManager::LayerEnd));
-  auto referee = MainGameManager::Instance();
+  const MainGameManager* referee = Referee();
   resultData = static_cast<ResultData>(referee ? referee->GetResultData() : 0);
-  if (scoreTable) scoreTable->SettingScoreData(false);
+  if (scoreTable) {
+    scoreTable->context = context;
+    scoreTable->SettingScoreData(false);
+  }
   SettingGoalData();
   SetUpByMode();
   ShowProduction();
@@ -85,8 +89,7 @@ void ResultManager::SettingGoalData() {
   for (auto* list : lists) {
     if (list) list->SetText("");
   }
-  auto referee = MainGameManager::Instance();
-  if (referee) {
+  if (const MainGameManager* referee = Referee()) {
     const CharaScore& score = referee->GetPointHistory();
     std::vector<const MatchChara*> ranking = score.GetPointRanking();
     for (std::size_t i = 0; i < ranking.size(); ++i) {
@@ -116,7 +119,7 @@ void ResultManager::HideRetryRow() {
 }
 
 void ResultManager::SetUpByMode() {
-  std::array<int, 2> sets = SetsWon();
+  std::array<int, 2> sets = SetsWon(Referee());
   if (IsMode(Mode::TOURNAMENT)) {
     GameSaveData::SetTournamentBattleResult(sets[0], sets[1], -1, -1, GameSaveData::TournamentType::MAX, true, true);
     if (titleButton) titleButton->SetActive(false);
@@ -193,7 +196,7 @@ void ResultManager::StartOnlineResultNetwork() {
     }
     self->ShowResultProduction();
   };
-  std::array<int, 2> scores = TotalScores();
+  std::array<int, 2> scores = TotalScores(Referee());
   if (!callBattleResult) {
     answer(RESULT_FALSE);
     return;

@@ -44,6 +44,8 @@ class ResultManager : public MonoBehaviourExtension {
   engine::Ref<engine::GameObject> retryButton;
   float btnClickInterval = BUTTON_CLICK_INTERVAL;
   engine::Ref<ScoreTable> scoreTable;
+  // The match it shows the end of; set by the match screen before Open.
+  MatchContext* context = nullptr;
   std::array<engine::Ref<engine::RichLabel>, 2> schoolNameText;
   std::vector<std::string> resultEffectName{"WinEffect", "LoseEffect", "", "", "PerfectResultEffect"};
   engine::Ref<engine::GameObject> effectAnchor;
@@ -71,6 +73,7 @@ class ResultManager : public MonoBehaviourExtension {
   void OnDisable() override;
 
  private:
+  const MainGameManager* Referee() const;
   void SettingGoalData();
   void SetUpByMode();
   void ShowProduction();

@@ -1,6 +1,7 @@
 #include "match_presentation/tutorial/TutorialCharacter.h"
 
-#include "match/team/MainCharacterManager.h"
+#include "match/context/MatchContext.h"
+#include "match/context/MatchTeamControl.h"
 #include "match_presentation/tutorial/TutorialManager.h"
 
 namespace {
@@ -9,10 +10,7 @@ using ShootType = TutorialManager::ShootType;
 
 TutorialManager* Tutorial() { return TutorialManager::Instance().get(); }
 
-int TouchCount() {
-  auto team = MainCharacterManager::Instance();
-  return team ? team->ballTouchCnt : 0;
-}
+int TouchCount(const MatchContext* context) { return context && context->team ? context->team->BallTouchCnt() : 0; }
 
 void Success() {
   if (TutorialManager* t = Tutorial()) t->CallNextTutorial(1);
@@ -31,8 +29,8 @@ void Report(ShootType type) {
 void TutorialCharacter::Toss(bool _isNice) {
   CharacterScript::Toss(_isNice);
   if (TutorialManager* t = Tutorial()) {
-    if (t->IsWaitRecieveAndToss() && TouchCount() >= 2) Success();
-    if (t->IsWaitSpike() && TouchCount() >= 2) Failure();
+    if (t->IsWaitRecieveAndToss() && TouchCount(context) >= 2) Success();
+    if (t->IsWaitSpike() && TouchCount(context) >= 2) Failure();
     if (t->IsWaitBlock() && teamNo == 0) Failure();
   }
   Report(ShootType::TOSS);

@@ -8,6 +8,8 @@
 #include "framework/screens/SceneManager.h"
 #include "match/ball/BallManager.h"
 #include "match/character/CharacterScript.h"
+#include "match/context/MatchContext.h"
+#include "match/context/MatchController.h"
 #include "match/controller/ControllerManager.h"
 #include "match/field/FieldManager.h"
 #include "match/referee/MainGameManager.h"
@@ -26,13 +28,8 @@ using GameState = MainGameManager::GameState;
 using BallState = BallManager::BallState;
 constexpr const char* kTag = "TutorialManager";
 
-MainGameManager* Referee() { return MainGameManager::Instance().get(); }
-MainCharacterManager* Team() { return MainCharacterManager::Instance().get(); }
-BallManager* Balls() { return BallManager::Instance().get(); }
-BallScript* Ball() { return Balls() ? Balls()->GetBall() : nullptr; }
-
-void GameActive(bool active, GameState state) {
-  if (MainGameManager* referee = Referee()) referee->TutorialGameActive(active, state);
+void GameActive(MainGameManager* referee, bool active, GameState state) {
+  if (referee) referee->TutorialGameActive(active, state);
 }
 
 void PlayButtonSound() {
@@ -40,6 +37,10 @@ void PlayButtonSound() {
 }
 
 }  // namespace
+
+MainGameManager* TutorialManager::Referee() const { return context ? context->referee : nullptr; }
+MatchBall* TutorialManager::Balls() const { return context ? context->ball : nullptr; }
+BallScript* TutorialManager::Ball() const { return Balls() ? Balls()->GetBall() : nullptr; }
 
 // ---- Start ----
 
@@ -50,7 +51,7 @@ void TutorialManager::Init() {
   SchoolData::SetSelectSchoolNo(1, 1);
   GameSaveData::SetFirstPlayerFirstAttack(true);
   GameSaveData::SetSelectArea(0, GameSaveData::MainGameMode::NONE);
-  GameActive(false, GameState::GAME_END);
+  GameActive(Referee(), false, GameState::GAME_END);
   if (themeDescBack) themeLocalYDef = themeDescBack->transform().localPosition().y;
   engine::Ref<TutorialManager> self(*this);
   WaitAfterExec(START_DELAY, [self] {
@@ -68,11 +69,11 @@ void TutorialManager::ShowFirstText() {
 }
 
 void TutorialManager::ShowPad() {
-  if (auto controller = ControllerManager::Instance()) PracticeStick::Show(*controller, true);
+  if (MatchController* controller = context ? context->controller : nullptr) PracticeStick::Show(*controller, true);
 }
 
 void TutorialManager::RestorePad() {
-  if (auto controller = ControllerManager::Instance()) PracticeStick::Show(*controller, IsShowVirtualStickBuf);
+  if (MatchController* controller = context ? context->controller : nullptr) PracticeStick::Show(*controller, IsShowVirtualStickBuf);
 }
 
 // ---- Explanation ----
@@ -89,7 +90,7 @@ bool TutorialManager::CheckFinishTutorial() {
     ++tutorialIdx;
     return false;
   }
-  if (auto controller = ControllerManager::Instance()) controller->ResetTapData(0);
+  if (MatchController* controller = context ? context->controller : nullptr) controller->ResetTapData(0);
   if (BallScript* ball = Ball()) ball->isPassingOutAntenna = false;
   if (tutorialTouchBlock) tutorialTouchBlock->SetActive(false);
   if (tutorialFade) tutorialFade->SetActive(false);
@@ -190,26 +191,26 @@ float TutorialManager::HideThemeDesc() {
 // ---- Practice set-ups ----
 
 void TutorialManager::ServeCheckInit() {
-  GameActive(true, GameState::SERVE_STANDBY);
+  GameActive(Referee(), true, GameState::SERVE_STANDBY);
   MainCharacterManager* team = Team();
   if (team) team->TutorialServeInit(0);
   if (BallScript* ball = Ball()) ball->Show(true);
   if (auto display = GameUiManager::Instance()) display->FinishTimeLimit(0);
-  if (BallManager* balls = Balls()) balls->SetBallState(BallState::SERVE);
+  if (MatchBall* balls = Balls()) balls->SetBallState(BallState::SERVE);
   if (BallScript* ball = Ball()) ball->isServeBall = true;
 }
 
 void TutorialManager::RecieveAndTossCheckInit() {
   MainCharacterManager* team = Team();
   if (!team) return;
-  if (BallManager* balls = Balls()) balls->Release();
+  if (MatchBall* balls = Balls()) balls->Release();
   team->TutorialCharaReset();
   team->ShowChara(1, 0);
   team->HideChara(0, true);
   team->ShowChara(0, 5);
   team->ShowChara(0, 1);
-  GameActive(true, GameState::SERVE_STANDBY);
-  if (BallManager* balls = Balls()) balls->SetBallState(BallState::SERVE);
+  GameActive(Referee(), true, GameState::SERVE_STANDBY);
+  if (MatchBall* balls = Balls()) balls->SetBallState(BallState::SERVE);
   if (BallScript* ball = Ball()) ball->isServeBall = true;
   team->TutorialServeInit(1);
   team->ChangeControlChara(0, team->GetChara(0, 5));
@@ -220,7 +221,7 @@ void TutorialManager::RecieveAndTossCheckInit() {
 // points are where it stands until the toss flies.
 void TutorialManager::SetUpToss(int teamNo, int setter, int target) {
   MainCharacterManager* team = Team();
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   if (!team || !balls) return;
   if (BallScript* ball = Ball()) ball->Show(true);
   balls->Release();
@@ -233,7 +234,7 @@ void TutorialManager::SetUpToss(int teamNo, int setter, int target) {
   team->CatchBall(*keeper);
   team->ShowChara(teamNo, target);
   team->TutorialCharaReset();
-  GameActive(false, GameState::SERVE);
+  GameActive(Referee(), false, GameState::SERVE);
   balls->SetBallState(BallState::KEEP);
   if (BallScript* ball = Ball()) ball->isServeBall = false;
   keeper->LookTarget(ally->transform().position(), true);
@@ -260,7 +261,7 @@ engine::Routine TutorialManager::AutoToss(CharacterScript* chara, CharacterScrip
   engine::Ref<CharacterScript> setter(*chara);
   engine::Ref<CharacterScript> target(*passAlly);
   co_await engine::Wait(delay);
-  BallManager* balls = Balls();
+  MatchBall* balls = Balls();
   BallScript* ball = Ball();
   if (!balls || !ball || !setter || !target) co_return;
   balls->Release();
@@ -279,9 +280,9 @@ engine::Routine TutorialManager::AutoToss(CharacterScript* chara, CharacterScrip
   if (!setter || !target) co_return;
   setter->ResetObjPosition();
   balls->SetBallState(BallState::FREE);
-  GameActive(true, GameState::IN_PLAY);
+  GameActive(Referee(), true, GameState::IN_PLAY);
   ball->lastHitChara = setter.get();
-  engine::GameObject* line = FieldManager::Instance() ? FieldManager::Instance()->GetAttackLineAnchor(setter->TeamNo()) : nullptr;
+  engine::GameObject* line = context && context->field ? context->field->GetAttackLineAnchor(setter->TeamNo()) : nullptr;
   Vector3 from = line ? line->transform().position() : setter->transform().position();
   if (MainCharacterManager* team = Team()) team->Toss(*setter, 1.0f, (target->transform().position() - from).Normalized(), false);
 }
@@ -290,7 +291,7 @@ engine::Routine TutorialManager::AutoToss(CharacterScript* chara, CharacterScrip
 
 void TutorialManager::CallNextTutorial(int delay) {
   engine::Log::Write(kTag, "次のチュートリアル内容へ進行");
-  GameActive(false, GameState::GAME_END);
+  GameActive(Referee(), false, GameState::GAME_END);
   isPractice = false;
   StartRoutine(NextTutorial(static_cast<float>(delay)));
 }
@@ -319,7 +320,7 @@ engine::Routine TutorialManager::NextTutorial(float delay) {
 
 void TutorialManager::CheckActionReset(int delay) {
   if (!isPractice) return;
-  GameActive(false, GameState::GAME_END);
+  GameActive(Referee(), false, GameState::GAME_END);
   if (resetHandle_) return;
   resetHandle_ = StartRoutine(ActionReset(static_cast<float>(delay)));
 }
@@ -327,7 +328,7 @@ void TutorialManager::CheckActionReset(int delay) {
 engine::Routine TutorialManager::ActionReset(float delay) {
   co_await engine::Wait(delay);
   if (MainCharacterManager* team = Team()) team->SetBallTouchCnt(0);
-  GameActive(false, GameState::GAME_END);
+  GameActive(Referee(), false, GameState::GAME_END);
   if (auto display = GameUiManager::Instance()) display->Fade(RESET_FLASH_TIME, RESET_FLASH_DELAY);
   co_await engine::Wait(RESET_WAIT);
   resetHandle_ = {};

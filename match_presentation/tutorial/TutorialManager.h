@@ -11,7 +11,12 @@
 #include "match/context/MatchTutorialReport.h"
 #include "match_presentation/tutorial/TutorialLesson.h"
 
+class BallScript;
 class CharacterScript;
+class MainCharacterManager;
+class MainGameManager;
+class MatchBall;
+struct MatchContext;
 class TutorialAnimation;
 
 // The tutorial's lesson driver: the guide explains each lesson one text per tap, with her face,
@@ -36,6 +41,11 @@ class TutorialManager : public SingletonCustom<TutorialManager>, public MatchTut
   static constexpr float AUTO_TOSS_UP = 60.0f;
   static constexpr float AUTO_TOSS_BACK = 3.0f;
   static constexpr int GIRL = 0;
+
+  // The tutorial match's managers, and its team control with the tutorial's own line-up moves;
+  // set by the tutorial screen before Init.
+  MatchContext* context = nullptr;
+  MainCharacterManager* teamControl = nullptr;
 
   // Scene data.
   engine::Ref<TutorialAnimation> animation;
@@ -96,6 +106,10 @@ class TutorialManager : public SingletonCustom<TutorialManager>, public MatchTut
   bool IsLesson(TutorialMethod method) const { return tutorialMethod == method; }
 
  private:
+  MainGameManager* Referee() const;
+  MainCharacterManager* Team() const { return teamControl; }
+  MatchBall* Balls() const;
+  BallScript* Ball() const;
   bool RunLesson(TutorialLesson::Index lesson, void (TutorialManager::*checkInit)(), bool* waitFlag);
   bool ShowLessonText(TutorialLesson::Index lesson);
   void ShowGuide(CharacterManager::FaceType face, bool fade);

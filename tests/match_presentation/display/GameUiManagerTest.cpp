@@ -121,7 +121,7 @@ TEST_F(GameUiManagerTest, NamePlateFollowsTheVisiblePlayerInCharge) {
   StepFrames(2);
   ASSERT_TRUE(Plate(0).gameObject().activeSelf());
   EXPECT_EQ(Text(Plate(0).charaName), "山田");
-  engine::Vector3 at = CharacterNameManager::WorldToInterface(hitter.GetPos(), 0.0f);
+  engine::Vector3 at = CharacterNameManager::WorldToInterface(&Field(), hitter.GetPos(), 0.0f);
   EXPECT_NEAR(Plate(0).transform().position().x, at.x, 0.5f);
   EXPECT_NEAR(Plate(0).transform().position().y, at.y - 60.0f, 0.5f);
   EXPECT_FALSE(Plate(1).gameObject().activeSelf()) << "team 1 is the CPU";

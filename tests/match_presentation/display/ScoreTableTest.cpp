@@ -14,6 +14,9 @@ class ScoreTableTest : public PresentationFixture {
  protected:
   ScoreTable& Table() {
     if (!table_) table_ = ScoreTableTemplate::Build(*engine::GameObject::Create("Panel"), {}, 0);
+    // The match screen's own match, as the pause and result panels hand it to their table.
+    engine::GameObject* screen = Manager().GetSceneObject(SceneManager::SceneType::MAIN_GAME);
+    table_->context = &screen->GetComponent<Scene_MainGame>()->Context();
     return *table_;
   }
   bool Shown(int s) { return Table().scorePlayerTM0[s]->gameObject().activeSelf(); }

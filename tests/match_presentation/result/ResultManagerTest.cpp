@@ -31,6 +31,7 @@ class ResultManagerTest : public PresentationFixture {
     engine::GameObject* object = engine_.templates().Instantiate(
         Scene_MainGame::RESULT_MANAGER, screen.transform().position(), engine::Quaternion::identity(), screen.uiAnchor.get());
     auto* result = object->GetComponent<ResultManager>();
+    result->context = &screen.Context();
     result->Open();
     return *result;
   }
