@@ -38,13 +38,13 @@ inline int32_t ToFixed(float pixels) {
   return whole;
 }
 
-// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8.
-inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8. A right shift of a signed value
+// rounds down, which is the floor division by sixteen these need.
 inline int FirstCentreAtOrAbove(int64_t fixed) {
-  return static_cast<int>(-FloorDiv(-(fixed - static_cast<int64_t>(kSubpixel) / 2), static_cast<int64_t>(kSubpixel)));
+  return static_cast<int>(-((static_cast<int64_t>(kSubpixel) / 2 - fixed) >> kSubpixelBits));
 }
 inline int LastCentreAtOrBelow(int64_t fixed) {
-  return static_cast<int>(FloorDiv(fixed - static_cast<int64_t>(kSubpixel) / 2, static_cast<int64_t>(kSubpixel)));
+  return static_cast<int>((fixed - static_cast<int64_t>(kSubpixel) / 2) >> kSubpixelBits);
 }
 
 // Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
@@ -361,10 +361,10 @@ void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, co
   });
 }
 
-void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                                 const RasterState& state, RasterSegment& out) const {
-  // Most triangles of a detailed model face away or miss every pixel centre: they are turned
-  // down in a scratch triangle before anything is stored.
+void Rasterizer::RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& state, RasterSegment& out) const {
+  // Many small triangles miss every pixel centre: they are turned down in a scratch triangle
+  // before anything is stored.
   thread_local RasterTriangle t;
   // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
   if (!SetUp(a, b, c, state, state.depthTest, t)) return;

@@ -112,8 +112,14 @@ class Rasterizer {
                           RasterSegment& out) const;
   // As RecordViewTriangle for a triangle whose corners are all inside the view (InsideView),
   // projected once each by the caller and shared by the triangles that meet there.
+  // Faces turned away and triangles of no area, most of a detailed model's, are turned down
+  // here, before the call that sets the others up.
   void RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                       RasterSegment& out) const;
+                       RasterSegment& out) const {
+    const int64_t area = (int64_t{b.fx} - a.fx) * (int64_t{c.fy} - a.fy) - (int64_t{b.fy} - a.fy) * (int64_t{c.fx} - a.fx);
+    if (area == 0 || (state.cull == CullMode::Back && area < 0) || (state.cull == CullMode::Front && area > 0)) return;
+    RecordFacing(a, b, c, state, out);
+  }
   // Whether a camera-space point needs no clipping: inside every plane of planes_, tested as
   // the planes would with the zero terms left out, which changes no result.
   bool InsideView(Vector3 p) const {
@@ -127,6 +133,9 @@ class Rasterizer {
   void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count);
 
  private:
+  // RecordProjected for a triangle that faces the right way.
+  void RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                    RasterSegment& out) const;
   // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
   void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
