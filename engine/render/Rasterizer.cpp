@@ -614,11 +614,12 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDep
     // Depth is monotonic along the run, so its nearest in the block is at one end.
     const float first = s.depth + static_cast<float>(k0) * dDepth;
     const float last = s.depth + static_cast<float>(k1 - 1) * dDepth;
-    if (test && std::max(first, last) < blocks[block]) {
+    if (test && first < blocks[block] && last < blocks[block]) {
       k0 = k1;
       continue;
     }
     Floats farthest = Floats{} - kFarDepth;
+    const Ints farBits = std::bit_cast<Ints>(Floats{} + kFarDepth);
     int k = k0;
     for (; k + 4 <= k1; k += 4) {
       Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
@@ -632,8 +633,12 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDep
       if (write) {
         Floats now = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep));
         std::memcpy(zrow + k, &now, sizeof now);
-        Ints nearer = farthest < now;
-        farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & nearer) | (std::bit_cast<Ints>(now) & ~nearer));
+        // A depth that is not a number counts as the far value, so its block is never skipped.
+        Ints nearer = ~(now >= farthest);
+        farthest =
+            std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & ~nearer) | (std::bit_cast<Ints>(now) & nearer));
+        Ints number = now == now;
+        farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & number) | (farBits & ~number));
       }
     }
     for (; k < k1; ++k) {

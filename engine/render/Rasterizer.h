@@ -116,7 +116,8 @@ class Rasterizer {
   // here, before the call that sets the others up.
   void RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
                        RasterSegment& out) const {
-    const int64_t area = (int64_t{b.fx} - a.fx) * (int64_t{c.fy} - a.fy) - (int64_t{b.fy} - a.fy) * (int64_t{c.fx} - a.fx);
+    const int64_t area =
+        (int64_t{b.fx} - a.fx) * (int64_t{c.fy} - a.fy) - (int64_t{b.fy} - a.fy) * (int64_t{c.fx} - a.fx);
     if (area == 0 || (state.cull == CullMode::Back && area < 0) || (state.cull == CullMode::Front && area > 0)) return;
     RecordFacing(a, b, c, state, out);
   }
