@@ -118,7 +118,8 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
     auto i = static_cast<std::size_t>(index);
     if (i >= n) break;
     Vector3 position = toView.Point(mesh.vertices[i]);
-    Vector3 normal = hasNormals ? toView.Normal(mesh.normals[i]) : Vector3::zero();
+    // Only the light reads the surface normal: the hull is pushed along its own normals.
+    Vector3 normal = shade ? toView.Normal(mesh.normals[i]) : Vector3::zero();
     Color c = hasColors ? tint * mesh.colors[i] : tint;
     if (shade) {
       float k = ambient_ + (1.0f - ambient_) * std::max(0.0f, -Vector3::Dot(normal, light));

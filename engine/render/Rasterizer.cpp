@@ -38,13 +38,13 @@ inline int32_t ToFixed(float pixels) {
   return whole;
 }
 
-// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8.
-inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+// Pixel centres sit at half a pixel: in sixteenths, 16·x + 8. A right shift of a signed value
+// rounds down, which is the floor division by sixteen these need.
 inline int FirstCentreAtOrAbove(int64_t fixed) {
-  return static_cast<int>(-FloorDiv(-(fixed - static_cast<int64_t>(kSubpixel) / 2), static_cast<int64_t>(kSubpixel)));
+  return static_cast<int>(-((static_cast<int64_t>(kSubpixel) / 2 - fixed) >> kSubpixelBits));
 }
 inline int LastCentreAtOrBelow(int64_t fixed) {
-  return static_cast<int>(FloorDiv(fixed - static_cast<int64_t>(kSubpixel) / 2, static_cast<int64_t>(kSubpixel)));
+  return static_cast<int>((fixed - static_cast<int64_t>(kSubpixel) / 2) >> kSubpixelBits);
 }
 
 // Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
@@ -57,6 +57,15 @@ inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
   } else if (w <= 0) {
     hi = -1;
   }
+}
+
+// The far value over a run of depths, four at a time: a cleared buffer is a megabyte of stores.
+void FillFar(float* z, int n) {
+  using Floats = float __attribute__((vector_size(16)));
+  const Floats far = Floats{} + kFarDepth;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(z + i, &far, sizeof far);
+  for (; i < n; ++i) z[i] = kFarDepth;
 }
 
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -205,6 +214,9 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool)
     : color_(color), depth_(depth), pool_(pool) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
+  blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
+  blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);
+  MarkDepth(0, 0, color_.width, color_.height);
   SetScissor(0, 0, color_.width, color_.height);
   SetView(view_);
 }
@@ -219,6 +231,12 @@ void Rasterizer::SetScissor(int x0, int y0, int x1, int y1) {
 void Rasterizer::SetView(const CameraView& view) {
   view_ = view;
   planes_ = ViewPlanes(view_);
+  guard_.nearClip = view_.nearClip;
+  guard_.farClip = view_.farClip;
+  guard_.halfWidth = planes_[2].offset;
+  guard_.widthPerZ = planes_[2].normal.z;
+  guard_.halfHeight = planes_[4].offset;
+  guard_.heightPerZ = planes_[4].normal.z;
   const Rect& px = view_.pixelRect;
   float halfHeight = view_.orthographic ? view_.orthographicSize : view_.tanHalfFov;
   float halfWidth = halfHeight * view_.aspect;
@@ -243,12 +261,36 @@ void Rasterizer::ClearColor(Color c) {
 }
 
 void Rasterizer::ClearDepth() {
-  depthDirty_ = false;
-  ForEachBand(sy0_, sy1_, [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      std::fill_n(depth_.begin() + static_cast<std::ptrdiff_t>(y) * color_.width + sx0_, sx1_ - sx0_, kFarDepth);
-    }
-  });
+  const int x0 = std::max(sx0_, dirtyX0_), x1 = std::min(sx1_, dirtyX1_);
+  const int y0 = std::max(sy0_, dirtyY0_), y1 = std::min(sy1_, dirtyY1_);
+  if (x0 < x1 && y0 < y1) {
+    ForEachBand(y0, y1, [&](int first, int end) {
+      for (int y = first; y < end; ++y) FillFar(&depth_[static_cast<std::size_t>(y) * color_.width + x0], x1 - x0);
+      ForgetBlocks(x0, first, x1, end);
+    });
+  }
+  // Written depth left outside the scissor keeps the box as it was.
+  if (sx0_ <= dirtyX0_ && dirtyX1_ <= sx1_ && sy0_ <= dirtyY0_ && dirtyY1_ <= sy1_) dirtyX1_ = dirtyX0_;
+}
+
+void Rasterizer::ForgetBlocks(int x0, int y0, int x1, int y1) {
+  if (x0 >= x1) return;
+  const int b0 = x0 / kBlock, b1 = (x1 - 1) / kBlock + 1;
+  for (int y = y0; y < y1; ++y) {
+    std::fill_n(&blockFar_[static_cast<std::size_t>(y) * blocksPerRow_ + b0], b1 - b0, kFarDepth);
+  }
+}
+
+void Rasterizer::MarkDepth(int x0, int y0, int x1, int y1) {
+  if (x0 >= x1 || y0 >= y1) return;
+  if (!DepthDirty()) {
+    dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+    return;
+  }
+  dirtyX0_ = std::min(dirtyX0_, x0);
+  dirtyY0_ = std::min(dirtyY0_, y0);
+  dirtyX1_ = std::max(dirtyX1_, x1);
+  dirtyY1_ = std::max(dirtyY1_, y1);
 }
 
 void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows) {
@@ -319,22 +361,25 @@ void Rasterizer::RecordViewTriangle(const ViewVertex& a, const ViewVertex& b, co
   });
 }
 
-void Rasterizer::RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                                 const RasterState& state, RasterSegment& out) const {
-  // Most triangles of a detailed model face away or miss every pixel centre: they are turned
-  // down in a scratch triangle before anything is stored.
+void Rasterizer::RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& state, RasterSegment& out) const {
+  // Many small triangles miss every pixel centre: they are turned down in a scratch triangle
+  // before anything is stored.
   thread_local RasterTriangle t;
   // Recorded triangles always test depth: a test against a cleared buffer passes anyway.
   if (!SetUp(a, b, c, state, state.depthTest, t)) return;
   out.triangles.push_back(t);
+  if (t.depthWrite) {
+    const bool first = out.depthX0 >= out.depthX1;
+    out.depthX0 = first ? t.minX : std::min(out.depthX0, t.minX);
+    out.depthY0 = first ? t.minY : std::min(out.depthY0, t.minY);
+    out.depthX1 = first ? t.maxX + 1 : std::max(out.depthX1, t.maxX + 1);
+    out.depthY1 = first ? t.maxY + 1 : std::max(out.depthY1, t.maxY + 1);
+  }
   int index = static_cast<int>(out.triangles.size()) - 1;
   for (int band = t.minY / kBandRows; band <= t.maxY / kBandRows; ++band) {
     out.bands[static_cast<std::size_t>(band)].push_back(index);
   }
-}
-
-bool Rasterizer::InsideView(Vector3 position) const {
-  return std::all_of(planes_.begin(), planes_.end(), [&](const ClipPlane& p) { return p.Distance(position) >= 0.0f; });
 }
 
 void Rasterizer::DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state) {
@@ -393,7 +438,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
   }
   bool oneToOne = tex && state.blend;
   for (std::size_t i = 1; oneToOne && i < texelColumns_.size(); ++i) oneToOne = texelColumns_[i] == texelColumns_[i - 1] + 1;
-  RowJob job{tr, tg, tb, ta, cutoff, depth, !state.blend, state.depthTest && depthDirty_, state.depthWrite,
+  RowJob job{tr, tg, tb, ta, cutoff, depth, !state.blend, state.depthTest && DepthDirty(), state.depthWrite,
              texelColumns_.data()};
   for (int y = cy0; y < cy1; ++y) {
     uint8_t* dst = color_.Pixel(cx0, y);
@@ -409,7 +454,8 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
     else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
     else TexturedRow(job, texRow, dst, zrow, cx1 - cx0);
   }
-  if (state.depthWrite) depthDirty_ = true;
+  if (state.depthWrite && !job.depthTest) ForgetBlocks(cx0, cy0, cx1, cy1);
+  if (state.depthWrite) MarkDepth(cx0, cy0, cx1, cy1);
 }
 
 void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state) {
@@ -418,16 +464,17 @@ void Rasterizer::DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, co
     v->fy = ToFixed(v->y);
   }
   RasterTriangle t;
-  if (SetUp(a, b, c, state, state.depthTest && depthDirty_, t)) Draw(t);
+  if (SetUp(a, b, c, state, state.depthTest && DepthDirty(), t)) Draw(t);
 }
 
 void Rasterizer::Draw(const RasterTriangle& t) {
-  if (t.depthWrite) depthDirty_ = true;
+  if (t.depthWrite) MarkDepth(t.minX, t.minY, t.maxX + 1, t.maxY + 1);
   Fill(t, t.minY, t.maxY + 1);
 }
 
 void Rasterizer::BeginSegment(RasterSegment& segment) const {
   segment.triangles.clear();
+  segment.depthX0 = segment.depthY0 = segment.depthX1 = segment.depthY1 = 0;
   segment.bands.resize(static_cast<std::size_t>((color_.height + kBandRows - 1) / kBandRows));
   for (auto& band : segment.bands) band.clear();
 }
@@ -443,8 +490,9 @@ void Rasterizer::FillSegments(const std::vector<RasterSegment>& segments, std::s
       for (int i : segment.bands[band]) Fill(segment.triangles[static_cast<std::size_t>(i)], y0, y1);
     }
   });
-  for (std::size_t s = 0; s < count && !depthDirty_; ++s) {
-    for (const RasterTriangle& t : segments[s].triangles) depthDirty_ = depthDirty_ || t.depthWrite;
+  for (std::size_t s = 0; s < count; ++s) {
+    const RasterSegment& segment = segments[s];
+    MarkDepth(segment.depthX0, segment.depthY0, segment.depthX1, segment.depthY1);
   }
 }
 
@@ -517,10 +565,15 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
   // Opaque shaded colour with no texture or alpha test: the lit models.
   const bool smooth = !solid && !t.texture && !t.blend && t.cutoff < 0.0f;
+  // Untested writes can push pixels farther than their blocks' farthest depths say.
+  if (t.depthWrite && !t.depthTest) ForgetBlocks(t.minX, std::max(t.minY, y0), t.maxX + 1, std::min(t.maxY + 1, y1));
 
-  for (int y = std::max(t.minY, y0), yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y) {
-    int64_t py = y * step + half, px = t.minX * step + half;
-    int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
+  const int yFirst = std::max(t.minY, y0);
+  const int64_t py = yFirst * step + half, px = t.minX * step + half;
+  // Each edge value at the row's first column steps by a fixed amount from one row to the next.
+  int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
+  const int64_t downA = (cx - bx) * step, downB = (ax - cx) * step, downC = (bx - ax) * step;
+  for (int y = yFirst, yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
     // The row's run inside all three edges, as offsets from the box's first column.
     int64_t lo = 0, hi = t.maxX - t.minX;
     NarrowSpan(wA + t.biasA, stepA, lo, hi);
@@ -535,13 +588,14 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     start.depth = start.la * t.a.depth + start.lb * t.b.depth + (1.0f - start.la - start.lb) * t.c.depth;
     float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
     uint8_t* row = color_.Pixel(start.x, y);
-    if (solid) SolidRow(t, start, dDepth, row, zrow);
+    if (solid) SolidRow(t, start, dDepth, y, row, zrow);
     else if (smooth) SmoothRow(t, start, dLa, dLb, dDepth, row, zrow);
     else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
   }
 }
 
-void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow) {
+void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row,
+                          float* zrow) {
   const Color& c = t.a.color;
   const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
                             static_cast<uint8_t>(c.b + 0.5f), 255};
@@ -553,26 +607,51 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDep
   using Ints = int32_t __attribute__((vector_size(16)));
   const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
   const Ints fill = Ints{} + static_cast<int32_t>(pixel);
-  int k = 0;
-  for (; k + 4 <= s.count; k += 4) {
-    Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
-    Floats z;
-    std::memcpy(&z, zrow + k, sizeof z);
-    Ints keep = test ? ~(depth < z) : Ints{} - 1;
-    Ints px;
-    std::memcpy(&px, row + k * 4, sizeof px);
-    px = (px & ~keep) | (fill & keep);
-    std::memcpy(row + k * 4, &px, sizeof px);
-    if (write) {
-      Ints zBits = (std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep);
-      std::memcpy(zrow + k, &zBits, sizeof zBits);
+  float* blocks = &blockFar_[static_cast<std::size_t>(y) * blocksPerRow_];
+  for (int k0 = 0; k0 < s.count;) {
+    const int x0 = s.x + k0, block = x0 / kBlock;
+    const int k1 = std::min(s.count, (block + 1) * kBlock - s.x);
+    // Depth is monotonic along the run, so its nearest in the block is at one end.
+    const float first = s.depth + static_cast<float>(k0) * dDepth;
+    const float last = s.depth + static_cast<float>(k1 - 1) * dDepth;
+    if (test && first < blocks[block] && last < blocks[block]) {
+      k0 = k1;
+      continue;
     }
-  }
-  for (; k < s.count; ++k) {
-    float depth = s.depth + static_cast<float>(k) * dDepth;
-    if (test && depth < zrow[k]) continue;
-    std::memcpy(row + k * 4, &pixel, 4);
-    if (write) zrow[k] = depth;
+    Floats farthest = Floats{} - kFarDepth;
+    const Ints farBits = std::bit_cast<Ints>(Floats{} + kFarDepth);
+    int k = k0;
+    for (; k + 4 <= k1; k += 4) {
+      Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
+      Floats z;
+      std::memcpy(&z, zrow + k, sizeof z);
+      Ints keep = test ? ~(depth < z) : Ints{} - 1;
+      Ints px;
+      std::memcpy(&px, row + k * 4, sizeof px);
+      px = (px & ~keep) | (fill & keep);
+      std::memcpy(row + k * 4, &px, sizeof px);
+      if (write) {
+        Floats now = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep));
+        std::memcpy(zrow + k, &now, sizeof now);
+        // A depth that is not a number counts as the far value, so its block is never skipped.
+        Ints nearer = ~(now >= farthest);
+        farthest =
+            std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & ~nearer) | (std::bit_cast<Ints>(now) & nearer));
+        Ints number = now == now;
+        farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & number) | (farBits & ~number));
+      }
+    }
+    for (; k < k1; ++k) {
+      float depth = s.depth + static_cast<float>(k) * dDepth;
+      if (test && depth < zrow[k]) continue;
+      std::memcpy(row + k * 4, &pixel, 4);
+      if (write) zrow[k] = depth;
+    }
+    // A block the run covers whole is as far as its farthest pixel now.
+    if (write && k1 - k0 == kBlock) {
+      blocks[block] = std::min(std::min(farthest[0], farthest[1]), std::min(farthest[2], farthest[3]));
+    }
+    k0 = k1;
   }
 }
 

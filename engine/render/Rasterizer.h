@@ -46,6 +46,8 @@ struct RasterTriangle {
 // of many thousands of them reuses the memory of the last.
 struct RasterSegment {
   std::vector<RasterTriangle> triangles;
+  // The pixels its depth-writing triangles may write, end exclusive (empty when none).
+  int depthX0 = 0, depthY0 = 0, depthX1 = 0, depthY1 = 0;
   // Per band of rows, the triangles that reach into it, in order.
   std::vector<std::vector<int>> bands;
 };
@@ -110,16 +112,31 @@ class Rasterizer {
                           RasterSegment& out) const;
   // As RecordViewTriangle for a triangle whose corners are all inside the view (InsideView),
   // projected once each by the caller and shared by the triangles that meet there.
+  // Faces turned away and triangles of no area, most of a detailed model's, are turned down
+  // here, before the call that sets the others up.
   void RecordProjected(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                       RasterSegment& out) const;
-  // Whether a camera-space point needs no clipping.
-  bool InsideView(Vector3 position) const;
+                       RasterSegment& out) const {
+    const int64_t area =
+        (int64_t{b.fx} - a.fx) * (int64_t{c.fy} - a.fy) - (int64_t{b.fy} - a.fy) * (int64_t{c.fx} - a.fx);
+    if (area == 0 || (state.cull == CullMode::Back && area < 0) || (state.cull == CullMode::Front && area > 0)) return;
+    RecordFacing(a, b, c, state, out);
+  }
+  // Whether a camera-space point needs no clipping: inside every plane of planes_, tested as
+  // the planes would with the zero terms left out, which changes no result.
+  bool InsideView(Vector3 p) const {
+    if (!(p.z - guard_.nearClip >= 0.0f) || !(guard_.farClip - p.z >= 0.0f)) return false;
+    const float hw = guard_.halfWidth + guard_.widthPerZ * p.z, hh = guard_.halfHeight + guard_.heightPerZ * p.z;
+    return p.x + hw >= 0.0f && hw - p.x >= 0.0f && p.y + hh >= 0.0f && hh - p.y >= 0.0f;
+  }
   // Empties a segment for recording into this target.
   void BeginSegment(RasterSegment& segment) const;
   // Fills the first `count` segments, in order.
   void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count);
 
  private:
+  // RecordProjected for a triangle that faces the right way.
+  void RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                    RasterSegment& out) const;
   // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
   void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
@@ -134,7 +151,11 @@ class Rasterizer {
   };
   // Fills the triangle's rows in [y0, y1).
   void Fill(const RasterTriangle& t, int y0, int y1);
-  static void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, uint8_t* row, float* zrow);
+  // A solid run block by block: blocks whose nearest depth the run cannot reach are skipped
+  // whole, and blocks it covers get their farthest depth anew.
+  void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row, float* zrow);
+  // Forgets the farthest depths of the blocks of rows [y0, y1) that [x0, x1) reaches.
+  void ForgetBlocks(int x0, int y0, int x1, int y1);
   static void SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
                         float* zrow);
   static void ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
@@ -152,14 +173,29 @@ class Rasterizer {
   CameraView view_;
   // The view's clipping planes, worked out once per view rather than per vertex.
   std::array<ClipPlane, 6> planes_{};
+  // The same planes as the guard band's half-size at depth z: half + perZ · z (one term is 0).
+  struct GuardBand {
+    float nearClip = 0.0f, farClip = 0.0f, halfWidth = 0.0f, widthPerZ = 0.0f, halfHeight = 0.0f, heightPerZ = 0.0f;
+  } guard_;
   // Screen x = centreX + scaleX · x / z (without the division when orthographic); y likewise.
   struct Projection {
     float centreX = 0.0f, centreY = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
   } projection_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
-  // False while nothing has written depth since the last clear: depth tests can be skipped.
-  bool depthDirty_ = true;
+  // Per image row, per block of kBlock pixels along it: a depth no pixel of the block lies
+  // behind (the farthest when last worked out; writes only bring pixels nearer). A run nearer
+  // nowhere than that is hidden over the whole block.
+  static constexpr int kBlock = 16;
+  int blocksPerRow_ = 0;
+  std::vector<float> blockFar_;
+  // Notes that depth may have been written in [x0, x1) x [y0, y1).
+  void MarkDepth(int x0, int y0, int x1, int y1);
+  // Whether anything may have written depth since the last clear: if not, tests can be skipped.
+  bool DepthDirty() const { return dirtyX0_ < dirtyX1_ && dirtyY0_ < dirtyY1_; }
+  // What may hold depth written since its last clear, end exclusive: a clear covers only that.
+  // A buffer handed over is assumed written everywhere.
+  int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
 
 }  // namespace engine

@@ -162,5 +162,109 @@ TEST(RasterizerTest, OpaqueShadedTrianglesMixTheirCornerColoursAtEveryPixel) {
   }
 }
 
+// Overlapping opaque triangles at random depths, some cutting through each other, with a
+// scissored depth clear halfway. Drawn flat they take the run-by-block path that skips hidden
+// blocks; given a shade too faint to change a byte they are tested pixel by pixel. Both must
+// leave the same picture and the same depths, directly and in segments.
+struct DepthScene {
+  std::vector<std::array<ViewVertex, 3>> tris;
+
+  DepthScene() {
+    Random::Seed(23);
+    for (int i = 0; i < 80; ++i) {
+      std::array<ViewVertex, 3> t;
+      const float cx = Random::Range(0.0f, 80.0f), cy = Random::Range(0.0f, 70.0f), size = Random::Range(8.0f, 60.0f);
+      const Color colour(Random::Range(0, 256) / 255.0f, Random::Range(0, 256) / 255.0f, Random::Range(0, 256) / 255.0f);
+      for (ViewVertex& v : t) {
+        v = Corner(cx + Random::Range(-size, size), cy + Random::Range(-size, size));
+        v.position.z = Random::Range(2.0f, 50.0f);
+        v.color = colour;
+      }
+      tris.push_back(t);
+    }
+  }
+
+  static RasterState Opaque() {
+    RasterState s;
+    s.cull = CullMode::None;
+    return s;
+  }
+
+  // The last corner's red a tenth of a level off: the same bytes, through the per-pixel path.
+  static std::array<ViewVertex, 3> Faintly(std::array<ViewVertex, 3> t) {
+    t[2].color.r += t[2].color.r > 0.5f ? -0.1f / 255.0f : 0.1f / 255.0f;
+    return t;
+  }
+
+  struct Result {
+    Image image;
+    std::vector<float> depth;
+  };
+
+  Result Draw(bool flat, int threads) const {
+    Result out{Image(kWidth, kHeight, Color::black()), {}};
+    ThreadPool pool(std::max(1, threads));
+    Rasterizer r(out.image, out.depth, threads > 0 ? &pool : nullptr);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    auto half = [&](std::size_t from, std::size_t to) {
+      std::vector<RasterSegment> segments(threads > 0 ? 2 : 0);
+      for (auto& s : segments) r.BeginSegment(s);
+      for (std::size_t i = from; i < to; ++i) {
+        auto t = flat ? tris[i] : Faintly(tris[i]);
+        if (threads > 0) r.RecordViewTriangle(t[0], t[1], t[2], Opaque(), segments[i % 2]);
+        else r.DrawViewTriangle(t[0], t[1], t[2], Opaque());
+      }
+      r.FillSegments(segments, segments.size());
+    };
+    half(0, tris.size() / 2);
+    r.SetScissor(17, 9, 51, 44);
+    r.ClearDepth();
+    r.SetScissor(0, 0, kWidth, kHeight);
+    half(tris.size() / 2, tris.size());
+    return out;
+  }
+};
+
+TEST(RasterizerTest, HiddenBlocksSkippedWholeLeaveWhatTestingEveryPixelLeaves) {
+  const DepthScene scene;
+  for (int threads : {0, 1, 3}) {
+    DepthScene::Result flat = scene.Draw(true, threads), shaded = scene.Draw(false, threads);
+    EXPECT_EQ(flat.image.rgba, shaded.image.rgba) << threads;
+    EXPECT_EQ(flat.depth, shaded.depth) << threads;
+  }
+}
+
+TEST(RasterizerTest, DepthClearedInsideAScissorStillHidesWhatLiesBehindOutsideIt) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  Rasterizer r(image, depth);
+  r.SetView(PixelView());
+  r.ClearDepth();
+  auto square = [&](float z, Color colour) {
+    std::array<ViewVertex, 4> q{Corner(0, 0), Corner(kWidth, 0), Corner(kWidth, kHeight), Corner(0, kHeight)};
+    for (ViewVertex& v : q) {
+      v.position.z = z;
+      v.color = colour;
+    }
+    RasterState s;
+    r.DrawViewTriangle(q[0], q[1], q[2], s);
+    r.DrawViewTriangle(q[0], q[2], q[3], s);
+  };
+  square(5.0f, Color::red());
+  r.SetScissor(20, 10, 60, 50);
+  r.ClearDepth();
+  r.ClearDepth();  // nothing written since: must change nothing either
+  r.SetScissor(0, 0, kWidth, kHeight);
+  square(9.0f, Color::blue());
+  EXPECT_EQ(image.At(40, 30), Color::blue());
+  EXPECT_EQ(image.At(5, 5), Color::red());
+  EXPECT_EQ(image.At(70, 60), Color::red());
+  // A full clear now leaves nothing to hide the far square behind.
+  r.ClearDepth();
+  square(20.0f, Color::green());
+  EXPECT_EQ(image.At(5, 5), Color::green());
+}
+
 }  // namespace
 }  // namespace engine
