@@ -74,17 +74,17 @@ void CloudNetwork::Awake() {
     return network ? network->GetClock() : engine::DeviceClock::Current().Now();
   };
   LoadStoredState();
-  myData = TeamData{};
-  rivalData = TeamData{};
-  rivalDataList.assign(RIVAL_DATA_NUM, TeamData{});
-  myObject.reset();
-  rivalObject.reset();
-  myData.platform = DevicePlatform();
+  own.myData = TeamData{};
+  rival.rivalData = TeamData{};
+  tournament.rivalDataList.assign(RIVAL_DATA_NUM, TeamData{});
+  own.myObject.reset();
+  rival.rivalObject.reset();
+  own.myData.platform = DevicePlatform();
   argData.Init();
   returnData.Init();
   clock.Init();
-  myData.schoolId = schoolId;
-  myData.address = Prefs().GetInt(DEFINE_SCHOOL_ADDRESS, 0);
+  own.myData.schoolId = schoolId;
+  own.myData.address = Prefs().GetInt(DEFINE_SCHOOL_ADDRESS, 0);
   gameObject().engine().DontDestroyOnLoad(&gameObject());
 }
 
@@ -97,15 +97,15 @@ void CloudNetwork::LoadStoredState() {
   schoolId = Prefs().GetString(DEFINE_SCHOOL_ID, "");
   takeoverId = Prefs().GetString(DEFINE_TAKEOVER_ID, "");
   sessionToken = Prefs().GetString(DEFINE_SESSION_TOKEN, "");
-  battleIdList = PlayerPrefsUtility::LoadTextList(DEFINE_BATTLE_ID_LIST);
-  battleTimeList = PlayerPrefsUtility::LoadDateTimeList(DEFINE_BATTLE_TIME_LIST);
-  tournamentIdList = PlayerPrefsUtility::LoadTextList(DEFINE_TOURNAMENT_ID_LIST);
+  rival.battleIdList = PlayerPrefsUtility::LoadTextList(DEFINE_BATTLE_ID_LIST);
+  rival.battleTimeList = PlayerPrefsUtility::LoadDateTimeList(DEFINE_BATTLE_TIME_LIST);
+  tournament.tournamentIdList = PlayerPrefsUtility::LoadTextList(DEFINE_TOURNAMENT_ID_LIST);
   // The two lists go entry by entry; a pair that no longer lines up is dropped as a whole.
-  if (battleIdList.size() != battleTimeList.size()) {
-    battleIdList.clear();
-    battleTimeList.clear();
-    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_ID_LIST, battleIdList);
-    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_TIME_LIST, battleTimeList);
+  if (rival.battleIdList.size() != rival.battleTimeList.size()) {
+    rival.battleIdList.clear();
+    rival.battleTimeList.clear();
+    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_ID_LIST, rival.battleIdList);
+    PlayerPrefsUtility::SaveList(DEFINE_BATTLE_TIME_LIST, rival.battleTimeList);
   }
 }
 
@@ -306,10 +306,10 @@ bool CloudNetwork::StepRecordMissing(ACCESS_KIND kind) const {
   switch (kind) {
     case ACCESS_KIND::UPDATE_USER_DATA:
     case ACCESS_KIND::NEW_USER_DATA:
-      return !myObject;
+      return !own.myObject;
     case ACCESS_KIND::BATTLE_MY_RESULT:
     case ACCESS_KIND::BATTLE_RIVAL_RESULT:
-      return !myObject || !rivalObject;
+      return !own.myObject || !rival.rivalObject;
     default:
       return false;
   }
@@ -317,6 +317,15 @@ bool CloudNetwork::StepRecordMissing(ACCESS_KIND kind) const {
 
 bool CloudNetwork::IsCurrentStep(uint64_t generation) const {
   return generation == accessGeneration && returnData.result == RESULT::ACCESS;
+}
+
+// The handle outlives neither the client nor its step: a client destroyed meanwhile reads as
+// no step at all.
+StepHub::Reach CloudNetwork::ReachStep(uint64_t generation) {
+  return [self = engine::Ref<CloudNetwork>(this), generation]() -> StepHub* {
+    CloudNetwork* client = self.get();
+    return client && client->IsCurrentStep(generation) ? client : nullptr;
+  };
 }
 
 void CloudNetwork::AccessEnd(RESULT _result) {
@@ -395,7 +404,7 @@ void CloudNetwork::StartClock(engine::DateTime _updateTime) {
 }
 
 int CloudNetwork::CheckWeeklyNum() {
-  double days = std::floor((GetClock() - weeklyDefaultDate).TotalDays());
+  double days = std::floor((GetClock() - WeeklyDefaultDate()).TotalDays());
   weeklyNum = static_cast<int>(std::floor(days / 7.0));
   Prefs().SetInt(DEFINE_WEEKLY_NUM, weeklyNum);
   Prefs().Save();
@@ -417,7 +426,7 @@ TeamData CloudNetwork::DummySchoolData(int _address, int _genderNo) {
 }
 
 TeamData CloudNetwork::DummyData(int _address, int _genderNo) const {
-  return GeneratedSchool::DummyData(rivalDataList, _address, _genderNo);
+  return GeneratedSchool::DummyData(tournament.rivalDataList, _address, _genderNo);
 }
 
 // ---- identity
@@ -441,6 +450,19 @@ void CloudNetwork::ForgetRevokedSession(const engine::DataError& error) {
   if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken("");
 }
 
+void CloudNetwork::AdoptSession(const std::string& token) {
+  sessionToken = token;
+  Prefs().SetString(DEFINE_SESSION_TOKEN, sessionToken);
+  Prefs().Save();
+  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken(sessionToken);
+}
+
+// Flushed with the rest of the sign-up's or take-over's answer.
+void CloudNetwork::AdoptTakeoverCode(const std::string& code) {
+  takeoverId = code;
+  Prefs().SetString(DEFINE_TAKEOVER_ID, code);
+}
+
 // The code comes from the server, which alone knows it is valid: a code drawn here would open
 // nothing.
 void CloudNetwork::ChangeId(const std::string& _id, const std::string& _takeoverId) {
@@ -459,45 +481,4 @@ void CloudNetwork::DataReset() {
   schoolId = GenerateId(SCHOOL_ID_LENGTH);
   Prefs().SetString(DEFINE_SCHOOL_ID, schoolId);
   Prefs().Save();
-}
-
-// ---- texts
-
-std::string CloudNetwork::MonthToString(engine::DateTime dateTime, bool today) {
-  return (today ? dateTime : dateTime.AddDays(-1)).Format("yyyy/MM");
-}
-
-std::string CloudNetwork::DateToString(engine::DateTime dateTime, bool today) {
-  return (today ? dateTime : dateTime.AddDays(-1)).Format("yyyy/MM/dd");
-}
-
-int CloudNetwork::DayToString(engine::DateTime dateTime, bool today) {
-  return (today ? dateTime : dateTime.AddDays(-1)).Day();
-}
-
-std::vector<std::string> CloudNetwork::SplitString(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
-    parts.push_back(text.substr(start, comma - start));
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
-std::string CloudNetwork::JoinString(const std::vector<std::string>& array) {
-  std::string joined;
-  for (std::size_t i = 0; i < array.size(); ++i) joined += (i ? "," : "") + array[i];
-  return joined;
-}
-
-std::string CloudNetwork::AddString(const std::string& text, const std::string& id) {
-  return text.empty() ? id : text + "," + id;
-}
-
-std::string CloudNetwork::RemoveString(const std::string& text, const std::string& id) {
-  if (text.empty()) return {};
-  std::vector<std::string> parts = SplitString(text);
-  if (auto found = std::find(parts.begin(), parts.end(), id); found != parts.end()) parts.erase(found);
-  return JoinString(parts);
 }

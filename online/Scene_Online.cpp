@@ -164,7 +164,7 @@ void Scene_Online::LoginRefreshCallBack(ReturnData _data) {
 void Scene_Online::CopyMyRecords() {
   auto client = CloudNetwork::Instance();
   if (!client || !myData) return;
-  CopyRecords(*myData, client->myData, client->myWeeklyData, false);
+  CopyRecords(*myData, client->Own().myData, client->Own().myWeeklyData, false);
 }
 
 void Scene_Online::CopyRecords(OnlineUserData& to, const TeamData& team, const WeeklyRankData& week,

@@ -2,8 +2,9 @@
 
 #include <charconv>
 
-#include "backend/CloudNetwork.h"
+#include "backend/steps/StepGuard.h"
 #include "backend/records/RecordFields.h"
+#include "backend/state/NetworkText.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "engine/core/Log.h"
 #include "engine/datastore/DataCodec.h"
@@ -25,24 +26,15 @@ int LenientInt(std::string_view text) {
 
 }  // namespace
 
-// The answer reaches the client only while the step that asked is still the running one.
-template <class F>
-auto ClockStep::ForStep(CloudNetwork& network, uint64_t generation, F f) {
-  return [self = engine::Ref<CloudNetwork>(&network), generation, f](auto&&... answer) {
-    CloudNetwork* client = self.get();
-    if (client && client->IsCurrentStep(generation)) f(*client, answer...);
-  };
-}
-
-void ClockStep::Run(CloudNetwork& network, uint64_t generation) {
+void ClockStep::Run(StepHub& hub, uint64_t generation) {
   engine::DataStore* store = engine::DataStore::Current();
   if (!engine::DeviceServices::Current().reachability().IsReachable() || !store) {
-    network.AccessEnd(RESULT::FALSE);
+    hub.AccessEnd(RESULT::FALSE);
     return;
   }
   store->Find(engine::DataQuery("ServerData").Limit(1),
-              ForStep(network, generation,
-                      [generation](CloudNetwork& n, const std::optional<engine::DataError>& error,
+              StepGuard::For(hub, generation,
+                      [generation](StepHub& n, const std::optional<engine::DataError>& error,
                                    const std::vector<engine::DataObject>& objects) {
                         if (error) {
                           engine::Log::Write(kTag, "e:" + error->message);
@@ -60,11 +52,11 @@ void ClockStep::Run(CloudNetwork& network, uint64_t generation) {
                       }));
 }
 
-void ClockStep::ReadServerData(CloudNetwork& network, const engine::DataObject& server) {
+void ClockStep::ReadServerData(StepHub& hub, const engine::DataObject& server) {
   using RecordFields::Read;
-  ReturnData::ServerData& data = network.returnData.serverData;
+  ReturnData::ServerData& data = hub.Reply().serverData;
   data.Init();
-  std::string prefix = network.myData.platform == PLATFORM::iOS ? "iOS_" : "android_";
+  std::string prefix = hub.Own().myData.platform == PLATFORM::iOS ? "iOS_" : "android_";
   Read(server, prefix + "version", data.version);
   Read(server, prefix + "message", data.message);
   int status = static_cast<int>(SERVER_STATUS::NORMAL);
@@ -76,27 +68,27 @@ void ClockStep::ReadServerData(CloudNetwork& network, const engine::DataObject& 
   Read(server, "showAppData", data.showAppData);
   Read(server, "showNativeData", data.showNativeData);
   // A record without weights leaves the stored ones (or the reader's default) in place.
-  if (server.Has(CloudNetwork::FIELD_DIFFICULTY_DATA)) {
-    Read(server, CloudNetwork::FIELD_DIFFICULTY_DATA, data.difficultyData);
-    engine::PreferenceStore::Current().SetString(CloudNetwork::DEFINE_DIFFICULTY_DATA, data.difficultyData);
+  if (server.Has(CloudFieldNames::FIELD_DIFFICULTY_DATA)) {
+    Read(server, CloudFieldNames::FIELD_DIFFICULTY_DATA, data.difficultyData);
+    engine::PreferenceStore::Current().SetString(NetworkConstants::DEFINE_DIFFICULTY_DATA, data.difficultyData);
   }
-  ReadReleaseSwitches(network, server);
+  ReadReleaseSwitches(hub, server);
 }
 
 // An entry that is not an integer reads as 0.
-void ClockStep::ReadReleaseSwitches(CloudNetwork& network, const engine::DataObject& server) {
+void ClockStep::ReadReleaseSwitches(StepHub& hub, const engine::DataObject& server) {
   std::string text = server.Get("showReleaseDialog").AsText();
   if (text.empty()) return;
-  std::vector<std::string> parts = CloudNetwork::SplitString(text);
-  for (std::size_t i = 0; i < network.showReleaseDialog.size(); ++i) {
-    network.showReleaseDialog[i] = i < parts.size() ? LenientInt(parts[i]) : 0;
+  std::vector<std::string> parts = NetworkText::SplitString(text);
+  for (std::size_t i = 0; i < hub.Releases().size(); ++i) {
+    hub.Releases()[i] = i < parts.size() ? LenientInt(parts[i]) : 0;
   }
 }
 
-bool ClockStep::EndsOnStatus(CloudNetwork& network) {
-  ReturnData::ServerData& data = network.returnData.serverData;
+bool ClockStep::EndsOnStatus(StepHub& hub) {
+  ReturnData::ServerData& data = hub.Reply().serverData;
   RESULT result;
-  if (data.version > CloudNetwork::NETWORK_VERSION) {
+  if (data.version > NetworkConstants::NETWORK_VERSION) {
     data.status = SERVER_STATUS::OLD;
     result = RESULT::OLD_VERSION;
   } else if (data.status == SERVER_STATUS::STOP) {
@@ -106,20 +98,20 @@ bool ClockStep::EndsOnStatus(CloudNetwork& network) {
   } else {
     return false;
   }
-  network.AccessSuspend();
-  network.AccessEnd(result);
+  hub.AccessSuspend();
+  hub.AccessEnd(result);
   return true;
 }
 
-void ClockStep::AskServerTime(CloudNetwork& network, uint64_t generation) {
+void ClockStep::AskServerTime(StepHub& hub, uint64_t generation) {
   engine::DataStore* store = engine::DataStore::Current();
   if (!store) {
-    network.AccessEnd(RESULT::FALSE);
+    hub.AccessEnd(RESULT::FALSE);
     return;
   }
-  store->Call(CloudNetwork::SERVER_TIME_FUNCTION, nlohmann::json::object(),
-              ForStep(network, generation,
-                      [](CloudNetwork& n, const std::optional<engine::DataError>& error, const nlohmann::json& answer) {
+  store->Call(NetworkConstants::SERVER_TIME_FUNCTION, nlohmann::json::object(),
+              StepGuard::For(hub, generation,
+                      [](StepHub& n, const std::optional<engine::DataError>& error, const nlohmann::json& answer) {
                         if (error) {
                           engine::Log::Write(kTag, "e:" + error->message);
                           n.ForgetRevokedSession(*error);
@@ -130,34 +122,35 @@ void ClockStep::AskServerTime(CloudNetwork& network, uint64_t generation) {
                       }));
 }
 
-void ClockStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {
+void ClockStep::Finish(StepHub& hub, const nlohmann::json& answer) {
   auto time = answer.is_object() && answer.contains("time") ? engine::DataCodec::DecodeValue(answer["time"]) : std::nullopt;
   auto date = time ? time->AsDate() : std::nullopt;
   if (!date) {
     engine::Log::Write(kTag, "e:the server time could not be read");
-    network.AccessEnd(RESULT::FALSE);
+    hub.AccessEnd(RESULT::FALSE);
     return;
   }
-  network.StartClock(*date);
-  network.weeklyStartDate = network.weeklyDefaultDate.AddDays(7.0 * network.CheckWeeklyNum());
-  network.tournamentType = GameSaveDataTournament::GetTournamentNeedOpponentData();
-  ExpireBattleRivals(network);
-  network.returnData.InvalidateCaches();
-  int checkedWeek = engine::PreferenceStore::Current().GetInt(CloudNetwork::DEFINE_WEEK_NUM, -1);
-  network.changeWeekly = checkedWeek != network.CheckWeeklyNum();
-  network.AccessEnd(RESULT::SUCCESS);
+  hub.StartClock(*date);
+  hub.Week().weeklyStartDate = StepHub::WeeklyDefaultDate().AddDays(7.0 * hub.CheckWeeklyNum());
+  hub.Tournament().tournamentType = GameSaveDataTournament::GetTournamentNeedOpponentData();
+  ExpireBattleRivals(hub);
+  hub.Reply().InvalidateCaches();
+  int checkedWeek = engine::PreferenceStore::Current().GetInt(NetworkConstants::DEFINE_WEEK_NUM, -1);
+  hub.Week().changeWeekly = checkedWeek != hub.CheckWeeklyNum();
+  hub.AccessEnd(RESULT::SUCCESS);
 }
 
-void ClockStep::ExpireBattleRivals(CloudNetwork& network) {
-  engine::DateTime limit = network.serverTime.AddHours(-1);
+void ClockStep::ExpireBattleRivals(StepHub& hub) {
+  engine::DateTime limit = hub.ServerTime().AddHours(-1);
+  StepHub::RivalBattle& recent = hub.Rival();
   bool removed = false;
-  for (std::size_t i = network.battleTimeList.size(); i-- > 0;) {
-    if (network.battleTimeList[i] >= limit) continue;
-    network.battleTimeList.erase(network.battleTimeList.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i < network.battleIdList.size()) network.battleIdList.erase(network.battleIdList.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = recent.battleTimeList.size(); i-- > 0;) {
+    if (recent.battleTimeList[i] >= limit) continue;
+    recent.battleTimeList.erase(recent.battleTimeList.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < recent.battleIdList.size()) recent.battleIdList.erase(recent.battleIdList.begin() + static_cast<std::ptrdiff_t>(i));
     removed = true;
   }
   if (!removed) return;
-  PlayerPrefsUtility::SaveList(CloudNetwork::DEFINE_BATTLE_ID_LIST, network.battleIdList);
-  PlayerPrefsUtility::SaveList(CloudNetwork::DEFINE_BATTLE_TIME_LIST, network.battleTimeList);
+  PlayerPrefsUtility::SaveList(NetworkConstants::DEFINE_BATTLE_ID_LIST, recent.battleIdList);
+  PlayerPrefsUtility::SaveList(NetworkConstants::DEFINE_BATTLE_TIME_LIST, recent.battleTimeList);
 }

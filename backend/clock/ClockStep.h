@@ -6,7 +6,7 @@
 namespace engine {
 class DataObject;
 }
-class CloudNetwork;
+class StepHub;
 
 // The clock step (step TIME): reads the one "ServerData" record, checks the version and the
 // server's status, takes the release switches and the CPU weights, then restarts the server
@@ -15,18 +15,16 @@ class CloudNetwork;
 // week change. Answers that arrive after the step stopped running are dropped.
 class ClockStep {
  public:
-  static void Run(CloudNetwork& network, uint64_t generation);
+  static void Run(StepHub& hub, uint64_t generation);
 
   ClockStep() = delete;
 
  private:
-  template <class F>
-  static auto ForStep(CloudNetwork& network, uint64_t generation, F f);
-  static void ReadServerData(CloudNetwork& network, const engine::DataObject& server);
-  static void ReadReleaseSwitches(CloudNetwork& network, const engine::DataObject& server);
+  static void ReadServerData(StepHub& hub, const engine::DataObject& server);
+  static void ReadReleaseSwitches(StepHub& hub, const engine::DataObject& server);
   // True when the version or status ends the request here.
-  static bool EndsOnStatus(CloudNetwork& network);
-  static void AskServerTime(CloudNetwork& network, uint64_t generation);
-  static void Finish(CloudNetwork& network, const nlohmann::json& answer);
-  static void ExpireBattleRivals(CloudNetwork& network);
+  static bool EndsOnStatus(StepHub& hub);
+  static void AskServerTime(StepHub& hub, uint64_t generation);
+  static void Finish(StepHub& hub, const nlohmann::json& answer);
+  static void ExpireBattleRivals(StepHub& hub);
 };

@@ -74,7 +74,7 @@ void NetworkTest::ClickFindRivalCompetition() {
   CloudNetwork::Instance()->CallFindRivalCompetition(COMPETITION::NATIONAL, [](ReturnData d) {
     if (!LogTwoWay(d)) return;
     std::string text = "対戦相手:\n";
-    const auto& rivals = CloudNetwork::Instance()->rivalDataList;
+    const auto& rivals = CloudNetwork::Instance()->Tournament().rivalDataList;
     for (std::size_t i = 0; i < rivals.size(); ++i) text += std::to_string(i + 1) + ":" + rivals[i].schoolName + "\n";
     Log(text);
   });
@@ -135,18 +135,18 @@ std::string NetworkTest::TeamText(const TeamData& d) {
 
 std::string NetworkTest::RivalListText(const CloudNetwork& network) {
   std::string text = "大会:\n";
-  for (const TeamData& rival : network.rivalDataList) text += rival.schoolName + "\n";
+  for (const TeamData& rival : network.Tournament().rivalDataList) text += rival.schoolName + "\n";
   return text;
 }
 
-std::string NetworkTest::ClockText(const CloudNetwork& network) { return network.clock.clockTime.Format("H:mm:ss"); }
+std::string NetworkTest::ClockText(const CloudNetwork& network) { return network.ServerClock().clockTime.Format("H:mm:ss"); }
 
 void NetworkTest::Update() {
   engine::Ref<CloudNetwork> network = CloudNetwork::Instance();
   if (!network) return;
   network->GetClock();
-  Show(myDataText, TeamText(network->myData));
-  Show(rivalDataText, TeamText(network->rivalData));
+  Show(myDataText, TeamText(network->Own().myData));
+  Show(rivalDataText, TeamText(network->Rival().rivalData));
   Show(rivalDataListText, RivalListText(*network));
   Show(clockText, ClockText(*network));
 }

@@ -18,7 +18,7 @@ void OnlineAccessDialog::Show(bool find) {
     accessAnimation->StartAnimation();
   }
   auto network = CloudNetwork::Instance();
-  if (network && network->popNaiveAd && AdManager::instance) AdManager::instance->ShowNativeAd(NATIVE_AD_NO, true);
+  if (network && network->PopNaiveAd() && AdManager::instance) AdManager::instance->ShowNativeAd(NATIVE_AD_NO, true);
 }
 
 void OnlineAccessDialog::Hide() {

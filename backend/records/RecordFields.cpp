@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/CloudNetwork.h"
+#include "backend/records/NetworkConstants.h"
 #include "engine/datastore/DataObject.h"
 
 namespace RecordFields {
@@ -26,7 +26,7 @@ void Read(const engine::DataObject& obj, std::string_view field, engine::DateTim
   auto date = obj.Get(field).AsDate();
   if (!date) return;
   out = date->Kind() == engine::DateTimeKind::Utc
-            ? engine::DateTime::SpecifyKind(date->AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS),
+            ? engine::DateTime::SpecifyKind(date->AddHours(NetworkConstants::SERVER_TIME_OFFSET_HOURS),
                                             engine::DateTimeKind::Unspecified)
             : *date;
 }

@@ -121,7 +121,7 @@ void OnlineResultManager::Open() {
 void OnlineResultManager::ShowSchools() {
   auto client = CloudNetwork::Instance();
   if (!client) return;
-  const TeamData* teams[2] = {&client->myData, &client->rivalData};
+  const TeamData* teams[2] = {&client->Own().myData, &client->Rival().rivalData};
   for (int i = 0; i < 2; ++i) {
     // Both names come from backend records: plain text within the game's name length.
     if (playerNameText[i]) playerNameText[i]->SetText(ProfileCardText::PeerName(teams[i]->schoolName));

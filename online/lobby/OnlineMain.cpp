@@ -218,7 +218,7 @@ void OnlineMain::LoginCallBack(ReturnData _data) {
 void OnlineMain::CopyRecords() {
   auto client = CloudNetwork::Instance();
   if (!client || !sceneOnline || !sceneOnline->myData) return;
-  Scene_Online::CopyRecords(*sceneOnline->myData, client->myData, client->myWeeklyData, true);
+  Scene_Online::CopyRecords(*sceneOnline->myData, client->Own().myData, client->Own().myWeeklyData, true);
 }
 
 // A week-change chain still pending, or places of a later week kept while it was, count as a
@@ -232,7 +232,7 @@ void OnlineMain::ChangeWeek(const ReturnData& _data) {
   if (_data.reward.changeWeekly) {
     auto client = CloudNetwork::Instance();
     OnlineRankingRewardManager::KeepRankedPlaces(_data.reward.winNum, _data.reward.scoreNum,
-                                                 client ? client->weeklyNum - 1 : 0);
+                                                 client ? client->WeeklyNum() - 1 : 0);
   }
   Prefs().SetInt(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 0);
   Prefs().SetInt(Scene_Online::PREF_CHANGE_WEEK_FLG, 1);
@@ -315,7 +315,7 @@ void OnlineMain::SyncChangedTeam() {
   my.teamData = SchoolData::ConvertServerHumanDatas(own);
   my.formationNo = own.formationNo;
   my.genderNo = own.genderNo;
-  const TeamData& registered = client->myData;
+  const TeamData& registered = client->Own().myData;
   my.address = registered.address;
   my.foundationDay = registered.foundationDay;
   my.tactics = registered.tactics;
@@ -446,8 +446,8 @@ void OnlineMain::FindRivalCallBack(ReturnData _data) {
   if (findFailed_) return;
   auto client = CloudNetwork::Instance();
   const bool stored = _data.result != RESULT::FALSE && client && sceneOnline && sceneOnline->rivalData &&
-                      OnlineBattleHandOff::StoreRival(*sceneOnline->rivalData, client->rivalData,
-                                                      client->rivalWeeklyData);
+                      OnlineBattleHandOff::StoreRival(*sceneOnline->rivalData, client->Rival().rivalData,
+                                                      client->Rival().rivalWeeklyData);
   if (!stored) {
     // A record that cannot be played counts as no rival found.
     findFailed_ = _data.result == RESULT::FALSE;

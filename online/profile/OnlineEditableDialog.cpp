@@ -22,7 +22,7 @@ void OnlineEditableDialog::OnEnable() {
 
 engine::DateTime OnlineEditableDialog::WeekStart() {
   auto client = CloudNetwork::Instance();
-  return client ? client->weeklyStartDate : engine::DateTime(2017, 6, 6);
+  return client ? client->Week().weeklyStartDate : engine::DateTime(2017, 6, 6);
 }
 
 std::string OnlineEditableDialog::WeekEndText(engine::DateTime start, const char* colorTag, const char* sentence) {

@@ -302,8 +302,8 @@ void OnlineProfile::UpdateData(bool _isChangeSchoolData) {
   if (!client || Scene_Online::IsAccessing() || !sceneOnline || !sceneOnline->myData) return;
   // The request sends the client's registered copy; the form's values stand in it only for
   // the request, and a failure puts the registered values back.
-  registeredBefore_ = client->myData;
-  client->myData = Staged(client->myData);
+  registeredBefore_ = client->Own().myData;
+  client->Own().myData = Staged(client->Own().myData);
   if (touchBlock) touchBlock->SetActive(true);
   client->CallUpdateUserData(false, Latched([_isChangeSchoolData](OnlineProfile& p, ReturnData d, bool& latch) {
     p.UpdateCallBack(std::move(d), latch, _isChangeSchoolData);
@@ -313,8 +313,8 @@ void OnlineProfile::UpdateData(bool _isChangeSchoolData) {
 void OnlineProfile::UpdateChangeWeekData() {
   auto client = CloudNetwork::Instance();
   if (!client || Scene_Online::IsAccessing() || !sceneOnline || !sceneOnline->myData) return;
-  registeredBefore_ = client->myData;
-  client->myData = Staged(client->myData);
+  registeredBefore_ = client->Own().myData;
+  client->Own().myData = Staged(client->Own().myData);
   if (touchBlock) touchBlock->SetActive(true);
   client->CallNewUserData(
       Latched([](OnlineProfile& p, ReturnData d, bool& latch) { p.ChangeWeekCallBack(std::move(d), latch); }));
@@ -375,14 +375,14 @@ void OnlineProfile::ChangeWeekCallBack(ReturnData _data, bool& latch) {
 }
 
 void OnlineProfile::RestoreRegistered() {
-  if (auto client = CloudNetwork::Instance()) client->myData = registeredBefore_;
+  if (auto client = CloudNetwork::Instance()) client->Own().myData = registeredBefore_;
 }
 
 void OnlineProfile::TakeRegisteredRecord() {
   auto client = CloudNetwork::Instance();
   if (!client || !sceneOnline || !sceneOnline->myData) return;
   OnlineUserData& my = *sceneOnline->myData;
-  const TeamData& r = client->myData;
+  const TeamData& r = client->Own().myData;
   my.name = r.schoolName;
   my.address = r.address;
   my.uniformNo = r.uniformNo;
@@ -398,8 +398,8 @@ void OnlineProfile::TakeRegisteredRecord() {
   my.achieve2 = r.achieve2;
   my.achieveLink = r.achieveLink;
   my.noBattle = r.noBattle;
-  my.weeklyWin = client->myWeeklyData.weeklyWin;
-  my.weeklyLose = client->myWeeklyData.weeklyLose;
+  my.weeklyWin = client->Own().myWeeklyData.weeklyWin;
+  my.weeklyLose = client->Own().myWeeklyData.weeklyLose;
 }
 
 // ---- the other buttons
@@ -410,11 +410,11 @@ void OnlineProfile::ClickReturn() {
   auto client = CloudNetwork::Instance();
   if (SignedUp() && client && sceneOnline->myData) {
     OnlineUserData& my = *sceneOnline->myData;
-    my.tactics = client->myData.tactics;
-    my.achieve1 = client->myData.achieve1;
-    my.achieve2 = client->myData.achieve2;
-    my.achieveLink = client->myData.achieveLink;
-    my.noBattle = client->myData.noBattle;
+    my.tactics = client->Own().myData.tactics;
+    my.achieve1 = client->Own().myData.achieve1;
+    my.achieve2 = client->Own().myData.achieve2;
+    my.achieveLink = client->Own().myData.achieveLink;
+    my.noBattle = client->Own().myData.noBattle;
   }
   if (SignedUp() && WeekRegistered()) {
     sceneOnline->ToMain(Scene_Online::LAYER_TIME);

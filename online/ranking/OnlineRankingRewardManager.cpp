@@ -76,7 +76,7 @@ void OnlineRankingRewardManager::KeepRankedPlaces(int winNum, int scoreNum, int 
 
 int OnlineRankingRewardManager::RankedWeek() {
   auto network = CloudNetwork::Instance();
-  const int lastWeek = (network ? network->weeklyNum : 0) - 1;
+  const int lastWeek = (network ? network->WeeklyNum() : 0) - 1;
   return Prefs().GetInt(PREF_TEMP_RANK_WEEK, lastWeek);
 }
 

@@ -28,7 +28,7 @@ TEST_F(CloudNetworkStateTest, AFirstStartMakesTheIdentityAndARestartKeepsIt) {
   EXPECT_TRUE(IsIdText(id, 20)) << id;
   EXPECT_TRUE(IsIdText(code, 10)) << code;
   EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_SCHOOL_ID, ""), id);
-  EXPECT_EQ(Network().myData.schoolId, id);
+  EXPECT_EQ(Network().Own().myData.schoolId, id);
   Restart();
   EXPECT_EQ(Network().GetSchoolId(), id);
   EXPECT_EQ(Network().GetTakeoverId(), code);
@@ -61,9 +61,9 @@ TEST_F(CloudNetworkStateTest, StoredListsLoadAtStartAndADamagedOneStartsEmpty) {
   PlayerPrefsUtility::SaveList(CloudNetwork::DEFINE_TOURNAMENT_ID_LIST, std::vector<std::string>{"a", "b"});
   prefs.SetString(CloudNetwork::DEFINE_BATTLE_ID_LIST, "damaged");
   PlayerPrefsUtility::SaveList(CloudNetwork::DEFINE_BATTLE_TIME_LIST, std::vector<DateTime>{DateTime(2024, 1, 1)});
-  EXPECT_EQ(Network().tournamentIdList, (std::vector<std::string>{"a", "b"}));
-  EXPECT_TRUE(Network().battleIdList.empty());
-  EXPECT_TRUE(Network().battleTimeList.empty()) << "the pair is kept entry by entry";
+  EXPECT_EQ(Network().Tournament().tournamentIdList, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(Network().Rival().battleIdList.empty());
+  EXPECT_TRUE(Network().Rival().battleTimeList.empty()) << "the pair is kept entry by entry";
   EXPECT_TRUE(PlayerPrefsUtility::LoadDateTimeList(CloudNetwork::DEFINE_BATTLE_TIME_LIST).empty());
 }
 

@@ -21,7 +21,7 @@ TEST_F(CloudNetworkTest, TheGeneralFormHoldsAQuickRequestUntilItHasShownThreeSec
   EXPECT_TRUE(dialog->IsShow());
   Seconds(2.9f);
   EXPECT_TRUE(answers.data.empty());
-  EXPECT_EQ(Network().returnData.result, RESULT::SUCCESS);
+  EXPECT_EQ(Network().Reply().result, RESULT::SUCCESS);
   ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }, 1.0f));
   EXPECT_NEAR(answers.times[0] - start, 3.0, 2 * kFrame);
   EXPECT_EQ(answers.Last(), RESULT::SUCCESS);
@@ -58,7 +58,7 @@ TEST_F(CloudNetworkTest, TheWatchdogEndsTheFirstRequestAtSixteenSecondsAndLaterO
 
 TEST_F(CloudNetworkTest, ACachedWeeklyRankingCompletesAfterTheMinimumWithoutDialogOrCall) {
   CompleteFirstRequest();
-  ReturnData::DailyRanking* cached = Network().returnData.CachedRanking(RANKING_KIND::SCORE_RATE, false);
+  ReturnData::DailyRanking* cached = Network().Reply().CachedRanking(RANKING_KIND::SCORE_RATE, false);
   cached->enable = true;
   cached->myRank = 5;
   store.ClearCalls();
@@ -103,7 +103,7 @@ TEST_F(CloudNetworkTest, ATwoStepRequestRunsItsSecondStepOnlyAfterAFirstThatSucc
     ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }));
     EXPECT_EQ(answers.Last(), RESULT::FALSE) << "a device that never signed up cannot log in";
     EXPECT_EQ(store.CallCount("call", "login") > 0, c.secondRan) << c.firstFails;
-    EXPECT_TRUE(Network().AccessQueue.empty());
+    EXPECT_TRUE(Network().GetAccessQueue().empty());
   }
 }
 
@@ -119,9 +119,9 @@ TEST_F(CloudNetworkTest, ALateAnswerAfterATimeOutChangesNoRecordAndEndsNothing) 
   Answers next;
   Network().CallTime(next.Delegate());
   Seconds(5.0f);  // the old answer arrives while the new request waits
-  EXPECT_EQ(Network().returnData.result, RESULT::ACCESS);
+  EXPECT_EQ(Network().Reply().result, RESULT::ACCESS);
   EXPECT_TRUE(next.data.empty());
-  EXPECT_FALSE(Network().clock.startClockFlg);
+  EXPECT_FALSE(Network().ServerClock().startClockFlg);
   EXPECT_EQ(store.CallCount("call", CloudNetwork::SERVER_TIME_FUNCTION), 0);
 
   store.Hold(false);
@@ -138,8 +138,8 @@ TEST_F(CloudNetworkTest, ACallWhileBusyIsRefusedWithoutTouchingTheRunningRequest
   Network().CallTime(running.Delegate());
   Network().CallLogin(refused.Delegate());
   EXPECT_TRUE(refused.data.empty());
-  EXPECT_EQ(Network().AccessQueue, std::deque<Kind>{Kind::TIME});
-  EXPECT_EQ(Network().NetworkKind, NETWORK_KIND::TIME);
+  EXPECT_EQ(Network().GetAccessQueue(), std::deque<Kind>{Kind::TIME});
+  EXPECT_EQ(Network().GetNetworkKind(), NETWORK_KIND::TIME);
   engine_.Step(kFrame);
   ASSERT_EQ(refused.data.size(), 1u);
   EXPECT_EQ(refused.Last(), RESULT::FALSE);
@@ -168,7 +168,7 @@ TEST_F(CloudNetworkTest, ARequestThatCannotRunEndsFalseAtOnce) {
     Answers answers;
     double start = engine::Time::GameTimeExact();
     c.call(Network(), answers.Delegate());
-    EXPECT_EQ(Network().returnData.result, RESULT::FALSE) << c.name;
+    EXPECT_EQ(Network().Reply().result, RESULT::FALSE) << c.name;
     ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }, 5.0f)) << c.name;
     EXPECT_NEAR(answers.times[0] - start, CloudNetwork::DIALOG_MINIMUM_TIME, 2 * kFrame) << c.name;
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
@@ -182,20 +182,20 @@ TEST_F(CloudNetworkTest, WithoutAnAccessDialogTheRequestStillRuns) {
   Network().CallTime(answers.Delegate());
   ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }, 5.0f));
   EXPECT_EQ(answers.Last(), RESULT::SUCCESS);
-  EXPECT_TRUE(Network().clock.startClockFlg);
+  EXPECT_TRUE(Network().ServerClock().startClockFlg);
 }
 
 TEST_F(CloudNetworkTest, TheForcedFailureModeFailsEveryStepAfterASecondWithoutNetworkOrDialog) {
   CompleteFirstRequest();
-  Network().debugError = true;
+  Network().SetDebugError(true);
   store.ClearCalls();
   Answers answers;
   Network().CallTime(answers.Delegate());
   EXPECT_FALSE(dialog->IsShow());
   Seconds(0.9f);
-  EXPECT_EQ(Network().returnData.result, RESULT::ACCESS);
+  EXPECT_EQ(Network().Reply().result, RESULT::ACCESS);
   Seconds(0.2f);
-  EXPECT_EQ(Network().returnData.result, RESULT::FALSE);
+  EXPECT_EQ(Network().Reply().result, RESULT::FALSE);
   ASSERT_TRUE(StepUntil([&] { return !answers.data.empty(); }, 1.0f));
   EXPECT_TRUE(store.calls().empty());
 }
@@ -204,7 +204,7 @@ TEST_F(CloudNetworkTest, EntryPointsFillTheirArgumentRecords) {
   CloudNetwork& n = Network();
   n.CallSignUp("桜丘", 12, 1990, "team", 1, 2, 3, 1, 4, 5, 6, 1, nullptr);
   Seconds(4.0f);
-  const ArgData::SignUp& s = n.argData.signUp;
+  const ArgData::SignUp& s = n.Args().signUp;
   EXPECT_EQ(s.schoolName, "桜丘");
   EXPECT_EQ(std::vector<int>({s.address, s.foundationDay, s.tactics, s.uniformNo, s.formationNo, s.genderNo, s.achieve1,
                               s.achieve2, s.achieveLink, s.noBattle}),
@@ -212,13 +212,13 @@ TEST_F(CloudNetworkTest, EntryPointsFillTheirArgumentRecords) {
   EXPECT_EQ(s.teamData, "team");
   n.CallBattleResult(BATTLE_RESULT::DRAW, 7, 9, nullptr);
   Seconds(4.0f);
-  EXPECT_EQ(n.argData.battleResult.result, BATTLE_RESULT::DRAW);
-  EXPECT_EQ(n.argData.battleResult.myScore, 7);
-  EXPECT_EQ(n.argData.battleResult.rivalScore, 9);
+  EXPECT_EQ(n.Args().battleResult.result, BATTLE_RESULT::DRAW);
+  EXPECT_EQ(n.Args().battleResult.myScore, 7);
+  EXPECT_EQ(n.Args().battleResult.rivalScore, 9);
   n.CallFindRivalCompetition(COMPETITION::NATIONAL, nullptr);
   Seconds(4.0f);
-  EXPECT_EQ(n.argData.findRivalCompetition.compe, COMPETITION::NATIONAL);
-  EXPECT_EQ(n.NetworkKind, NETWORK_KIND::FIND_RIVAL_COMPETITION);
+  EXPECT_EQ(n.Args().findRivalCompetition.compe, COMPETITION::NATIONAL);
+  EXPECT_EQ(n.GetNetworkKind(), NETWORK_KIND::FIND_RIVAL_COMPETITION);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(Scene_OnlineTest, StartRoutesByTheRegistrationKeys) {
     SetPref(Scene_Online::DEFINE_OPEN_RANKING, c.openRanking);
     Enter();
     Settle();
-    bool login = Client().NetworkKind == CloudNetwork::NETWORK_KIND::LOGIN;
+    bool login = Client().GetNetworkKind() == CloudNetwork::NETWORK_KIND::LOGIN;
     EXPECT_EQ(login ? std::string("login") : ActiveLayers(), c.reached) << label;
     EXPECT_EQ(login, LoginFailureShown()) << label;
     if (!login) {
@@ -82,7 +82,7 @@ TEST_F(Scene_OnlineTest, ReturnsFromTeamEditingLogInFirst) {
     Enter();
     Settle();
     // The shell's own login fails before any layer shows; the lobby logs in once shown.
-    EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::LOGIN) << static_cast<int>(c.previous);
+    EXPECT_EQ(Client().GetNetworkKind(), CloudNetwork::NETWORK_KIND::LOGIN) << static_cast<int>(c.previous);
     EXPECT_EQ(ActiveLayers(), c.login ? "" : "M") << static_cast<int>(c.previous);
     ChangeTo(Scene::TITLE);
   }
@@ -93,8 +93,8 @@ TEST_F(Scene_OnlineTest, LoginsMoveOnOnlyAfterSuccessAndOnlyTheRefreshCopiesTheR
   // The registration layer fills the name and the form's values itself when it opens; the
   // totals show what the logins copied.
   Online().myData->totalWin = 1;
-  Client().myData.totalWin = 7;
-  Client().myWeeklyData.weeklyWin = 4;
+  Client().Own().myData.totalWin = 7;
+  Client().Own().myWeeklyData.weeklyWin = 4;
   Online().StateType = STATE::NONE;
   Online().LoginToProfileCallBack(Reply(RESULT::SUCCESS));
   Seconds(0.6f);
@@ -215,10 +215,10 @@ TEST_F(Scene_OnlineTest, TheClockStepsEndOpensItsDialog) {
                         Case{25, 2, false, static_cast<int>(SERVER::SERVER_ERROR)}, Case{25, 0, true, -1}}) {
     SeedServer(c.version, c.status, "お知らせ本文");
     SetPref(Scene_Online::DEFINE_SIGN_UP, 0);
-    Client().debugError = c.fail;
+    Client().SetDebugError(c.fail);
     Enter();
     Settle();
-    Client().debugError = false;
+    Client().SetDebugError(false);
     EXPECT_EQ(Online().serverDialog->IsShow(), c.dialog >= 0) << c.dialog;
     EXPECT_EQ(LoginFailureShown(), c.dialog < 0) << c.dialog;
     if (c.dialog >= 0) {

@@ -110,13 +110,13 @@ TEST_F(AccountServerTest, AwayWinsFollowTheScriptedDraws) {
     ASSERT_TRUE(SaveNow(master(), record));
     ASSERT_FALSE(CallNow(master(), "testSeedDraws", {{"draws", c.draws}}).error);
     ASSERT_EQ(Login().result, RESULT::SUCCESS);
-    EXPECT_EQ(network.myData.totalWin, c.wins);
-    EXPECT_EQ(network.myWeeklyData.weeklyWin, c.wins);
-    EXPECT_EQ(network.myWeeklyData.weeklyBattle, c.wins);
-    EXPECT_EQ(network.myWeeklyData.weeklyScore, c.score);
+    EXPECT_EQ(network.Own().myData.totalWin, c.wins);
+    EXPECT_EQ(network.Own().myWeeklyData.weeklyWin, c.wins);
+    EXPECT_EQ(network.Own().myWeeklyData.weeklyBattle, c.wins);
+    EXPECT_EQ(network.Own().myWeeklyData.weeklyScore, c.score);
     EXPECT_EQ(LiveOf(master(), network.GetSchoolId()).Get("totalScore").AsInt(), c.score);
     ASSERT_EQ(Login().result, RESULT::SUCCESS);
-    EXPECT_EQ(network.myData.totalWin, c.wins) << "losses are paid once";
+    EXPECT_EQ(network.Own().myData.totalWin, c.wins) << "losses are paid once";
   }
 }
 
@@ -125,16 +125,16 @@ TEST_F(AccountServerTest, SignUpAndLoginKeepTheSchoolOnTheDevice) {
   CloudNetwork& network = Use(device);
   ASSERT_EQ(SignUp("北高校").result, RESULT::SUCCESS);
   const std::string id = network.GetSchoolId();
-  EXPECT_EQ(network.myData.schoolId, id);
+  EXPECT_EQ(network.Own().myData.schoolId, id);
   // Stamped by the server when it made the record, just after the clock step read its time.
-  EXPECT_NEAR((network.myData.loginTime - network.serverTime).TotalSeconds(), 0.0, 5.0);
+  EXPECT_NEAR((network.Own().myData.loginTime - network.ServerTime()).TotalSeconds(), 0.0, 5.0);
   EXPECT_EQ(device.prefs.GetInt(CloudNetwork::DEFINE_SIGN_UP, 0), 1);
 
   // The next run of the same device logs in with what it kept.
   CloudNetwork& again = Use(device);
   ASSERT_EQ(Login().result, RESULT::SUCCESS);
-  EXPECT_EQ(again.myData.schoolName, "北高校");
-  EXPECT_EQ(again.myData.schoolId, id);
+  EXPECT_EQ(again.Own().myData.schoolName, "北高校");
+  EXPECT_EQ(again.Own().myData.schoolId, id);
   EXPECT_EQ(CountAll(master(), engine::DataQuery("WeeklyData").EqualTo("schoolId", id)), 1);
 }
 
@@ -165,11 +165,11 @@ TEST_F(AccountServerTest, TwoClientRulesHoldThroughTheClient) {
   CloudNetwork& clientC = Use(c);
   ASSERT_EQ(TakeOver(codeA).result, RESULT::SUCCESS);
   EXPECT_EQ(clientC.GetSchoolId(), schoolA);
-  EXPECT_EQ(clientC.myData.schoolName, "北高校");
+  EXPECT_EQ(clientC.Own().myData.schoolName, "北高校");
   EXPECT_NE(clientC.GetTakeoverId(), codeA);
   c.prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, clientC.CheckWeeklyNum());  // this week's reward is checked
   ASSERT_EQ(Login().result, RESULT::SUCCESS);
-  EXPECT_EQ(clientC.myData.schoolId, schoolA);
+  EXPECT_EQ(clientC.Own().myData.schoolId, schoolA);
 
   Use(a);
   EXPECT_EQ(Login().result, RESULT::FALSE) << "the old device is locked out";

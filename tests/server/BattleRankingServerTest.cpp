@@ -35,16 +35,16 @@ class BattleRankingServerTest : public ServerTest {
     network_ = engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
     ASSERT_EQ(Run([&](auto done) { network_->CallTime(done); }), RESULT::SUCCESS);
     auto own = std::make_shared<engine::DataObject>(Live(kOwnId));
-    network_->myObject = own;
-    network_->myData.Init(*own);
-    network_->myWeeklyData.Init(*own);
+    network_->Own().myObject = own;
+    network_->Own().myData.Init(*own);
+    network_->Own().myWeeklyData.Init(*own);
     auto handed = CallNow(*client_, "findRival", {{"schoolId", kOwnId}});
     ASSERT_FALSE(handed.error) << handed.error->message;
     auto rival = engine::DataCodec::DecodeObject(handed.result.at("rival"));
     ASSERT_TRUE(rival);
-    network_->battleId = handed.result.at("battleId").get<std::string>();
-    network_->rivalObject = std::make_shared<engine::DataObject>(*rival);
-    network_->rivalData.Init(*rival);
+    network_->Rival().battleId = handed.result.at("battleId").get<std::string>();
+    network_->Rival().rivalObject = std::make_shared<engine::DataObject>(*rival);
+    network_->Rival().rivalData.Init(*rival);
     AdvanceClock(kShortestMatchSeconds);
   }
   void TearDown() override { engine::DataStore::Install(nullptr); }
@@ -87,17 +87,17 @@ TEST_F(BattleRankingServerTest, ABattleResultShowsInBothRecordsAndARetryAppliesN
   EXPECT_EQ(rival.Get("weeklyLose").AsInt(), 1);
   EXPECT_EQ(rival.Get("totalLose").AsInt(), 1);
   EXPECT_EQ(rival.Get("weeklyScore").AsInt(), 18);
-  EXPECT_EQ(network_->myWeeklyData.weeklyWin, 1);
-  EXPECT_EQ(network_->myData.totalWin, 1);
-  EXPECT_EQ(network_->rivalData.totalLose, 1);
-  EXPECT_EQ(network_->battleIdList, std::vector<std::string>{kRivalId});
+  EXPECT_EQ(network_->Own().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(network_->Own().myData.totalWin, 1);
+  EXPECT_EQ(network_->Rival().rivalData.totalLose, 1);
+  EXPECT_EQ(network_->Rival().battleIdList, std::vector<std::string>{kRivalId});
 
   // The second step's answer lost: the retry resends it under the same battle id.
-  network_->pendingBattle.rivalDone = false;
+  network_->Rival().pendingBattle.rivalDone = false;
   ASSERT_EQ(Run([&](auto done) { network_->CallBattleResult(BATTLE_RESULT::WIN, 25, 18, done); }), RESULT::SUCCESS);
   EXPECT_EQ(Live(kOwnId).Get("weeklyWin").AsInt(), 1);
   EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 1);
-  EXPECT_EQ(network_->battleIdList.size(), 1u);
+  EXPECT_EQ(network_->Rival().battleIdList.size(), 1u);
 }
 
 TEST_F(BattleRankingServerTest, TheWinRankingShowsTheOwnPlace) {
@@ -107,10 +107,10 @@ TEST_F(BattleRankingServerTest, TheWinRankingShowsTheOwnPlace) {
   EXPECT_EQ(last_.dailyRanking.rankArray->front().schoolData.schoolId, kRivalId);
   EXPECT_EQ(last_.dailyRanking.myRank, 9999) << "no win yet";
 
-  network_->battleId = CallNow(*client_, "findRival", {{"schoolId", kOwnId}}).result.value("battleId", "");
+  network_->Rival().battleId = CallNow(*client_, "findRival", {{"schoolId", kOwnId}}).result.value("battleId", "");
   AdvanceClock(kShortestMatchSeconds);
   ASSERT_EQ(Run([&](auto done) { network_->CallBattleResult(BATTLE_RESULT::WIN, 25, 20, done); }), RESULT::SUCCESS);
-  network_->returnData.InvalidateCaches();
+  network_->Reply().InvalidateCaches();
   ASSERT_EQ(Run([&](auto done) { network_->CallGetWeeklyRanking(RANKING_KIND::WIN, true, done); }), RESULT::SUCCESS);
   ASSERT_EQ(last_.dailyRanking.rankArray->size(), 2u);
   // Level on one win each: the rival's win came first.

@@ -54,13 +54,13 @@ TEST_F(CloudNetworkServerTest, TheClockStartsFromTheServersTime) {
   engine::DateTime before = engine::DeviceClock::Current().UtcNow();
   ReturnData answer = CallTime();
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
-  EXPECT_TRUE(network_->clock.startClockFlg);
+  EXPECT_TRUE(network_->ServerClock().startClockFlg);
   // The server and this machine share a clock: its time is now, on Japan time.
-  double offset = (network_->serverTime - before.AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS)).TotalSeconds();
+  double offset = (network_->ServerTime() - before.AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS)).TotalSeconds();
   EXPECT_GT(offset, -2.0);
   EXPECT_LT(offset, 10.0);
   EXPECT_EQ(answer.serverData.version, CloudNetwork::NETWORK_VERSION);
-  EXPECT_EQ(network_->weeklyNum, network_->CheckWeeklyNum());
+  EXPECT_EQ(network_->WeeklyNum(), network_->CheckWeeklyNum());
 }
 
 TEST_F(CloudNetworkServerTest, ARequiredNewerVersionAnswersOldVersion) {
@@ -74,7 +74,7 @@ TEST_F(CloudNetworkServerTest, ARequiredNewerVersionAnswersOldVersion) {
   EXPECT_EQ(answer.result, RESULT::OLD_VERSION);
   EXPECT_EQ(answer.serverData.status, SERVER_STATUS::OLD);
   EXPECT_EQ(answer.serverData.message, "新しいバージョンがあります");
-  EXPECT_FALSE(network_->clock.startClockFlg);
+  EXPECT_FALSE(network_->ServerClock().startClockFlg);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(LobbyServerTest, AFoundRivalsBattleReachesBothRecordsAndItsOwnerCountsItO
   lobby.ClickFind();
   ASSERT_TRUE(StepUntil([&] { return lobby.stateType == OnlineMain::STATE_TYPE::APPEAR_RIVAL; }))
       << "the search ended in state " << static_cast<int>(lobby.stateType);
-  EXPECT_EQ(CloudNetwork::Instance()->rivalData.schoolId, rivalId);
+  EXPECT_EQ(CloudNetwork::Instance()->Rival().rivalData.schoolId, rivalId);
   ASSERT_TRUE(StepUntil([] { return SceneManager::Instance()->CheckNowScene(Scene::MAIN_GAME); }, 60 * 20));
   EXPECT_EQ(Prefs().GetInt(OnlineMain::DEFINE_BATTLE, 0), 1);
 
@@ -96,17 +96,17 @@ TEST_F(LobbyServerTest, AFoundRivalsBattleReachesBothRecordsAndItsOwnerCountsItO
   ASSERT_TRUE(StepUntil([&] { return reported.has_value(); }));
   EXPECT_EQ(*reported, static_cast<int>(RESULT::SUCCESS));
   EnterLobby();
-  EXPECT_EQ(CloudNetwork::Instance()->myData.totalWin, 1) << "the winner's record";
+  EXPECT_EQ(CloudNetwork::Instance()->Own().myData.totalWin, 1) << "the winner's record";
   EXPECT_TRUE(Online().battleDialog->IsShowDialog()) << "the battle's dialog after the return";
 
   StartDevice("B");
   EXPECT_EQ(Prefs().GetInt(OnlineMain::DEFINE_BEFORE_LOSE, 0), 0);
   EnterLobby();
-  EXPECT_EQ(CloudNetwork::Instance()->myData.totalLose, 1) << "the rival's record";
+  EXPECT_EQ(CloudNetwork::Instance()->Own().myData.totalLose, 1) << "the rival's record";
   EXPECT_EQ(Prefs().GetInt(OnlineMain::DEFINE_BEFORE_LOSE, 0), 1) << "the while-away count has taken the battle";
   Go(Scene::TITLE);
   EnterLobby();
-  EXPECT_EQ(CloudNetwork::Instance()->myData.totalLose - Prefs().GetInt(OnlineMain::DEFINE_BEFORE_LOSE, 0), 0)
+  EXPECT_EQ(CloudNetwork::Instance()->Own().myData.totalLose - Prefs().GetInt(OnlineMain::DEFINE_BEFORE_LOSE, 0), 0)
       << "counted once";
 }
 

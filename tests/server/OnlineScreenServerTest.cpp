@@ -53,7 +53,7 @@ TEST_F(OnlineScreenServerTest, EnteringRunsTheClockStepOnTheServer) {
   ASSERT_NE(dynamic_cast<engine::RestDataStore*>(&program_->dataStore()), nullptr) << "the program talks to the server";
   Scene_Online* online = EnterForRanking();
   ASSERT_NE(online, nullptr);
-  EXPECT_TRUE(CloudNetwork::Instance()->clock.startClockFlg) << "the clock now runs on the server's time";
+  EXPECT_TRUE(CloudNetwork::Instance()->ServerClock().startClockFlg) << "the clock now runs on the server's time";
   EXPECT_TRUE(online->onlineRanking->IsActive());
   EXPECT_FALSE(online->serverDialog->IsShow());
 }
@@ -98,7 +98,7 @@ TEST_F(OnlineScreenServerTest, ARegistrationAndItsUpdateReachTheServersRecord) {
   profile.profileUser->SetTactics(3);
   profile.profileUser->SetAchieveLink(7);
   profile.ClickEntry();
-  EXPECT_EQ(CloudNetwork::Instance()->NetworkKind, CloudNetwork::NETWORK_KIND::UPDATE_USER_DATA);
+  EXPECT_EQ(CloudNetwork::Instance()->GetNetworkKind(), CloudNetwork::NETWORK_KIND::UPDATE_USER_DATA);
   ASSERT_TRUE(StepUntil([online] { return !Scene_Online::IsAccessing() && online->onlineMain->IsActive(); }));
 
   auto reader = MakeStore(false);

@@ -57,7 +57,7 @@ class RivalSearchServerTest : public ServerTest {
     prefs_.SetString(CloudNetwork::DEFINE_SCHOOL_ID, kOwnId);
     prefs_.SetInt(CloudNetwork::DEFINE_SCHOOL_ADDRESS, address);
     network_ = engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
-    network_->myData.uniformNo = kOwnUniform;
+    network_->Own().myData.uniformNo = kOwnUniform;
     return *network_;
   }
 
@@ -92,7 +92,7 @@ class RivalSearchServerTest : public ServerTest {
     GameSaveDataTournament::SetTournamentNeedOpponentData(level);
     return Run([](CloudNetwork& n, auto cb) { n.CallFindRivalCompetition(COMPETITION::PREFECTURAL, cb); });
   }
-  const TeamData& Slot(int i) { return network_->rivalDataList.at(static_cast<std::size_t>(i)); }
+  const TeamData& Slot(int i) { return network_->Tournament().rivalDataList.at(static_cast<std::size_t>(i)); }
 
   static int ThisWeek() {
     engine::DateTime japan = engine::DeviceClock::Current().UtcNow().AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS);
@@ -126,23 +126,23 @@ TEST_F(RivalSearchServerTest, TheServersDrawOffersOnlyFittingSchoolsAndNoRecordK
   Other("Closed00000000000001", 12);
   Change("Closed00000000000001", "oldData", 1);
   CloudNetwork& own = Own(12);
-  own.battleIdList = {"Fought00000000000001"};
-  own.battleTimeList = {engine::DeviceClock::Current().UtcNow().AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS)};
+  own.Rival().battleIdList = {"Fought00000000000001"};
+  own.Rival().battleTimeList = {engine::DeviceClock::Current().UtcNow().AddHours(CloudNetwork::SERVER_TIME_OFFSET_HOURS)};
 
   std::set<std::string> offered;
   for (int i = 0; i < 16; ++i) {
     ASSERT_EQ(FindRival().result, RESULT::SUCCESS);
-    offered.insert(own.rivalData.schoolId);
+    offered.insert(own.Rival().rivalData.schoolId);
   }
   EXPECT_EQ(offered, (std::set<std::string>{"Fit00000000000000001", "LastWeek000000000001"}));
 
-  const std::string rival = own.rivalData.schoolId;
-  const std::string battleId = own.battleId;
+  const std::string rival = own.Rival().rivalData.schoolId;
+  const std::string battleId = own.Rival().battleId;
   Change("Fit00000000000000001", "ban", 1);
   Change("LastWeek000000000001", "noBattle", 1);
   EXPECT_EQ(FindRival().result, RESULT::FALSE);
-  EXPECT_EQ(own.rivalData.schoolId, rival);
-  EXPECT_EQ(own.battleId, battleId);
+  EXPECT_EQ(own.Rival().rivalData.schoolId, rival);
+  EXPECT_EQ(own.Rival().battleId, battleId);
 }
 
 TEST_F(RivalSearchServerTest, ThePrefecturalLevelTakesThreeSchoolsAndGeneratesTheRest) {
@@ -160,7 +160,7 @@ TEST_F(RivalSearchServerTest, ThePrefecturalLevelTakesThreeSchoolsAndGeneratesTh
     EXPECT_TRUE(Slot(i).schoolId.empty()) << i;
     EXPECT_EQ(Slot(i).address, 12) << i;
   }
-  EXPECT_EQ(own.tournamentIdList.size(), 3u);
+  EXPECT_EQ(own.Tournament().tournamentIdList.size(), 3u);
 }
 
 // 愛知 through the three levels: no school comes twice, the regional slots follow the list.
@@ -175,7 +175,7 @@ TEST_F(RivalSearchServerTest, ATournamentOfAichiDrawsNoSchoolTwice) {
   Other("Shizuoka000000000001", 21);
   Other("Tokyo000000000000001", 12);
   ASSERT_EQ(Fetch(Type::REGIONAL_COMPE).result, RESULT::SUCCESS);
-  EXPECT_EQ(own.searchList, (std::vector<int>{22, 20, 23, 21, 20, 23, 21}));
+  EXPECT_EQ(own.Tournament().searchList, (std::vector<int>{22, 20, 23, 21, 20, 23, 21}));
   EXPECT_EQ(Slot(0).schoolId, "Aichi000000000000003");
   EXPECT_EQ(Slot(1).schoolId, "Gifu0000000000000001");
   EXPECT_EQ(Slot(2).schoolId, "Mie00000000000000001");
@@ -184,7 +184,7 @@ TEST_F(RivalSearchServerTest, ATournamentOfAichiDrawsNoSchoolTwice) {
   ASSERT_EQ(Fetch(Type::NATIONAL_COMPE).result, RESULT::SUCCESS);
   EXPECT_EQ(Slot(1).schoolId, "Tokyo000000000000001");
   std::vector<std::string> ids;
-  for (const std::string& id : own.tournamentIdList) {
+  for (const std::string& id : own.Tournament().tournamentIdList) {
     if (!id.empty()) ids.push_back(id);
   }
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());

@@ -59,7 +59,7 @@ class TournamentServerTest : public ProgramServerTest {
     auto answer = CallNow(store, "signUp", {{"schoolId", network.GetSchoolId()}, {"platform", 2}, {"profile", profile}});
     ASSERT_FALSE(answer.error) << answer.error->message;
     store.SetSessionToken(answer.result.value("sessionToken", ""));
-    network.myData.address = kTokyo;
+    network.Own().myData.address = kTokyo;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(CloudNetwork::DEFINE_SCHOOL_ADDRESS, kTokyo);
     prefs.SetInt(CloudNetwork::DEFINE_SIGN_UP, 1);
@@ -102,7 +102,7 @@ TEST_F(TournamentServerTest, TheOwnPrefecturesSchoolsFillThePrefecturalBracketAn
     Go(Scene::TOURNAMENT);
     ASSERT_FALSE(GameSaveData::IsTournamentLose());
   }
-  CloudNetwork::Instance()->debugAddHour = 24;
+  CloudNetwork::Instance()->SetDebugAddHour(24);
   Go(Scene::TOURNAMENT);
   ASSERT_EQ(GameSaveData::GetNowTournamentType(), Type::REGIONAL_COMPE);
   ASSERT_TRUE(GameSaveData::IsLoadTournamentOpponent(Type::REGIONAL_COMPE));

@@ -184,7 +184,7 @@ void Scene_Tournament::OnFindRivalCompetition(const ReturnData& _data, const std
     case RESULT::SERVER_INFO: {
       _context->isFalse = true;
       auto network = CloudNetwork::Instance();
-      const bool clockStarted = network && network->clock.startClockFlg;
+      const bool clockStarted = network && network->ServerClock().startClockFlg;
       engine::Ref<Scene_Tournament> self(this);
       std::vector<DMValue> params{DM::PARAM_LIST::DIALOG_TEXT, _data.serverData.message};
       if (clockStarted) {
@@ -252,7 +252,7 @@ void Scene_Tournament::FillRivals() {
   for (int i = 0; i < kSchoolNum - 1; ++i) {
     const int slot = i + 1;
     const TeamData* rival =
-        network && At(i) < network->rivalDataList.size() ? &network->rivalDataList[At(i)] : nullptr;
+        network && At(i) < network->Tournament().rivalDataList.size() ? &network->Tournament().rivalDataList[At(i)] : nullptr;
     if (rival && !rival->schoolName.empty() &&
         SchoolData::RestoreServerDatas(slot, rival->schoolName, rival->uniformNo, rival->formationNo, rival->genderNo,
                                        rival->teamData, rival->foundationDay, rival->address, rival->tactics,

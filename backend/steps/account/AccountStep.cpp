@@ -1,10 +1,9 @@
 #include "backend/steps/account/AccountStep.h"
 
-#include "backend/CloudNetwork.h"
+#include "backend/steps/StepGuard.h"
 #include "engine/core/Log.h"
 #include "engine/datastore/DataCodec.h"
 #include "engine/datastore/DataStore.h"
-#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -12,30 +11,29 @@ constexpr const char* kTag = "CloudNetwork";
 
 }  // namespace
 
-void AccountStep::Call(CloudNetwork& network, uint64_t generation, const char* function, nlohmann::json params,
+void AccountStep::Call(StepHub& hub, uint64_t generation, const char* function, nlohmann::json params,
                        Answer answer, Refusal refusal) {
   engine::DataStore* store = engine::DataStore::Current();
   if (!store) {
-    network.AccessEnd(RESULT::FALSE);
+    hub.AccessEnd(RESULT::FALSE);
     return;
   }
   store->Call(function, std::move(params),
-              [self = engine::Ref<CloudNetwork>(&network), generation, answer = std::move(answer),
-               refusal = std::move(refusal)](const std::optional<engine::DataError>& error, const nlohmann::json& result) {
-                CloudNetwork* client = self.get();
-                if (!client || !client->IsCurrentStep(generation)) return;
-                if (error) {
-                  engine::Log::Write(kTag, "e:" + error->message);
-                  client->ForgetRevokedSession(*error);
-                  client->AccessEnd(refusal ? refusal(*error) : RESULT::FALSE);
-                  return;
-                }
-                answer(*client, result);
-              });
+              StepGuard::For(hub, generation,
+                             [answer = std::move(answer), refusal = std::move(refusal)](
+                                 StepHub& h, const std::optional<engine::DataError>& error, const nlohmann::json& result) {
+                               if (error) {
+                                 engine::Log::Write(kTag, "e:" + error->message);
+                                 h.ForgetRevokedSession(*error);
+                                 h.AccessEnd(refusal ? refusal(h, *error) : RESULT::FALSE);
+                                 return;
+                               }
+                               answer(h, result);
+                             }));
 }
 
-nlohmann::json AccountStep::OwnSchool(const CloudNetwork& network) {
-  return {{CloudFieldNames::FIELD_SCHOOL_ID, network.schoolId}};
+nlohmann::json AccountStep::OwnSchool(StepHub& hub) {
+  return {{CloudFieldNames::FIELD_SCHOOL_ID, hub.GetSchoolId()}};
 }
 
 namespace {
@@ -58,26 +56,19 @@ nlohmann::json AccountStep::Profile(const ArgData::SignUp& s) { return ProfileOf
 
 nlohmann::json AccountStep::Profile(const TeamData& d) { return ProfileOf(d); }
 
-bool AccountStep::ReadOwnRecord(CloudNetwork& network, const nlohmann::json& answer, const char* key) {
+bool AccountStep::ReadOwnRecord(StepHub& hub, const nlohmann::json& answer, const char* key) {
   if (!answer.is_object() || !answer.contains(key)) return false;
   std::optional<engine::DataObject> record = engine::DataCodec::DecodeObject(answer[key]);
   if (!record) return false;
-  network.myObject = std::make_shared<engine::DataObject>(std::move(*record));
-  network.myData.Init(*network.myObject);
-  network.myWeeklyData.Init(*network.myObject);
+  StepHub::OwnSchool& own = hub.Own();
+  own.myObject = std::make_shared<engine::DataObject>(std::move(*record));
+  own.myData.Init(*own.myObject);
+  own.myWeeklyData.Init(*own.myObject);
   return true;
 }
 
-void AccountStep::AdoptSession(CloudNetwork& network, const nlohmann::json& answer) {
+void AccountStep::AdoptSession(StepHub& hub, const nlohmann::json& answer) {
   auto token = answer.find("sessionToken");
   if (token == answer.end() || !token->is_string() || token->get<std::string>().empty()) return;
-  network.sessionToken = token->get<std::string>();
-  engine::PreferenceStore::Current().SetString(CloudNetwork::DEFINE_SESSION_TOKEN, network.sessionToken);
-  engine::PreferenceStore::Current().Save();
-  if (engine::DataStore* store = engine::DataStore::Current()) store->SetSessionToken(network.sessionToken);
-}
-
-void AccountStep::AdoptTakeoverCode(CloudNetwork& network, const std::string& code) {
-  network.takeoverId = code;
-  engine::PreferenceStore::Current().SetString(CloudNetwork::DEFINE_TAKEOVER_ID, code);
+  hub.AdoptSession(token->get<std::string>());
 }

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-class CloudNetwork;
+class StepHub;
 
 // Step LOGIN: the server's login function refreshes the live week record (or restores one
 // from the mirror), credits away wins only on losses it has not paid for before, and brings
@@ -11,7 +11,7 @@ class CloudNetwork;
 // online screen was opened for its ranking) the reward check follows in the same request.
 class LoginStep {
  public:
-  static void Run(CloudNetwork& network, uint64_t generation);
+  static void Run(StepHub& hub, uint64_t generation);
   // The stored reward week differs from `week` and the online screen was not opened for its
   // ranking.
   static bool NeedsRewardCheck(int week);
@@ -19,5 +19,5 @@ class LoginStep {
   LoginStep() = delete;
 
  private:
-  static void Finish(CloudNetwork& network, const nlohmann::json& answer);
+  static void Finish(StepHub& hub, const nlohmann::json& answer);
 };

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-class CloudNetwork;
+class StepHub;
 
 // Steps UPDATE_USER_DATA and NEW_USER_DATA: the profile the online form wrote into myData goes
 // to the server's updateProfile or newUserData function, which writes the own live record.
@@ -12,13 +12,13 @@ class CloudNetwork;
 // in it. The client reads back the record it is given.
 class ProfileStep {
  public:
-  static void RunUpdate(CloudNetwork& network, uint64_t generation);
-  static void RunNewWeek(CloudNetwork& network, uint64_t generation);
+  static void RunUpdate(StepHub& hub, uint64_t generation);
+  static void RunNewWeek(StepHub& hub, uint64_t generation);
 
   ProfileStep() = delete;
 
  private:
-  static nlohmann::json Params(const CloudNetwork& network);
-  static void FinishUpdate(CloudNetwork& network, const nlohmann::json& answer);
-  static void FinishNewWeek(CloudNetwork& network, const nlohmann::json& answer);
+  static nlohmann::json Params(StepHub& hub);
+  static void FinishUpdate(StepHub& hub, const nlohmann::json& answer);
+  static void FinishNewWeek(StepHub& hub, const nlohmann::json& answer);
 };

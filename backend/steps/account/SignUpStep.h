@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class CloudNetwork;
+class StepHub;
 
 // Step SIGN_UP: registers the school under the device's id through the server's signUp
 // function, which makes the week record and its mirror once (a retry gets the same records
@@ -9,7 +9,7 @@ class CloudNetwork;
 // so the code the device shows is the one the server knows.
 class SignUpStep {
  public:
-  static void Run(CloudNetwork& network, uint64_t generation);
+  static void Run(StepHub& hub, uint64_t generation);
 
   SignUpStep() = delete;
 };

@@ -1,6 +1,6 @@
 #include "backend/steps/account/TakeOverStep.h"
 
-#include "backend/CloudNetwork.h"
+#include "backend/steps/StepHub.h"
 #include "backend/steps/account/AccountStep.h"
 #include "engine/datastore/DataStore.h"
 
@@ -9,7 +9,7 @@ namespace {
 // The server's answer to a code of the wrong form.
 constexpr int kInvalidValue = 162;
 
-RESULT Refused(const engine::DataError& error) {
+RESULT Refused(StepHub&, const engine::DataError& error) {
   bool noSchool = error.code == engine::DataErrorCode::kObjectNotFound || error.code == kInvalidValue;
   return noSchool ? RESULT::NOT_FOUND : RESULT::FALSE;
 }
@@ -21,20 +21,20 @@ std::string TextOf(const nlohmann::json& answer, const char* key) {
 
 }  // namespace
 
-void TakeOverStep::Run(CloudNetwork& network, uint64_t generation) {
-  AccountStep::Call(network, generation, "takeOver", {{"code", network.argData.takeOver.takeOverId}},
+void TakeOverStep::Run(StepHub& hub, uint64_t generation) {
+  AccountStep::Call(hub, generation, "takeOver", {{"code", hub.Args().takeOver.takeOverId}},
                     &TakeOverStep::Finish, &Refused);
 }
 
-void TakeOverStep::Finish(CloudNetwork& network, const nlohmann::json& answer) {
+void TakeOverStep::Finish(StepHub& hub, const nlohmann::json& answer) {
   std::string schoolId = TextOf(answer, CloudFieldNames::FIELD_SCHOOL_ID);
   std::string code = TextOf(answer, "takeoverCode");
   bool hasWeekly = answer.contains("weekly") && answer["weekly"].is_object();
-  if (schoolId.empty() || code.empty() || !AccountStep::ReadOwnRecord(network, answer, hasWeekly ? "weekly" : "user")) {
-    network.AccessEnd(RESULT::FALSE);
+  if (schoolId.empty() || code.empty() || !AccountStep::ReadOwnRecord(hub, answer, hasWeekly ? "weekly" : "user")) {
+    hub.AccessEnd(RESULT::FALSE);
     return;
   }
-  AccountStep::AdoptSession(network, answer);
-  network.ChangeId(schoolId, code);
-  network.AccessEnd(RESULT::SUCCESS);
+  AccountStep::AdoptSession(hub, answer);
+  hub.ChangeId(schoolId, code);
+  hub.AccessEnd(RESULT::SUCCESS);
 }

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-class CloudNetwork;
+class StepHub;
 
 // Step TAKE_OVER: the server's takeOver function checks the code, moves the school to this
 // installation, locks the old device out and issues a new code, which the device adopts with
@@ -11,10 +11,10 @@ class CloudNetwork;
 // device keeps everything it had.
 class TakeOverStep {
  public:
-  static void Run(CloudNetwork& network, uint64_t generation);
+  static void Run(StepHub& hub, uint64_t generation);
 
   TakeOverStep() = delete;
 
  private:
-  static void Finish(CloudNetwork& network, const nlohmann::json& answer);
+  static void Finish(StepHub& hub, const nlohmann::json& answer);
 };

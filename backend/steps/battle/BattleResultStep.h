@@ -7,7 +7,7 @@
 namespace engine {
 class DataObject;
 }
-class CloudNetwork;
+class StepHub;
 struct TeamData;
 
 // The two steps of a battle result, BATTLE_MY_RESULT and then BATTLE_RIVAL_RESULT. The server's
@@ -19,16 +19,16 @@ struct TeamData;
 // ends SUCCESS without a call, so a retry repeats only what is not done.
 class BattleResultStep {
  public:
-  static void BattleMyResultAsync(CloudNetwork& network, uint64_t generation);
-  static void BattleRivalResultAsync(CloudNetwork& network, uint64_t generation);
+  static void BattleMyResultAsync(StepHub& hub, uint64_t generation);
+  static void BattleRivalResultAsync(StepHub& hub, uint64_t generation);
 
   BattleResultStep() = delete;
 
  private:
   enum class Side { MY, RIVAL };
 
-  static void Send(CloudNetwork& network, uint64_t generation, Side side);
-  static void ReadBack(CloudNetwork& network, Side side, const nlohmann::json& answer);
+  static void Send(StepHub& hub, uint64_t generation, Side side);
+  static void ReadBack(StepHub& hub, Side side, const nlohmann::json& answer);
   static void TakeRecord(const engine::DataObject& record, std::shared_ptr<engine::DataObject>& held, TeamData& team);
-  static void AddBattleRival(CloudNetwork& network);
+  static void AddBattleRival(StepHub& hub);
 };

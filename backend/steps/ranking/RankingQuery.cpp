@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "backend/CloudNetwork.h"
+#include "backend/steps/StepHub.h"
 #include "backend/records/WeeklyRankData.h"
 
 namespace {
@@ -26,7 +26,7 @@ engine::DataQuery RankingQuery::Ranking(RANKING_KIND kind, int week, int battleN
         .OrderByDescending(F::FIELD_WEEKLY_WIN)
         .OrderByAscending(F::FIELD_WEEKLY_WIN_TIME);
   }
-  return query.Limit(CloudNetwork::RANKING_DISP_MAX);
+  return query.Limit(NetworkConstants::RANKING_DISP_MAX);
 }
 
 engine::DataQuery RankingQuery::Better(RANKING_KIND kind, int week, int battleNum, const WeeklyRankData& own) {

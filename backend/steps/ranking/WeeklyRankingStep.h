@@ -5,7 +5,7 @@
 namespace engine {
 class DataObject;
 }
-class CloudNetwork;
+class StepHub;
 
 // Step GET_WEEKLY_RANKING: this week's or last week's ranking of one kind, cut to a length
 // step, with the own place: its row when listed, else, below a full list of this week, the
@@ -14,7 +14,7 @@ class CloudNetwork;
 // until the next clock step.
 class WeeklyRankingStep {
  public:
-  static void GetWeeklyRankingAsync(CloudNetwork& network, uint64_t generation);
+  static void GetWeeklyRankingAsync(StepHub& hub, uint64_t generation);
 
   WeeklyRankingStep() = delete;
 
@@ -24,11 +24,11 @@ class WeeklyRankingStep {
     int battleNum;
   };
 
-  static void FillRanking(CloudNetwork& network, const Asked& asked, const std::vector<engine::DataObject>& records);
+  static void FillRanking(StepHub& hub, const Asked& asked, const std::vector<engine::DataObject>& records);
   // True when the own place is settled without a count.
-  static bool PlaceIsKnown(CloudNetwork& network, const Asked& asked, bool listed);
-  static void CountBetter(CloudNetwork& network, uint64_t generation, const Asked& asked);
+  static bool PlaceIsKnown(StepHub& hub, const Asked& asked, bool listed);
+  static void CountBetter(StepHub& hub, uint64_t generation, const Asked& asked);
   // Writes the own place into the answer and into its cache entry.
-  static void SetPlace(CloudNetwork& network, int rank, double score);
-  static int DaysIntoWeek(CloudNetwork& network, int week);
+  static void SetPlace(StepHub& hub, int rank, double score);
+  static int DaysIntoWeek(StepHub& hub, int week);
 };

@@ -1,6 +1,6 @@
 #include "backend/steps/rival/CompetitionRivalStep.h"
 
-#include "backend/CloudNetwork.h"
+#include "backend/steps/StepHub.h"
 #include "backend/state/PlayerPrefsUtility.h"
 #include "backend/steps/rival/RivalAreaTable.h"
 #include "backend/steps/StepGuard.h"
@@ -28,23 +28,24 @@ std::vector<engine::DataValue> Values(const std::vector<int>& numbers) {
 
 }  // namespace
 
-void CompetitionRivalStep::FindRivalCompetitionAsync(CloudNetwork& network, uint64_t generation) {
+void CompetitionRivalStep::FindRivalCompetitionAsync(StepHub& hub, uint64_t generation) {
   using Type = GameSaveDataTournament::TournamentType;
-  if (network.rivalDataList.size() < CloudNetwork::RIVAL_DATA_NUM) network.rivalDataList.resize(CloudNetwork::RIVAL_DATA_NUM);
+  StepHub::TournamentRivals& tournament = hub.Tournament();
+  if (tournament.rivalDataList.size() < NetworkConstants::RIVAL_DATA_NUM) tournament.rivalDataList.resize(NetworkConstants::RIVAL_DATA_NUM);
   int genderNo = TournamentGenderNo();
-  switch (network.tournamentType) {
+  switch (tournament.tournamentType) {
     case Type::PREFECTURAL_COMPE:
-      Prefectural(network, generation, genderNo);
+      Prefectural(hub, generation, genderNo);
       break;
     case Type::REGIONAL_COMPE:
-      network.searchList = RivalAreaTable::SearchRivalList(network.myData.address);
-      FetchSlot(network, generation, Level::REGIONAL, genderNo, 0);
+      tournament.searchList = RivalAreaTable::SearchRivalList(hub.Own().myData.address);
+      FetchSlot(hub, generation, Level::REGIONAL, genderNo, 0);
       break;
     case Type::NATIONAL_COMPE:
-      FetchSlot(network, generation, Level::NATIONAL, genderNo, 0);
+      FetchSlot(hub, generation, Level::NATIONAL, genderNo, 0);
       break;
     default:
-      network.AccessEnd(RESULT::SUCCESS);
+      hub.AccessEnd(RESULT::SUCCESS);
       break;
   }
 }
@@ -67,20 +68,20 @@ engine::DataQuery CompetitionRivalStep::CommonQuery(int genderNo) {
   return query;
 }
 
-void CompetitionRivalStep::Prefectural(CloudNetwork& network, uint64_t generation, int genderNo) {
-  network.tournamentIdList.clear();
-  StoreTournamentIdList(network);
+void CompetitionRivalStep::Prefectural(StepHub& hub, uint64_t generation, int genderNo) {
+  hub.Tournament().tournamentIdList.clear();
+  StoreTournamentIdList(hub);
   engine::DataStore* store = engine::DataStore::Current();
   if (!store) {
-    Fail(network, "no data store");
+    Fail(hub, "no data store");
     return;
   }
   engine::DataQuery query = CommonQuery(genderNo);
-  query.NotEqualTo(CloudFieldNames::FIELD_SCHOOL_ID, network.schoolId)
-      .EqualTo(CloudFieldNames::FIELD_ADDRESS, network.myData.address)
+  query.NotEqualTo(CloudFieldNames::FIELD_SCHOOL_ID, hub.GetSchoolId())
+      .EqualTo(CloudFieldNames::FIELD_ADDRESS, hub.Own().myData.address)
       .Limit(kRivalSlots);
-  store->Find(query, StepGuard::For(network, generation,
-                                     [genderNo](CloudNetwork& n, const std::optional<engine::DataError>& error,
+  store->Find(query, StepGuard::For(hub, generation,
+                                     [genderNo](StepHub& n, const std::optional<engine::DataError>& error,
                                                 const std::vector<engine::DataObject>& found) {
                                        if (error) {
                                          Fail(n, error->message);
@@ -94,76 +95,76 @@ void CompetitionRivalStep::Prefectural(CloudNetwork& network, uint64_t generatio
 
 // Seven schools fill slots 0-6 and leave slot 7 alone; fewer leave every other slot of the
 // eight to generated schools of the own prefecture, whose ids are not kept.
-void CompetitionRivalStep::FillPrefectural(CloudNetwork& network, int genderNo, const std::vector<engine::DataObject>& found) {
-  const std::size_t slots = found.size() >= kRivalSlots ? kRivalSlots : network.rivalDataList.size();
+void CompetitionRivalStep::FillPrefectural(StepHub& hub, int genderNo, const std::vector<engine::DataObject>& found) {
+  const std::size_t slots = found.size() >= kRivalSlots ? kRivalSlots : hub.Tournament().rivalDataList.size();
   for (std::size_t i = 0; i < slots; ++i) {
-    TeamData& slot = network.rivalDataList[i];
+    TeamData& slot = hub.Tournament().rivalDataList[i];
     if (i < found.size()) {
       slot.Init(found[i]);
-      network.tournamentIdList.push_back(slot.schoolId);
+      hub.Tournament().tournamentIdList.push_back(slot.schoolId);
     } else {
-      slot = GeneratedSchool::DummyData(network.rivalDataList, network.myData.address, genderNo);
+      slot = GeneratedSchool::DummyData(hub.Tournament().rivalDataList, hub.Own().myData.address, genderNo);
     }
   }
 }
 
-void CompetitionRivalStep::FetchSlot(CloudNetwork& network, uint64_t generation, Level level, int genderNo, int slot) {
+void CompetitionRivalStep::FetchSlot(StepHub& hub, uint64_t generation, Level level, int genderNo, int slot) {
   if (slot == kRivalSlots) {
-    StoreTournamentIdList(network);
-    network.AccessEnd(RESULT::SUCCESS);
+    StoreTournamentIdList(hub);
+    hub.AccessEnd(RESULT::SUCCESS);
     return;
   }
   engine::DataStore* store = engine::DataStore::Current();
   if (!store) {
-    Fail(network, "no data store");
+    Fail(hub, "no data store");
     return;
   }
-  store->Find(SlotQuery(network, level, genderNo, slot),
-              StepGuard::For(network, generation,
-                              [generation, level, genderNo, slot](CloudNetwork& n, const std::optional<engine::DataError>& error,
+  store->Find(SlotQuery(hub, level, genderNo, slot),
+              StepGuard::For(hub, generation,
+                              [generation, level, genderNo, slot](StepHub& n, const std::optional<engine::DataError>& error,
                                                                   const std::vector<engine::DataObject>& found) {
                                 if (error) {
                                   Fail(n, error->message);
                                   return;
                                 }
-                                TeamData& target = n.rivalDataList[static_cast<std::size_t>(slot)];
+                                TeamData& target = n.Tournament().rivalDataList[static_cast<std::size_t>(slot)];
                                 if (found.empty()) {
-                                  target = GeneratedSchool::DummyData(n.rivalDataList, DummyAddress(n, level, slot), genderNo);
+                                  target = GeneratedSchool::DummyData(n.Tournament().rivalDataList, DummyAddress(n, level, slot), genderNo);
                                 } else {
                                   target.Init(found.front());
                                 }
                                 // A generated school's empty id is kept too: one entry per slot.
-                                n.tournamentIdList.push_back(target.schoolId);
+                                n.Tournament().tournamentIdList.push_back(target.schoolId);
                                 FetchSlot(n, generation, level, genderNo, slot + 1);
                               }));
 }
 
 // The own school and every school of the tournament so far, found or generated, stay out.
-engine::DataQuery CompetitionRivalStep::SlotQuery(const CloudNetwork& network, Level level, int genderNo, int slot) {
-  std::vector<engine::DataValue> exclude{network.schoolId};
-  exclude.insert(exclude.end(), network.tournamentIdList.begin(), network.tournamentIdList.end());
+engine::DataQuery CompetitionRivalStep::SlotQuery(StepHub& hub, Level level, int genderNo, int slot) {
+  std::vector<engine::DataValue> exclude{hub.GetSchoolId()};
+  exclude.insert(exclude.end(), hub.Tournament().tournamentIdList.begin(), hub.Tournament().tournamentIdList.end());
   engine::DataQuery query = CommonQuery(genderNo);
   if (level == Level::REGIONAL) {
-    query.EqualTo(CloudFieldNames::FIELD_ADDRESS, network.searchList[static_cast<std::size_t>(slot)]);
+    query.EqualTo(CloudFieldNames::FIELD_ADDRESS, hub.Tournament().searchList[static_cast<std::size_t>(slot)]);
   } else {
-    AREA area = RivalAreaTable::OtherAreas(network.myData.address)[static_cast<std::size_t>(slot)];
+    AREA area = RivalAreaTable::OtherAreas(hub.Own().myData.address)[static_cast<std::size_t>(slot)];
     query.ContainedIn(CloudFieldNames::FIELD_ADDRESS, Values(RivalAreaTable::CheckAreaAddress(static_cast<int>(area))));
   }
   query.NotContainedIn(CloudFieldNames::FIELD_SCHOOL_ID, std::move(exclude)).Limit(1);
   return query;
 }
 
-int CompetitionRivalStep::DummyAddress(const CloudNetwork& network, Level level, int slot) {
-  if (level == Level::REGIONAL) return network.searchList[static_cast<std::size_t>(slot)];
-  return RivalAreaTable::RandomMember(RivalAreaTable::OtherAreas(network.myData.address)[static_cast<std::size_t>(slot)]);
+int CompetitionRivalStep::DummyAddress(StepHub& hub, Level level, int slot) {
+  if (level == Level::REGIONAL) return hub.Tournament().searchList[static_cast<std::size_t>(slot)];
+  return RivalAreaTable::RandomMember(RivalAreaTable::OtherAreas(hub.Own().myData.address)[static_cast<std::size_t>(slot)]);
 }
 
-void CompetitionRivalStep::StoreTournamentIdList(const CloudNetwork& network) {
-  PlayerPrefsUtility::SaveList(CloudNetwork::DEFINE_TOURNAMENT_ID_LIST, network.tournamentIdList);
+void CompetitionRivalStep::StoreTournamentIdList(StepHub& hub) {
+  PlayerPrefsUtility::SaveList(NetworkConstants::DEFINE_TOURNAMENT_ID_LIST, hub.Tournament().tournamentIdList);
 }
 
 // Slots and ids taken so far stay in memory; the stored list keeps its last store.
-void CompetitionRivalStep::Fail(CloudNetwork& network, const std::string& message) {
+void CompetitionRivalStep::Fail(StepHub& hub, const std::string& message) {
   engine::Log::Write(kTag, "e:" + message);
-  network.AccessEnd(RESULT::FALSE);
+  hub.AccessEnd(RESULT::FALSE);
 }

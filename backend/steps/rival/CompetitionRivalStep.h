@@ -5,7 +5,7 @@
 #include "engine/datastore/DataObject.h"
 #include "engine/datastore/DataQuery.h"
 
-class CloudNetwork;
+class StepHub;
 
 // The tournament's rival search (step FIND_RIVAL_COMPETITION), plain queries on the public
 // week records, each nearest-first to a freshly drawn point so that fitting schools come at
@@ -20,7 +20,7 @@ class CompetitionRivalStep {
 
   CompetitionRivalStep() = delete;
 
-  static void FindRivalCompetitionAsync(CloudNetwork& network, uint64_t generation);
+  static void FindRivalCompetitionAsync(StepHub& hub, uint64_t generation);
 
   // The gender of the last of the player's four teams flagged for the tournament; team 0's
   // when none is.
@@ -30,12 +30,12 @@ class CompetitionRivalStep {
   enum class Level { REGIONAL, NATIONAL };
 
   static engine::DataQuery CommonQuery(int genderNo);
-  static void Prefectural(CloudNetwork& network, uint64_t generation, int genderNo);
-  static void FillPrefectural(CloudNetwork& network, int genderNo, const std::vector<engine::DataObject>& found);
+  static void Prefectural(StepHub& hub, uint64_t generation, int genderNo);
+  static void FillPrefectural(StepHub& hub, int genderNo, const std::vector<engine::DataObject>& found);
   // Slots `slot` to 6 of the regional or national level, one query each, in turn.
-  static void FetchSlot(CloudNetwork& network, uint64_t generation, Level level, int genderNo, int slot);
-  static engine::DataQuery SlotQuery(const CloudNetwork& network, Level level, int genderNo, int slot);
-  static int DummyAddress(const CloudNetwork& network, Level level, int slot);
-  static void StoreTournamentIdList(const CloudNetwork& network);
-  static void Fail(CloudNetwork& network, const std::string& message);
+  static void FetchSlot(StepHub& hub, uint64_t generation, Level level, int genderNo, int slot);
+  static engine::DataQuery SlotQuery(StepHub& hub, Level level, int genderNo, int slot);
+  static int DummyAddress(StepHub& hub, Level level, int slot);
+  static void StoreTournamentIdList(StepHub& hub);
+  static void Fail(StepHub& hub, const std::string& message);
 };

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-class CloudNetwork;
+class StepHub;
 
 // The online rival search (step FIND_RIVAL): the server's `findRival` function draws the rival
 // uniformly among the 50 fitting schools that logged in last (never the own school, a school
@@ -17,10 +17,10 @@ class RivalSearchStep {
 
   RivalSearchStep() = delete;
 
-  static void FindRivalAsync(CloudNetwork& network, uint64_t generation);
+  static void FindRivalAsync(StepHub& hub, uint64_t generation);
 
  private:
-  static nlohmann::json Params(const CloudNetwork& network);
+  static nlohmann::json Params(StepHub& hub);
   static std::vector<int> ColorGroup(int uniformNo, int genderNo);
-  static void TakeRival(CloudNetwork& network, const nlohmann::json& answer);
+  static void TakeRival(StepHub& hub, const nlohmann::json& answer);
 };

@@ -52,7 +52,7 @@ TEST_F(ClockStepTest, VersionAndStatusDecideTheResult) {
     EXPECT_EQ(answer.result, c.result) << c.version << "/" << c.status;
     EXPECT_EQ(answer.serverData.status, c.statusAfter) << c.version << "/" << c.status;
     EXPECT_EQ(answer.serverData.message, "お知らせ");
-    EXPECT_EQ(Network().clock.startClockFlg, c.clockStarts) << c.version << "/" << c.status;
+    EXPECT_EQ(Network().ServerClock().startClockFlg, c.clockStarts) << c.version << "/" << c.status;
     EXPECT_EQ(store.CallCount("call", CloudNetwork::SERVER_TIME_FUNCTION), c.clockStarts ? 1 : 0);
     EXPECT_EQ(store.CallCount("save"), 0) << "the server record is never written";
   }
@@ -61,10 +61,10 @@ TEST_F(ClockStepTest, VersionAndStatusDecideTheResult) {
 TEST_F(ClockStepTest, TheClockRunsFromTheServerTimePlusNineHoursOnRealTime) {
   ReturnData answer = RunClockStep();
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().serverTime, DateTime(2024, 5, 10, 12, 0, 0));
+  EXPECT_EQ(Network().ServerTime(), DateTime(2024, 5, 10, 12, 0, 0));
   DateTime started = Network().GetClock();
   // Started when the time came, the clock has run on while the dialog held the answer.
-  EXPECT_NEAR((started - Network().serverTime).TotalSeconds(), CloudNetwork::DIALOG_MINIMUM_TIME, 0.1);
+  EXPECT_NEAR((started - Network().ServerTime()).TotalSeconds(), CloudNetwork::DIALOG_MINIMUM_TIME, 0.1);
   engine::Time::SetTimeScale(0.0f);  // a paused game does not hold the server clock back
   Seconds(60.0f);
   engine::Time::SetTimeScale(1.0f);
@@ -76,7 +76,7 @@ TEST_F(ClockStepTest, WithoutInternetNothingIsAskedAndTheRequestFails) {
   store.ClearCalls();
   EXPECT_EQ(RunClockStep().result, RESULT::FALSE);
   EXPECT_TRUE(store.calls().empty());
-  EXPECT_FALSE(Network().clock.startClockFlg);
+  EXPECT_FALSE(Network().ServerClock().startClockFlg);
 }
 
 TEST_F(ClockStepTest, AnEmptyOrFailedAnswerEndsAtOnce) {
@@ -134,8 +134,8 @@ TEST_F(ClockStepTest, RecentRivalsExpireAnHourAfterTheirBattle) {
     engine_.Step(kFrame);
     store.SetUpdateTime(c.now.AddHours(-CloudNetwork::SERVER_TIME_OFFSET_HOURS));
     ASSERT_EQ(RunClockStep().result, RESULT::SUCCESS);
-    EXPECT_EQ(Network().battleIdList, c.kept);
-    EXPECT_EQ(Network().battleTimeList.size(), c.kept.size());
+    EXPECT_EQ(Network().Rival().battleIdList, c.kept);
+    EXPECT_EQ(Network().Rival().battleTimeList.size(), c.kept.size());
     EXPECT_EQ(PlayerPrefsUtility::LoadTextList(CloudNetwork::DEFINE_BATTLE_ID_LIST), c.kept);
   }
 }
@@ -144,20 +144,20 @@ TEST_F(ClockStepTest, ASuccessfulStepDoesTheBookkeepingOfANewClock) {
   SetServerData([](engine::DataObject& data) { data.Set("difficultyData", "1,2,3,4,90:0,0,0,0,100"); });
   GameSaveDataTournament::SetTournamentNeedOpponentData(GameSaveDataTournament::TournamentType::REGIONAL_COMPE, false);
   prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, 361);
-  Network().returnData.CachedRanking(RANKING_KIND::WIN, true)->enable = true;
-  Network().returnData.CachedRanking(RANKING_KIND::SCORE_RATE, false)->enable = true;
+  Network().Reply().CachedRanking(RANKING_KIND::WIN, true)->enable = true;
+  Network().Reply().CachedRanking(RANKING_KIND::SCORE_RATE, false)->enable = true;
   ReturnData answer = RunClockStep();
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
   EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_DIFFICULTY_DATA, ""), "1,2,3,4,90:0,0,0,0,100");
-  EXPECT_EQ(Network().tournamentType, GameSaveDataTournament::TournamentType::REGIONAL_COMPE);
-  EXPECT_EQ(Network().weeklyStartDate, DateTime(2024, 5, 7));
-  EXPECT_FALSE(Network().changeWeekly);
+  EXPECT_EQ(Network().Tournament().tournamentType, GameSaveDataTournament::TournamentType::REGIONAL_COMPE);
+  EXPECT_EQ(Network().Week().weeklyStartDate, DateTime(2024, 5, 7));
+  EXPECT_FALSE(Network().Week().changeWeekly);
   for (RANKING_KIND kind : {RANKING_KIND::WIN, RANKING_KIND::SCORE_RATE}) {
-    for (bool now : {true, false}) EXPECT_FALSE(Network().returnData.CachedRanking(kind, now)->enable);
+    for (bool now : {true, false}) EXPECT_FALSE(Network().Reply().CachedRanking(kind, now)->enable);
   }
   prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, 360);
   ASSERT_EQ(RunClockStep().result, RESULT::SUCCESS);
-  EXPECT_TRUE(Network().changeWeekly);
+  EXPECT_TRUE(Network().Week().changeWeekly);
 }
 
 TEST(StaminaClockTest, WaitingTimeAndHealsCountFromTheStoredStart) {

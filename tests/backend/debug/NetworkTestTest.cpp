@@ -53,14 +53,14 @@ TEST_F(NetworkTestTest, TwoSignUpsAskForTwoTestSchools) {
   std::vector<std::string> names;
   for (int i = 0; i < 2; ++i) {
     Press(&NetworkTest::ClickSignUp);
-    names.push_back(Network().argData.signUp.schoolName);
+    names.push_back(Network().Args().signUp.schoolName);
     std::smatch number;
     ASSERT_TRUE(std::regex_match(names.back(), number, std::regex("てすと([0-9]+)学校"))) << names.back();
     EXPECT_LT(std::stoi(number[1]), 999);
   }
   EXPECT_NE(names[0], names[1]);
   EXPECT_EQ(log.Count("通信成功"), 2u);
-  EXPECT_EQ(Network().myData.schoolName, names[0]) << "a second sign-up of the device keeps its school";
+  EXPECT_EQ(Network().Own().myData.schoolName, names[0]) << "a second sign-up of the device keeps its school";
 }
 
 TEST_F(NetworkTestTest, TheBattleButtonReportsTheChosenResultWithScoresOneAndTen) {
@@ -68,15 +68,15 @@ TEST_F(NetworkTestTest, TheBattleButtonReportsTheChosenResultWithScoresOneAndTen
   Screen().battleResult = BATTLE_RESULT::DRAW;
   engine::Log::Capture log;
   Press(&NetworkTest::ClickBattleResult);
-  EXPECT_EQ(Network().argData.battleResult.result, BATTLE_RESULT::DRAW);
-  EXPECT_EQ(Network().argData.battleResult.myScore, 1);
-  EXPECT_EQ(Network().argData.battleResult.rivalScore, 10);
+  EXPECT_EQ(Network().Args().battleResult.result, BATTLE_RESULT::DRAW);
+  EXPECT_EQ(Network().Args().battleResult.myScore, 1);
+  EXPECT_EQ(Network().Args().battleResult.rivalScore, 10);
   EXPECT_TRUE(log.Contains("通信失敗")) << "no rival was found to report against";
 }
 
 TEST_F(NetworkTestTest, TheDailyRankingButtonAsksForLastWeeksWinsAndACachedOneNeedsNoCall) {
   CompleteFirstRequest();
-  ReturnData::DailyRanking& cached = *Network().returnData.CachedRanking(RANKING_KIND::WIN, false);
+  ReturnData::DailyRanking& cached = *Network().Reply().CachedRanking(RANKING_KIND::WIN, false);
   cached.Init(2);
   (*cached.rankArray)[0].schoolData.schoolName = "北高校";
   (*cached.rankArray)[1].schoolData.schoolName = "南高校";
@@ -84,8 +84,8 @@ TEST_F(NetworkTestTest, TheDailyRankingButtonAsksForLastWeeksWinsAndACachedOneNe
   store.ClearCalls();
   engine::Log::Capture log;
   Press(&NetworkTest::ClickGetDailyRanking);
-  EXPECT_EQ(Network().argData.getWeeklyRanking.kind, RANKING_KIND::WIN);
-  EXPECT_FALSE(Network().argData.getWeeklyRanking.nowData);
+  EXPECT_EQ(Network().Args().getWeeklyRanking.kind, RANKING_KIND::WIN);
+  EXPECT_FALSE(Network().Args().getWeeklyRanking.nowData);
   EXPECT_TRUE(store.calls().empty());
   EXPECT_FALSE(dialog->IsShow());
   EXPECT_TRUE(log.Contains("通信成功"));
@@ -94,15 +94,15 @@ TEST_F(NetworkTestTest, TheDailyRankingButtonAsksForLastWeeksWinsAndACachedOneNe
 
 TEST_F(NetworkTestTest, TheLabelsShowTheClientsRecordsEveryFrame) {
   ASSERT_EQ(SignUp("北高校", 12).result, RESULT::SUCCESS);
-  Network().rivalDataList[0].schoolName = "東高校";
+  Network().Tournament().rivalDataList[0].schoolName = "東高校";
   Seconds(0.1f);
   Screen();
   Seconds(0.1f);
   const std::string mine = Screen().myDataText->text();
   EXPECT_EQ(mine.rfind("名前:北高校\n県名:12\n住所:12\n情報:team\n作戦:1\n", 0), 0u) << mine;
-  EXPECT_NE(mine.find("\n編集時間:" + Network().serverTime.AddDays(7).Format("yyyy/MM/dd") + "\n"), std::string::npos);
+  EXPECT_NE(mine.find("\n編集時間:" + Network().ServerTime().AddDays(7).Format("yyyy/MM/dd") + "\n"), std::string::npos);
   const char* platforms[] = {"ANDROID", "iOS", "OTHER"};
-  const std::string platformLine = std::string("\n機種:") + platforms[static_cast<int>(Network().myData.platform)] + "\n";
+  const std::string platformLine = std::string("\n機種:") + platforms[static_cast<int>(Network().Own().myData.platform)] + "\n";
   EXPECT_EQ(mine.substr(mine.size() - platformLine.size()), platformLine);
   EXPECT_EQ(Screen().rivalDataText->text().rfind("名前:\n", 0), 0u);
   EXPECT_EQ(Screen().rivalDataListText->text(), "大会:\n東高校\n\n\n\n\n\n\n\n");

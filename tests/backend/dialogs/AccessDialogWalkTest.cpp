@@ -83,12 +83,12 @@ TEST_F(AccessDialogWalkTest, ANewUserSeesTheTitleWaitForTheServerClock) {
   }, 900));
   auto network = CloudNetwork::Instance();
   EXPECT_TRUE(network->GetAccessFlg());
-  EXPECT_FALSE(network->clock.startClockFlg);
+  EXPECT_FALSE(network->ServerClock().startClockFlg);
   Step(30);
   Shot("title_access");
   ASSERT_TRUE(StepUntil([&] { return !network->GetAccessFlg(); }, 600));
-  EXPECT_TRUE(network->clock.startClockFlg);
-  EXPECT_EQ(network->returnData.result, RESULT::SUCCESS);
+  EXPECT_TRUE(network->ServerClock().startClockFlg);
+  EXPECT_EQ(network->Reply().result, RESULT::SUCCESS);
   EXPECT_FALSE(dialog->IsShow());
   Step(120);
   Shot("title_after_access");

@@ -27,14 +27,14 @@ class OnlineResultManagerTest : public DormantFixture {
     return program->engine().GetSystem<engine::AudioSystem>()->recording()->CountOf(Kind::Play, sound);
   }
   void SeedSchools() {
-    Client().myData.schoolName = "北山高校";
-    Client().myData.achieve1 = 2;
-    Client().myData.achieveLink = 1;
-    Client().myData.achieve2 = 3;
-    Client().rivalData.schoolName = "<color=#FF0000FF>x</color>";
-    Client().rivalData.achieve1 = 300;
-    Client().rivalData.achieveLink = -1;
-    Client().rivalData.achieve2 = 2;
+    Client().Own().myData.schoolName = "北山高校";
+    Client().Own().myData.achieve1 = 2;
+    Client().Own().myData.achieveLink = 1;
+    Client().Own().myData.achieve2 = 3;
+    Client().Rival().rivalData.schoolName = "<color=#FF0000FF>x</color>";
+    Client().Rival().rivalData.achieve1 = 300;
+    Client().Rival().rivalData.achieveLink = -1;
+    Client().Rival().rivalData.achieve2 = 2;
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(OnlineResultManagerTest, AnUnsetResultOpensAsAWinOnTheChosenCourt) {
   EXPECT_TRUE(log.Contains("勝利"));
   EXPECT_EQ(layer.playerNameText[0]->text(), "北山高校");
   EXPECT_EQ(layer.playerNameText[1]->text().rfind("<\xEF\xBB\xBF", 0), 0u) << "the rival's name is plain text";
-  EXPECT_EQ(layer.achieveNameText[0]->text(), OnlineResultManager::TitleText(Client().myData));
+  EXPECT_EQ(layer.achieveNameText[0]->text(), OnlineResultManager::TitleText(Client().Own().myData));
   const std::string rivalTitle = std::string(OnlineUserData::AchiveList[0][0]) +
                                  std::string(OnlineUserData::AchiveLinkList[0]) +
                                  std::string(OnlineUserData::AchiveList[2][0]);

@@ -128,7 +128,7 @@ TEST_F(OnlineMainLoginTest, AnEditedTeamIsSentOnceAndTheRegisteredTeamFillsItsSl
   ChangeTo(Scene::TITLE);
   SchoolData::SetCharacterName(0, 0, "かわった", DataType::OWN, true);
   EnterLobby();
-  EXPECT_EQ(Client().myData.teamData, SchoolData::ConvertServerHumanDatas(0)) << "the edit reached the record";
+  EXPECT_EQ(Client().Own().myData.teamData, SchoolData::ConvertServerHumanDatas(0)) << "the edit reached the record";
   EXPECT_FALSE(Lobby().isCheckedTeamDataChange) << "the local answer cleared it";
   EXPECT_EQ(Lobby().stateType, LOBBY::NONE);
   EXPECT_TRUE(Lobby().IsActive());

@@ -126,13 +126,13 @@ TEST_F(OnlineProfileTest, DuringTheWeekThePrefectureAndYearAreGreyAndAnUpdateGoe
   Form().SetTactics(3);
   Profile().ClickEntry();
   EXPECT_FALSE(Dialog().IsShow()) << "no confirmation during the week";
-  EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::UPDATE_USER_DATA);
+  EXPECT_EQ(Client().GetNetworkKind(), CloudNetwork::NETWORK_KIND::UPDATE_USER_DATA);
   EXPECT_TRUE(Profile().touchBlock->activeSelf());
 }
 
 TEST_F(OnlineProfileTest, ReturnAfterATacticsOnlyChangeDropsIt) {
   EnterUnregistered();
-  Client().myData.tactics = 2;
+  Client().Own().myData.tactics = 2;
   Reopen(1, 1, STATE::MAIN);
   Form().SetTactics(3);
   My().tactics = 3;
@@ -154,13 +154,13 @@ TEST_F(OnlineProfileTest, AFirstSignUpAsksFirstAndSendsTheFormsTwelveValues) {
   EXPECT_TRUE(DialogShows(DIALOG::EDITABLE_EDIT_FIRST_CHECK));
   EXPECT_FALSE(Profile().tactics->interactable());
   Press("OnlineEditableDialog/Page5/OkBtn");
-  const ArgData::SignUp& sent = Client().argData.signUp;
+  const ArgData::SignUp& sent = Client().Args().signUp;
   EXPECT_EQ(sent.schoolName, SchoolData::GetSchoolName(0));
   EXPECT_EQ(sent.address, 3);
   EXPECT_EQ(sent.foundationDay, 1987);
   EXPECT_EQ(sent.achieveLink, 7);
   EXPECT_EQ(sent.teamData, SchoolData::ConvertServerHumanDatas(0, DataType::NETWORK_PROFILE));
-  EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::SIGN_UP);
+  EXPECT_EQ(Client().GetNetworkKind(), CloudNetwork::NETWORK_KIND::SIGN_UP);
 }
 
 TEST_F(OnlineProfileTest, AFailedNameCheckIsRefusedBeforeAnythingIsSent) {
@@ -170,13 +170,13 @@ TEST_F(OnlineProfileTest, AFailedNameCheckIsRefusedBeforeAnythingIsSent) {
   Profile().ClickEntry();
   Seconds(0.2f);
   EXPECT_TRUE(DialogShows(DIALOG::EDITABLE_TEXT));
-  EXPECT_NE(Client().NetworkKind, CloudNetwork::NETWORK_KIND::SIGN_UP);
+  EXPECT_NE(Client().GetNetworkKind(), CloudNetwork::NETWORK_KIND::SIGN_UP);
 }
 
 // Each request fails once on the client (its forced-failure switch) and then succeeds.
 TEST_F(OnlineProfileTest, SignUpFailsThenSucceeds) {
   EnterUnregistered();
-  Client().debugError = true;
+  Client().SetDebugError(true);
   Profile().Entry();
   Settle();
   EXPECT_TRUE(FailureShown());
@@ -194,17 +194,17 @@ TEST_F(OnlineProfileTest, SignUpFailsThenSucceeds) {
 
 TEST_F(OnlineProfileTest, AFailedUpdateLeavesTheRegisteredCopyAsItWas) {
   EnterUnregistered();
-  Client().myData.tactics = 1;
-  Client().myData.achieve1 = 4;
+  Client().Own().myData.tactics = 1;
+  Client().Own().myData.achieve1 = 4;
   Reopen(1, 1, STATE::MAIN);
   Form().SetTactics(3);
-  Client().debugError = true;
+  Client().SetDebugError(true);
   Profile().ClickEntry();
-  EXPECT_EQ(Client().myData.tactics, 3) << "the request carries the form's value";
+  EXPECT_EQ(Client().Own().myData.tactics, 3) << "the request carries the form's value";
   Settle();
   EXPECT_TRUE(FailureShown());
-  EXPECT_EQ(Client().myData.tactics, 1);
-  EXPECT_EQ(Client().myData.achieve1, 4);
+  EXPECT_EQ(Client().Own().myData.tactics, 1);
+  EXPECT_EQ(Client().Own().myData.achieve1, 4);
   Profile().onlineMain->checkAchieveFlg = true;
   My().address = 10;
   ASSERT_FALSE(OnlineUserData::CheckOpenAchieve(92 + 10));
@@ -216,13 +216,13 @@ TEST_F(OnlineProfileTest, AFailedUpdateLeavesTheRegisteredCopyAsItWas) {
 TEST_F(OnlineProfileTest, ReRegistrationFailsThenSucceedsAndTakesTheNewRecord) {
   EnterUnregistered();
   Reopen(1, 0, STATE::MAIN);
-  Client().debugError = true;
+  Client().SetDebugError(true);
   Profile().Entry();
-  EXPECT_EQ(Client().NetworkKind, CloudNetwork::NETWORK_KIND::NEW_USER_DATA);
+  EXPECT_EQ(Client().GetNetworkKind(), CloudNetwork::NETWORK_KIND::NEW_USER_DATA);
   Settle();
   EXPECT_TRUE(FailureShown());
-  Client().myData.totalWin = 12;
-  Client().myWeeklyData.weeklyWin = 0;
+  Client().Own().myData.totalWin = 12;
+  Client().Own().myWeeklyData.weeklyWin = 0;
   SetPref(Scene_Online::DEFINE_CHANGE_WEEK_SIGN_UP, 1);
   bool latch = false;
   Profile().ChangeWeekCallBack(Reply(RESULT::SUCCESS), latch);
@@ -242,15 +242,15 @@ TEST_F(OnlineProfileTest, ASignUpAndAnUpdateSucceedOnTheEmbeddedStore) {
   EXPECT_EQ(ActiveLayers(), "M");
   EXPECT_EQ(Pref(Scene_Online::DEFINE_SIGN_UP), 1);
   EXPECT_TRUE(SchoolData::IsUseNationalExpedition(0, DataType::OWN));
-  EXPECT_EQ(Client().myData.address, 12);
+  EXPECT_EQ(Client().Own().myData.address, 12);
   Reopen(1, 1, STATE::MAIN);
   Form().SetTactics(3);
   Profile().ClickEntry();
   Settle();
   EXPECT_FALSE(FailureShown());
   EXPECT_EQ(ActiveLayers(), "M");
-  EXPECT_EQ(Client().myData.tactics, 3);
-  EXPECT_EQ(Client().myData.address, 12);
+  EXPECT_EQ(Client().Own().myData.tactics, 3);
+  EXPECT_EQ(Client().Own().myData.address, 12);
 }
 
 TEST_F(OnlineProfileTest, ASecondCompletionAfterAFailureChangesNothing) {
@@ -267,7 +267,7 @@ TEST_F(OnlineProfileTest, ASecondCompletionAfterAFailureChangesNothing) {
 
 TEST_F(OnlineProfileTest, TheEditLockButtonNamesTheWeeksLastDay) {
   EnterUnregistered();
-  Client().weeklyStartDate = engine::DateTime(2024, 5, 28);
+  Client().Week().weeklyStartDate = engine::DateTime(2024, 5, 28);
   Reopen(1, 1, STATE::MAIN);
   Profile().ChangeBt();
   Seconds(0.2f);

@@ -155,7 +155,7 @@ TEST_F(OnlineRankingRewardManagerTest, AChainWithoutAStoredWeekPaysLastWeeksFlag
   engine::PreferenceStore::Current().DeleteKey(Reward::PREF_TEMP_RANK_WEEK);
   SetPref(Reward::PREF_CHANGE_WEEK_FLG, 1);
   Rewards().ShowRewardDialog(100, kUnranked);
-  EXPECT_EQ(Pref(Reward::RewardKey(Client().weeklyNum - 1, 0, Reward::POINT).c_str()), 1);
+  EXPECT_EQ(Pref(Reward::RewardKey(Client().WeeklyNum() - 1, 0, Reward::POINT).c_str()), 1);
 }
 
 TEST_F(OnlineRankingRewardManagerTest, AFlagDeletesTheSameFlagOfTheTwoWeeksBefore) {

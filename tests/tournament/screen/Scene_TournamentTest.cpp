@@ -126,7 +126,7 @@ TEST_F(Scene_TournamentTest, AServerNoticeGoesOnOnlyOnceTheServerClockRuns) {
   CloseDialog();
   EXPECT_EQ(GameSaveData::GetTournamentOpenDay(), DateTime(2024, 5, 3));
 
-  CloudNetwork::Instance()->clock.startClockFlg = false;
+  CloudNetwork::Instance()->ServerClock().startClockFlg = false;
   ChangeTo(Scene::EVENT_SELECT);
   GameSaveData::ResetTournamentData(Type::MAX);
   Visit();

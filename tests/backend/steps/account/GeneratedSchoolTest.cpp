@@ -54,10 +54,10 @@ TEST_F(GeneratedSchoolTest, DummyDataSkipsANameAlreadyInTheBracket) {
   const std::string first = CloudNetwork::DummySchoolData(-1, -1).schoolName;
   const std::string second = CloudNetwork::DummySchoolData(-1, -1).schoolName;
   ASSERT_NE(first, second);
-  network.rivalDataList[3].schoolName = first;
+  network.Tournament().rivalDataList[3].schoolName = first;
   engine::Random::Seed(5);
   EXPECT_EQ(network.DummyData(-1, -1).schoolName, second);
-  network.rivalDataList[3].schoolName.clear();
+  network.Tournament().rivalDataList[3].schoolName.clear();
   engine::Random::Seed(5);
   EXPECT_EQ(network.DummyData(-1, -1).schoolName, first) << "empty entries have no name";
 }

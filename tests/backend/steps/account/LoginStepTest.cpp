@@ -39,11 +39,11 @@ TEST_F(LoginStepTest, AwayWinsFollowTheLossesAndTheScoreRate) {
     SeedDraws(c.draws);
     ReturnData answer = Login();
     ASSERT_EQ(answer.result, RESULT::SUCCESS);
-    EXPECT_EQ(Network().myData.totalWin, c.wins);
-    EXPECT_EQ(Network().myData.totalBattle, c.wins);
-    EXPECT_EQ(Network().myWeeklyData.weeklyWin, c.wins);
-    EXPECT_EQ(Network().myWeeklyData.weeklyBattle, c.wins);
-    EXPECT_EQ(Network().myWeeklyData.weeklyScore, c.score);
+    EXPECT_EQ(Network().Own().myData.totalWin, c.wins);
+    EXPECT_EQ(Network().Own().myData.totalBattle, c.wins);
+    EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, c.wins);
+    EXPECT_EQ(Network().Own().myWeeklyData.weeklyBattle, c.wins);
+    EXPECT_EQ(Network().Own().myWeeklyData.weeklyScore, c.score);
     auto live = Live(id);
     ASSERT_TRUE(live.has_value());
     EXPECT_EQ(live->Get("totalScore").AsInt(), c.score);
@@ -78,11 +78,11 @@ TEST_F(LoginStepTest, LossesArePaidOnceAndTheLoginIsStamped) {
   });
   SeedDraws({2, 2});
   ASSERT_EQ(Login().result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().myData.totalWin, 2);
+  EXPECT_EQ(Network().Own().myData.totalWin, 2);
   store.SetUpdateTime(Utc(2024, 5, 7, 5));
   ASSERT_EQ(Login().result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().myData.totalWin, 2) << "the same losses earn nothing at the next login";
-  EXPECT_EQ(Network().myData.loginTime, Network().serverTime);
+  EXPECT_EQ(Network().Own().myData.totalWin, 2) << "the same losses earn nothing at the next login";
+  EXPECT_EQ(Network().Own().myData.loginTime, Network().ServerTime());
   EXPECT_EQ(Live(Network().GetSchoolId())->Get("battleChallenged").AsInt(), 0);
 }
 
@@ -90,18 +90,18 @@ TEST_F(LoginStepTest, ASchoolWithoutALiveRecordIsRestoredFromItsMirror) {
   ASSERT_EQ(SignUp("南高校").result, RESULT::SUCCESS);
   const std::string id = Network().GetSchoolId();
   ChangeLive(id, [](engine::DataObject& r) { r.Set("oldData", 1); });
-  Network().myObject.reset();
-  Network().myData = TeamData{};
+  Network().Own().myObject.reset();
+  Network().Own().myData = TeamData{};
   ASSERT_EQ(Login().result, RESULT::SUCCESS);
-  ASSERT_TRUE(Network().myObject);
-  EXPECT_EQ(Network().myData.schoolName, "南高校");
-  EXPECT_EQ(Network().myWeeklyData.oldData, 0);
+  ASSERT_TRUE(Network().Own().myObject);
+  EXPECT_EQ(Network().Own().myData.schoolName, "南高校");
+  EXPECT_EQ(Network().Own().myWeeklyData.oldData, 0);
   EXPECT_TRUE(Live(id).has_value());
 }
 
 TEST_F(LoginStepTest, ADeviceThatNeverSignedUpCannotLogIn) {
   EXPECT_EQ(Login().result, RESULT::FALSE);
-  EXPECT_FALSE(Network().myObject);
+  EXPECT_FALSE(Network().Own().myObject);
 }
 
 // The week whose reward was checked, and whether the online screen was opened for its ranking.
@@ -131,7 +131,7 @@ TEST_F(LoginStepTest, ALoginInAWeekWithoutItsRewardCheckQueuesIt) {
   prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, Network().CheckWeeklyNum() - 1);
   Login();
   EXPECT_TRUE(log.Contains("reward check follows"));
-  EXPECT_EQ(Network().returnData.reward.winNum, 9999);
+  EXPECT_EQ(Network().Reply().reward.winNum, 9999);
 }
 
 }  // namespace

@@ -17,22 +17,22 @@ class ProfileTest : public AccountFixture {
   }
   // The online form writes its edits into the own record before it asks.
   void EditProfile() {
-    Network().myData.schoolName = "西高校";
-    Network().myData.address = 40;
-    Network().myData.tactics = 3;
+    Network().Own().myData.schoolName = "西高校";
+    Network().Own().myData.address = 40;
+    Network().Own().myData.tactics = 3;
   }
 };
 
 TEST_F(ProfileTest, AnUpdateWritesTheProfileAndMovesTheEditLockWhenAsked) {
   ASSERT_EQ(SignUp("北高校").result, RESULT::SUCCESS);
-  const DateTime signUpLock = Network().myData.editableTime;
+  const DateTime signUpLock = Network().Own().myData.editableTime;
   store.SetUpdateTime(Utc(2024, 5, 8, 3));
   for (bool editable : {false, true}) {
     EditProfile();
     ASSERT_EQ(Update(editable).result, RESULT::SUCCESS) << editable;
-    DateTime expected = editable ? Network().serverTime.AddDays(7) : signUpLock;
-    EXPECT_EQ(Network().myData.editableTime, expected) << editable;
-    EXPECT_EQ(Network().myData.schoolName, "西高校");
+    DateTime expected = editable ? Network().ServerTime().AddDays(7) : signUpLock;
+    EXPECT_EQ(Network().Own().myData.editableTime, expected) << editable;
+    EXPECT_EQ(Network().Own().myData.schoolName, "西高校");
     EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_SCHOOL_NAME, ""), "西高校");
     EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SCHOOL_ADDRESS, 0), 40);
     auto live = Live(Network().GetSchoolId());
@@ -44,8 +44,8 @@ TEST_F(ProfileTest, AnUpdateWritesTheProfileAndMovesTheEditLockWhenAsked) {
 
 TEST_F(ProfileTest, ARefusedProfileKeepsTheStoredName) {
   ASSERT_EQ(SignUp("北高校").result, RESULT::SUCCESS);
-  Network().myData.schoolName = "西高校";
-  Network().myData.noBattle = 2;
+  Network().Own().myData.schoolName = "西高校";
+  Network().Own().myData.noBattle = 2;
   EXPECT_EQ(Update(true).result, RESULT::FALSE);
   EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_SCHOOL_NAME, ""), "北高校");
   EXPECT_EQ(Live(Network().GetSchoolId())->Get("schoolName").AsText(), "北高校");
@@ -72,9 +72,9 @@ TEST_F(ProfileTest, ReRegisteringInTheSameWeekKeepsTheWeeksCounts) {
   prefs.SetInt(CloudNetwork::DEFINE_CHANGE_WEEK_SIGN_UP, 0);
   EditProfile();
   ASSERT_EQ(NewWeek().result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().myWeeklyData.weeklyLose, 2);
-  EXPECT_EQ(Network().myWeeklyData.weeklyBattle, 2);
-  EXPECT_EQ(Network().myData.schoolName, "西高校");
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyLose, 2);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyBattle, 2);
+  EXPECT_EQ(Network().Own().myData.schoolName, "西高校");
   EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_CHANGE_WEEK_SIGN_UP, 0), 1);
   EXPECT_EQ(All(engine::DataQuery("WeeklyData")).size(), 1u);
 }
@@ -89,16 +89,16 @@ TEST_F(ProfileTest, ANewWeekClosesTheOldRecordAndStartsAnEmptyOne) {
   });
   store.SetUpdateTime(Utc(2024, 5, 14, 3));
   ASSERT_EQ(NewWeek().result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().serverTime, DateTime(2024, 5, 14, 12, 0, 0)) << "the clock restarts from the saved record";
+  EXPECT_EQ(Network().ServerTime(), DateTime(2024, 5, 14, 12, 0, 0)) << "the clock restarts from the saved record";
   EXPECT_EQ(Network().CheckWeeklyNum(), week + 1);
-  EXPECT_EQ(Network().myWeeklyData.weeklyNum, week + 1);
-  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 0);
-  EXPECT_EQ(Network().myData.totalWin, 5) << "the totals go on";
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyNum, week + 1);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 0);
+  EXPECT_EQ(Network().Own().myData.totalWin, 5) << "the totals go on";
   auto records = All(engine::DataQuery("WeeklyData").EqualTo("schoolId", id));
   ASSERT_EQ(records.size(), 2u);
   auto live = Live(id);
   ASSERT_TRUE(live.has_value());
-  EXPECT_EQ(live->objectId(), Network().myObject->objectId());
+  EXPECT_EQ(live->objectId(), Network().Own().myObject->objectId());
 
   // Asked again (its answer lost), it carries nothing a second time.
   ASSERT_EQ(NewWeek().result, RESULT::SUCCESS);

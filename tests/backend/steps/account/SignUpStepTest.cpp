@@ -13,19 +13,19 @@ TEST_F(SignUpStepTest, RegistersTheSchoolAndKeepsItsKeys) {
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
   const std::string id = network.GetSchoolId();
 
-  EXPECT_EQ(network.myData.schoolId, id);
-  EXPECT_EQ(network.myData.schoolName, "北高校");
-  EXPECT_EQ(network.myData.address, 12);
-  EXPECT_EQ(network.myData.foundationDay, 1990);
-  EXPECT_EQ(network.myData.uniformNo, 4);
-  EXPECT_EQ(network.myData.achieveLink, 7);
-  EXPECT_EQ(network.myData.noBattle, 1);
-  EXPECT_EQ(network.myData.loginTime, network.serverTime);
-  EXPECT_EQ(network.myData.editableTime, network.serverTime.AddDays(7));
-  EXPECT_EQ(network.myWeeklyData.weeklyNum, network.CheckWeeklyNum());
-  EXPECT_EQ(network.myWeeklyData.weeklyBattle, 0);
-  EXPECT_DOUBLE_EQ(network.myWeeklyData.weeklyScoreRate, 0.0);
-  ASSERT_TRUE(network.myObject);
+  EXPECT_EQ(network.Own().myData.schoolId, id);
+  EXPECT_EQ(network.Own().myData.schoolName, "北高校");
+  EXPECT_EQ(network.Own().myData.address, 12);
+  EXPECT_EQ(network.Own().myData.foundationDay, 1990);
+  EXPECT_EQ(network.Own().myData.uniformNo, 4);
+  EXPECT_EQ(network.Own().myData.achieveLink, 7);
+  EXPECT_EQ(network.Own().myData.noBattle, 1);
+  EXPECT_EQ(network.Own().myData.loginTime, network.ServerTime());
+  EXPECT_EQ(network.Own().myData.editableTime, network.ServerTime().AddDays(7));
+  EXPECT_EQ(network.Own().myWeeklyData.weeklyNum, network.CheckWeeklyNum());
+  EXPECT_EQ(network.Own().myWeeklyData.weeklyBattle, 0);
+  EXPECT_DOUBLE_EQ(network.Own().myWeeklyData.weeklyScoreRate, 0.0);
+  ASSERT_TRUE(network.Own().myObject);
 
   EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SIGN_UP, 0), 1);
   EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_WEEK_NUM, -1), network.CheckWeeklyNum());
@@ -70,7 +70,7 @@ TEST_F(SignUpStepTest, RefusedOrFailedSignUpsLeaveTheDeviceUnregistered) {
     }
     EXPECT_EQ(SignUp("北高校", c.address).result, RESULT::FALSE) << c.what;
     EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SIGN_UP, 0), 0) << c.what;
-    EXPECT_FALSE(Network().myObject) << c.what;
+    EXPECT_FALSE(Network().Own().myObject) << c.what;
     EXPECT_TRUE(All(engine::DataQuery("WeeklyData")).empty()) << c.what;
   }
 }

@@ -23,13 +23,13 @@ Identity IdentityIn(const engine::PreferenceStore& p) {
 TEST_F(TakeOverStepTest, ACodeThatNamesNoSchoolChangesNothing) {
   ASSERT_EQ(SignUp("北高校").result, RESULT::SUCCESS);
   const Identity before = IdentityIn(prefs);
-  const TeamData data = Network().myData;
+  const TeamData data = Network().Own().myData;
   for (const char* code : {"zzzzzzzzzz", "0OIl", ""}) {
     EXPECT_EQ(TakeOver(code).result, RESULT::NOT_FOUND) << code;
     EXPECT_EQ(IdentityIn(prefs), before) << code;
     EXPECT_EQ(Network().GetSchoolId(), before.schoolId) << code;
     EXPECT_EQ(Network().GetTakeoverId(), before.code) << code;
-    EXPECT_EQ(Network().myData.schoolName, data.schoolName) << code;
+    EXPECT_EQ(Network().Own().myData.schoolName, data.schoolName) << code;
   }
   EXPECT_EQ(Login().result, RESULT::SUCCESS) << "the device still owns its school";
 }
@@ -48,9 +48,9 @@ TEST_F(TakeOverStepTest, TheSchoolMovesAndTheOldDeviceIsLockedOut) {
   EXPECT_EQ(moved.signUp, 1);
   EXPECT_NE(moved.code, old.code) << "a new code, issued by the server";
   EXPECT_EQ(Network().GetTakeoverId(), moved.code);
-  EXPECT_EQ(Network().myData.schoolId, old.schoolId);
-  EXPECT_EQ(Network().myData.schoolName, "北高校");
-  EXPECT_EQ(Network().myData.loginTime, Network().serverTime);
+  EXPECT_EQ(Network().Own().myData.schoolId, old.schoolId);
+  EXPECT_EQ(Network().Own().myData.schoolName, "北高校");
+  EXPECT_EQ(Network().Own().myData.loginTime, Network().ServerTime());
   newDevice.SetInt(CloudNetwork::DEFINE_WEEK_NUM, Network().CheckWeeklyNum());  // this week's reward is checked
   EXPECT_EQ(Login().result, RESULT::SUCCESS);
 

@@ -29,18 +29,18 @@ class BattleResultStepTest : public CloudNetworkFixture {
     quorvel_test::SignUp(store, Network().GetSchoolId(), 1);
     store.SetUpdateTime(kNow);
     CompleteFirstRequest();
-    Network().myObject = std::make_shared<engine::DataObject>(Live(Network().GetSchoolId()));
-    Network().myData.Init(*Network().myObject);
-    Network().myWeeklyData.Init(*Network().myObject);
+    Network().Own().myObject = std::make_shared<engine::DataObject>(Live(Network().GetSchoolId()));
+    Network().Own().myData.Init(*Network().Own().myObject);
+    Network().Own().myWeeklyData.Init(*Network().Own().myObject);
   }
   void HandRival() {
     auto answer = quorvel_test::CallNow(store, "findRival", {{"schoolId", Network().GetSchoolId()}});
     ASSERT_FALSE(answer.error);
     auto rival = engine::DataCodec::DecodeObject(answer.result.at("rival"));
     ASSERT_TRUE(rival);
-    Network().battleId = answer.result.at("battleId").get<std::string>();
-    Network().rivalObject = std::make_shared<engine::DataObject>(*rival);
-    Network().rivalData.Init(*rival);
+    Network().Rival().battleId = answer.result.at("battleId").get<std::string>();
+    Network().Rival().rivalObject = std::make_shared<engine::DataObject>(*rival);
+    Network().Rival().rivalData.Init(*rival);
   }
   engine::DataObject Live(const std::string& schoolId) {
     engine::DataQuery query("WeeklyData");
@@ -80,17 +80,17 @@ TEST_F(BattleResultStepTest, AWinInTheSameWeekIsWrittenIntoBothRecordsByTheServe
   EXPECT_EQ(TimeOf(rival, "weeklyWinTime"), kNow.AddHours(-2)) << "a loss leaves the win time";
 
   // What the callers see: the totals and the week's figures as the records hold them.
-  EXPECT_EQ(Network().myData.totalWin, 1);
-  EXPECT_EQ(Network().myData.totalBattle, 1);
-  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
-  EXPECT_EQ(Network().myWeeklyData.weeklyScore, 25);
-  EXPECT_DOUBLE_EQ(Network().myWeeklyData.weeklyScoreRate, 25.0);
-  EXPECT_EQ(Network().rivalData.totalLose, 1);
-  EXPECT_EQ(Network().rivalObject->Get("weeklyScore").AsInt(), 18);
-  EXPECT_EQ(Network().battleIdList, std::vector<std::string>{kRivalId});
+  EXPECT_EQ(Network().Own().myData.totalWin, 1);
+  EXPECT_EQ(Network().Own().myData.totalBattle, 1);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyScore, 25);
+  EXPECT_DOUBLE_EQ(Network().Own().myWeeklyData.weeklyScoreRate, 25.0);
+  EXPECT_EQ(Network().Rival().rivalData.totalLose, 1);
+  EXPECT_EQ(Network().Rival().rivalObject->Get("weeklyScore").AsInt(), 18);
+  EXPECT_EQ(Network().Rival().battleIdList, std::vector<std::string>{kRivalId});
   EXPECT_EQ(PlayerPrefsUtility::LoadTextList(CloudNetwork::DEFINE_BATTLE_ID_LIST), std::vector<std::string>{kRivalId});
-  ASSERT_EQ(Network().battleTimeList.size(), 1u);
-  EXPECT_NEAR((Network().battleTimeList[0] - kNow.AddHours(9)).TotalSeconds(), 0.0, 5.0);
+  ASSERT_EQ(Network().Rival().battleTimeList.size(), 1u);
+  EXPECT_NEAR((Network().Rival().battleTimeList[0] - kNow.AddHours(9)).TotalSeconds(), 0.0, 5.0);
 }
 
 TEST_F(BattleResultStepTest, OnlyTheWinnerOfALoseOrDrawGetsANewWinTime) {
@@ -116,7 +116,7 @@ TEST_F(BattleResultStepTest, OnlyTheWinnerOfALoseOrDrawGetsANewWinTime) {
   EXPECT_EQ(own.Get("weeklyLose").AsInt(), 1);
   EXPECT_EQ(own.Get("weeklyDraw").AsInt(), 1);
   EXPECT_EQ(Live(kRivalId).Get("weeklyWin").AsInt(), 1);
-  EXPECT_EQ(Network().myWeeklyData.weeklyBattle, 2);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyBattle, 2);
 }
 
 TEST_F(BattleResultStepTest, FourBattlesWithNinetyPointsRateTwentyTwoAndAHalf) {
@@ -133,16 +133,16 @@ TEST_F(BattleResultStepTest, FourBattlesWithNinetyPointsRateTwentyTwoAndAHalf) {
   EXPECT_EQ(own.Get("weeklyBattle").AsInt(), 4);
   EXPECT_EQ(own.Get("totalBattle").AsInt(), 4);
   EXPECT_DOUBLE_EQ(own.Get("weeklyScoreRate").AsDouble(), 22.5);
-  EXPECT_DOUBLE_EQ(Network().myWeeklyData.weeklyScoreRate, 22.5);
-  EXPECT_EQ(Network().myWeeklyData.weeklyBattle, 4);
-  EXPECT_EQ(Network().myData.totalWin, 2);
+  EXPECT_DOUBLE_EQ(Network().Own().myWeeklyData.weeklyScoreRate, 22.5);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyBattle, 4);
+  EXPECT_EQ(Network().Own().myData.totalWin, 2);
 }
 
 TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   SignUpBoth(kLastWeek, kLastWeek.AddHours(1));
   HandRival();
-  const std::string oldRivalId = Network().rivalObject->objectId();
-  const std::string oldOwnId = Network().myObject->objectId();
+  const std::string oldRivalId = Network().Rival().rivalObject->objectId();
+  const std::string oldOwnId = Network().Own().myObject->objectId();
   ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
 
   engine::DataQuery all("WeeklyData");
@@ -158,15 +158,15 @@ TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   EXPECT_EQ(rival.Get("weeklyScore").AsInt(), 18);
   EXPECT_EQ(rival.Get("totalLose").AsInt(), 1);
   EXPECT_EQ(rival.Get("schoolName").AsText(), std::string(kRivalId).substr(0, 10));
-  EXPECT_EQ(Network().rivalObject->objectId(), rival.objectId());
-  EXPECT_EQ(Network().rivalData.totalBattle, 1);
+  EXPECT_EQ(Network().Rival().rivalObject->objectId(), rival.objectId());
+  EXPECT_EQ(Network().Rival().rivalData.totalBattle, 1);
 
   engine::DataObject own = Live(Network().GetSchoolId());
   EXPECT_NE(own.objectId(), oldOwnId);
-  EXPECT_EQ(Network().myObject->objectId(), own.objectId());
-  EXPECT_EQ(Network().myWeeklyData.weeklyNum, 361);
-  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
-  EXPECT_EQ(Network().myData.totalWin, 1);
+  EXPECT_EQ(Network().Own().myObject->objectId(), own.objectId());
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyNum, 361);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().Own().myData.totalWin, 1);
 }
 
 // The online screen's registration connects the result screen's send (sets won) to the client.
@@ -196,16 +196,16 @@ TEST_P(BattleResultRetryTest, ARetryAfterAFailedStepAppliesNothingTwice) {
   if (!firstStepFails) store.FaultNext(engine::MemoryDataStore::Fault::Pass());
   store.FaultNext(engine::MemoryDataStore::Fault::Fail());
   ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE);
-  EXPECT_EQ(Network().battleIdList.size(), firstStepFails ? 0u : 1u);
+  EXPECT_EQ(Network().Rival().battleIdList.size(), firstStepFails ? 0u : 1u);
   store.ClearCalls();
   ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
   EXPECT_EQ(store.CallCount("call", "battleResult"), firstStepFails ? 2 : 1);
   EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyWin").AsInt(), 1);
   EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 1);
   EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 18);
-  EXPECT_EQ(Network().myWeeklyData.weeklyWin, 1);
-  EXPECT_EQ(Network().battleIdList.size(), 1u);
-  EXPECT_EQ(Network().rivalData.totalLose, 1);
+  EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 1);
+  EXPECT_EQ(Network().Rival().battleIdList.size(), 1u);
+  EXPECT_EQ(Network().Rival().rivalData.totalLose, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FailingStep, BattleResultRetryTest, ::testing::Bool(),
@@ -216,7 +216,7 @@ TEST_F(BattleResultStepTest, WithoutARivalOrABattleIdTheRequestFailsAtOnceWithou
   store.ClearCalls();
   EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no rival";
   HandRival();
-  Network().battleId.clear();
+  Network().Rival().battleId.clear();
   EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no battle id";
   EXPECT_EQ(store.CallCount("call", "battleResult"), 0);
   EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 0);

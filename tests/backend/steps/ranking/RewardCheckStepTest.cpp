@@ -70,7 +70,7 @@ TEST_F(RewardCheckStepTest, PlacesUpTo300AreFoundWithoutTheCutToLength) {
 TEST_F(RewardCheckStepTest, AFailedCheckKeepsThePlacesFoundAndLeavesTheWeekUnchecked) {
   Seed(Network().GetSchoolId(), 10, 21);
   prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, kWeek - 1);
-  Network().returnData.reward.scoreNum = 3;  // from an earlier check
+  Network().Reply().reward.scoreNum = 3;  // from an earlier check
   store.FaultNext(engine::MemoryDataStore::Fault::Pass());
   store.FaultNext(engine::MemoryDataStore::Fault::Fail());
   ReturnData answer = Check();

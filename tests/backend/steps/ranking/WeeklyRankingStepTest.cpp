@@ -102,7 +102,7 @@ TEST_F(WeeklyRankingStepTest, APlayerInACutOffPartOfTheListIsNotPlaced) {
   SeedWinners(0, 109, 10);
   Seed({Own(), 5, 0.0, 5, 500});
   SeedWinners(200, 10, 4);
-  Network().myWeeklyData.weeklyWin = 5;
+  Network().Own().myWeeklyData.weeklyWin = 5;
   store.ClearCalls();
   ReturnData answer = Ask(RANKING_KIND::WIN, true);
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
@@ -118,7 +118,7 @@ TEST_F(WeeklyRankingStepTest, BelowAFullListThePlaceIsCounted) {
   SeedWinners(0, 412, 6);
   Seed({Own(), 5, 0.0, 5, 9000});
   SeedWinners(1000, 20, 5);
-  Network().myWeeklyData.weeklyWin = 5;
+  Network().Own().myWeeklyData.weeklyWin = 5;
   store.ClearCalls();
   ReturnData answer = Ask(RANKING_KIND::WIN, true);
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
@@ -129,10 +129,10 @@ TEST_F(WeeklyRankingStepTest, BelowAFullListThePlaceIsCounted) {
   EXPECT_EQ(answer.dailyRankingBackUp->at(0).myRank, 413) << "the cache holds the counted place";
 
   prefs.SetInt(CloudNetwork::DEFINE_WEEK_NUM, kWeek - 1);
-  Network().returnData.InvalidateCaches();
+  Network().Reply().InvalidateCaches();
   store.ClearCalls();
   answer = Ask(RANKING_KIND::WIN, true);
-  EXPECT_TRUE(Network().changeWeekly);
+  EXPECT_TRUE(Network().Week().changeWeekly);
   EXPECT_EQ(answer.dailyRanking.myRank, 9999);
   EXPECT_EQ(store.CallCount("count"), 0);
 }
@@ -141,8 +141,8 @@ TEST_F(WeeklyRankingStepTest, APlaceLevelWithTheLastRowOrWithNothingWonIsNotCoun
   SeedWinners(0, 300, 5);
   SeedWinners(1000, 30, 1);
   for (int ownWins : {5, 0}) {
-    Network().myWeeklyData.weeklyWin = ownWins;
-    Network().returnData.InvalidateCaches();
+    Network().Own().myWeeklyData.weeklyWin = ownWins;
+    Network().Reply().InvalidateCaches();
     store.ClearCalls();
     ReturnData answer = Ask(RANKING_KIND::WIN, true);
     ASSERT_EQ(answer.result, RESULT::SUCCESS);
@@ -154,8 +154,8 @@ TEST_F(WeeklyRankingStepTest, APlaceLevelWithTheLastRowOrWithNothingWonIsNotCoun
 TEST_F(WeeklyRankingStepTest, TheRateRankingNeedsThreeBattlesADayAndAWholeWeekForLastWeek) {
   for (int i = 0; i < 300; ++i) Seed({Id(i), 3, 20.0, 9, i});
   Seed({"EIGHT", 3, 40.0, 8, 5});
-  Network().myWeeklyData.weeklyBattle = 6;
-  Network().myWeeklyData.weeklyScoreRate = 30.0;
+  Network().Own().myWeeklyData.weeklyBattle = 6;
+  Network().Own().myWeeklyData.weeklyScoreRate = 30.0;
   store.ClearCalls();
   ReturnData answer = Ask(RANKING_KIND::SCORE_RATE, true);
   ASSERT_EQ(answer.result, RESULT::SUCCESS);
@@ -175,7 +175,7 @@ TEST_F(WeeklyRankingStepTest, TheRateRankingNeedsThreeBattlesADayAndAWholeWeekFo
 // Answers are reused until the next clock step, also the place found before a failed count.
 TEST_F(WeeklyRankingStepTest, TheCacheAnswersWithoutACallUntilTheNextClockStep) {
   SeedWinners(0, 310, 6);
-  Network().myWeeklyData.weeklyWin = 2;
+  Network().Own().myWeeklyData.weeklyWin = 2;
   store.FaultNext(engine::MemoryDataStore::Fault::Pass());
   store.FaultNext(engine::MemoryDataStore::Fault::Fail());
   EXPECT_EQ(Ask(RANKING_KIND::WIN, true).result, RESULT::FALSE) << "the count failed";

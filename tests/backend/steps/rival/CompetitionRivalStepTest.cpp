@@ -31,7 +31,7 @@ class CompetitionRivalStepTest : public RivalFixture {
     return Run([](CloudNetwork& n, auto cb) { n.CallFindRivalCompetition(COMPETITION::PREFECTURAL, cb); });
   }
 
-  const TeamData& Slot(int i) { return Network().rivalDataList.at(static_cast<std::size_t>(i)); }
+  const TeamData& Slot(int i) { return Network().Tournament().rivalDataList.at(static_cast<std::size_t>(i)); }
   std::set<std::string> Ids(int from, int to) {
     std::set<std::string> ids;
     for (int i = from; i < to; ++i) ids.insert(Slot(i).schoolId);
@@ -55,7 +55,7 @@ class CompetitionRivalStepTest : public RivalFixture {
 };
 
 TEST_F(CompetitionRivalStepTest, WithNoLevelWantedTheRequestSucceedsWithoutAQuery) {
-  Network().rivalDataList[3].schoolName = "前の学校";
+  Network().Tournament().rivalDataList[3].schoolName = "前の学校";
   store.ClearCalls();
   EXPECT_EQ(Fetch(Type::MAX).result, RESULT::SUCCESS);
   EXPECT_EQ(store.CallCount("find", "WeeklyData"), 0);
@@ -76,9 +76,9 @@ TEST_F(CompetitionRivalStepTest, ThePrefecturalLevelFillsWithTheOwnPrefecturesSc
   ASSERT_EQ(Fetch(Type::PREFECTURAL_COMPE).result, RESULT::SUCCESS);
   EXPECT_EQ(Ids(0, 3), first);
   for (int i = 3; i < CloudNetwork::RIVAL_DATA_NUM; ++i) ExpectGenerated(i, 12, 0);
-  EXPECT_EQ(std::set<std::string>(Network().tournamentIdList.begin(), Network().tournamentIdList.end()), first);
-  EXPECT_EQ(Network().tournamentIdList.size(), 3u);
-  EXPECT_EQ(Stored(), Network().tournamentIdList);
+  EXPECT_EQ(std::set<std::string>(Network().Tournament().tournamentIdList.begin(), Network().Tournament().tournamentIdList.end()), first);
+  EXPECT_EQ(Network().Tournament().tournamentIdList.size(), 3u);
+  EXPECT_EQ(Stored(), Network().Tournament().tournamentIdList);
 
   std::set<std::string> seven = first;
   for (const char* id : {"Near0000000000000004", "Near0000000000000005", "Near0000000000000006", "Near0000000000000007"}) {
@@ -89,8 +89,8 @@ TEST_F(CompetitionRivalStepTest, ThePrefecturalLevelFillsWithTheOwnPrefecturesSc
   ASSERT_EQ(Fetch(Type::PREFECTURAL_COMPE).result, RESULT::SUCCESS);
   EXPECT_EQ(Ids(0, 7), seven);
   EXPECT_EQ(Slot(7).schoolName, slot7);
-  EXPECT_EQ(Network().tournamentIdList.size(), 7u);
-  EXPECT_EQ(Stored(), Network().tournamentIdList);
+  EXPECT_EQ(Network().Tournament().tournamentIdList.size(), 7u);
+  EXPECT_EQ(Stored(), Network().Tournament().tournamentIdList);
 }
 
 // 愛知: the regional slots seek 22, 20, 23, 21, 20, 23, 21; the schools of the prefectural
@@ -108,11 +108,11 @@ TEST_F(CompetitionRivalStepTest, NoSchoolIsDrawnTwiceInOneTournament) {
   At("Mie00000000000000001", 23);
   At("Shizuoka000000000001", 21);
   ASSERT_EQ(Fetch(Type::REGIONAL_COMPE).result, RESULT::SUCCESS);
-  EXPECT_EQ(Network().searchList, (std::vector<int>{22, 20, 23, 21, 20, 23, 21}));
+  EXPECT_EQ(Network().Tournament().searchList, (std::vector<int>{22, 20, 23, 21, 20, 23, 21}));
   const std::vector<std::string> found{"Aichi000000000000003", "Gifu0000000000000001", "Mie00000000000000001", "Shizuoka000000000001"};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Slot(k).schoolId, found[static_cast<std::size_t>(k)]) << k;
-  for (int k = 4; k < 7; ++k) ExpectGenerated(k, Network().searchList[static_cast<std::size_t>(k)], 0);
-  std::vector<std::string> ids = Network().tournamentIdList;
+  for (int k = 4; k < 7; ++k) ExpectGenerated(k, Network().Tournament().searchList[static_cast<std::size_t>(k)], 0);
+  std::vector<std::string> ids = Network().Tournament().tournamentIdList;
   ASSERT_EQ(ids.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(ids.begin() + 2, ids.end()),
             (std::vector<std::string>{found[0], found[1], found[2], found[3], "", "", ""}));
@@ -122,7 +122,7 @@ TEST_F(CompetitionRivalStepTest, NoSchoolIsDrawnTwiceInOneTournament) {
   ASSERT_EQ(Fetch(Type::NATIONAL_COMPE).result, RESULT::SUCCESS);
   EXPECT_EQ(Slot(1).schoolId, "Tokyo000000000000001");
   for (int k : {0, 2, 3, 4, 5, 6}) EXPECT_TRUE(Slot(k).schoolId.empty()) << k;
-  EXPECT_EQ(Network().tournamentIdList.size(), 16u);
+  EXPECT_EQ(Network().Tournament().tournamentIdList.size(), 16u);
 }
 
 // 佐賀: one school of each other region, in enumeration order; a region without a school gets
@@ -142,7 +142,7 @@ TEST_F(CompetitionRivalStepTest, TheNationalLevelSeeksTheOtherRegionsInOrder) {
     EXPECT_NE(std::find(region.begin(), region.end(), Slot(k).address), region.end()) << k;
   }
   ExpectGenerated(3, Slot(3).address, 0);
-  EXPECT_EQ(Network().tournamentIdList, expected);
+  EXPECT_EQ(Network().Tournament().tournamentIdList, expected);
 }
 
 // The fourth query fails: slots 0-2 hold their schools, 3-6 are as they were, and the stored
@@ -154,7 +154,7 @@ TEST_F(CompetitionRivalStepTest, AnErrorOnTheFourthRegionalQueryKeepsTheSlotsFil
            {"Aichi000000000000003", 22}, {"Gifu0000000000000001", 20}, {"Mie00000000000000001", 23}, {"Shizuoka000000000001", 21}}) {
     At(id, address);
   }
-  for (int k = 0; k < 7; ++k) Network().rivalDataList[static_cast<std::size_t>(k)].schoolName = "before" + std::to_string(k);
+  for (int k = 0; k < 7; ++k) Network().Tournament().rivalDataList[static_cast<std::size_t>(k)].schoolName = "before" + std::to_string(k);
   using Fault = engine::MemoryDataStore::Fault;
   for (int pass = 0; pass < 2 + 3; ++pass) store.FaultNext(Fault::Pass());  // the clock step's two, three slots
   store.FaultNext(Fault::Fail());
@@ -163,7 +163,7 @@ TEST_F(CompetitionRivalStepTest, AnErrorOnTheFourthRegionalQueryKeepsTheSlotsFil
   EXPECT_EQ(Slot(1).schoolId, "Gifu0000000000000001");
   EXPECT_EQ(Slot(2).schoolId, "Mie00000000000000001");
   for (int k = 3; k < 7; ++k) EXPECT_EQ(Slot(k).schoolName, "before" + std::to_string(k)) << k;
-  EXPECT_EQ(Network().tournamentIdList.size(), 4u);
+  EXPECT_EQ(Network().Tournament().tournamentIdList.size(), 4u);
   EXPECT_EQ(Stored(), std::vector<std::string>{"Prefectural000000001"});
 }
 

@@ -18,8 +18,8 @@ class RivalSearchStepTest : public RivalFixture {
     std::vector<int> outsider = Uniforms().GetMyUniformColorArray(kOtherUniform, 0);
     ASSERT_EQ(std::count(group.begin(), group.end(), kOtherUniform), 0);
     ASSERT_FALSE(outsider.empty());
-    Network().myData.uniformNo = kOwnUniform;
-    Network().myData.genderNo = 0;
+    Network().Own().myData.uniformNo = kOwnUniform;
+    Network().Own().myData.genderNo = 0;
   }
 
   // The schools offered by `searches` searches in a row.
@@ -28,7 +28,7 @@ class RivalSearchStepTest : public RivalFixture {
     for (int i = 0; i < searches; ++i) {
       ReturnData answer = Run([](CloudNetwork& n, auto cb) { n.CallFindRival(cb); });
       EXPECT_EQ(answer.result, RESULT::SUCCESS);
-      offered.insert(Network().rivalData.schoolId);
+      offered.insert(Network().Rival().rivalData.schoolId);
     }
     return offered;
   }
@@ -63,10 +63,10 @@ TEST_F(RivalSearchStepTest, OnlyFittingSchoolsAreOfferedAmongThemALiveRecordOfLa
     r.Set("battleChallenged", CloudNetwork::CHALLENGED_MAX);
   });
   EXPECT_EQ(Offered(24), (std::set<std::string>{"Fit000000000000000001", "LastWeek000000000002"}));
-  EXPECT_EQ(Network().rivalWeeklyData.weeklyNum == WeekNow() - 1, Network().rivalData.schoolId == "LastWeek000000000002");
-  EXPECT_FALSE(Network().battleId.empty());
-  ASSERT_TRUE(Network().rivalObject);
-  EXPECT_FALSE(Network().rivalObject->Has("takeoverId"));
+  EXPECT_EQ(Network().Rival().rivalWeeklyData.weeklyNum == WeekNow() - 1, Network().Rival().rivalData.schoolId == "LastWeek000000000002");
+  EXPECT_FALSE(Network().Rival().battleId.empty());
+  ASSERT_TRUE(Network().Rival().rivalObject);
+  EXPECT_FALSE(Network().Rival().rivalObject->Has("takeoverId"));
 }
 
 // A school fought in the last hour stays out; the first clock step more than an hour after
@@ -90,8 +90,8 @@ TEST_F(RivalSearchStepTest, ASearchWithoutAnswerEndsFalseAndKeepsTheLastRival) {
   DressOwnSchool();
   engine::DataObject fit = Fitting("Fit000000000000000001");
   ASSERT_EQ(Offered(1), std::set<std::string>{"Fit000000000000000001"});
-  const std::string battleId = Network().battleId;
-  const auto object = Network().rivalObject;
+  const std::string battleId = Network().Rival().battleId;
+  const auto object = Network().Rival().rivalObject;
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -107,10 +107,10 @@ TEST_F(RivalSearchStepTest, ASearchWithoutAnswerEndsFalseAndKeepsTheLastRival) {
   for (const Case& c : cases) {
     c.arrange();
     EXPECT_EQ(Run([](CloudNetwork& n, auto cb) { n.CallFindRival(cb); }).result, RESULT::FALSE) << c.name;
-    EXPECT_EQ(Network().rivalData.schoolId, "Fit000000000000000001") << c.name;
-    EXPECT_EQ(Network().rivalWeeklyData.weeklyNum, WeekNow()) << c.name;
-    EXPECT_EQ(Network().rivalObject, object) << c.name;
-    EXPECT_EQ(Network().battleId, battleId) << c.name;
+    EXPECT_EQ(Network().Rival().rivalData.schoolId, "Fit000000000000000001") << c.name;
+    EXPECT_EQ(Network().Rival().rivalWeeklyData.weeklyNum, WeekNow()) << c.name;
+    EXPECT_EQ(Network().Rival().rivalObject, object) << c.name;
+    EXPECT_EQ(Network().Rival().battleId, battleId) << c.name;
   }
 }
 
