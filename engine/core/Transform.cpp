@@ -2,8 +2,14 @@
 
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
+
+std::atomic<uint64_t> stamps{0};
+
+uint64_t NextStamp() { return stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 Vector3 Wrap360(Vector3 e) {
   return {Mathf::WrapAngle360(e.x), Mathf::WrapAngle360(e.y), Mathf::WrapAngle360(e.z)};
@@ -52,11 +58,18 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
   MarkWorldStale();
 }
 
+uint64_t Transform::LatestStamp() { return stamps.load(std::memory_order_relaxed); }
+
 void Transform::MarkWorldStale() {
+  localStamp_ = NextStamp();
+  MarkSubtreeStale();
+}
+
+void Transform::MarkSubtreeStale() {
   if (worldStale_) return;
   worldStale_ = true;
   inverseStale_ = true;
-  for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
+  for (const auto& child : owner_->children()) child->transform().MarkSubtreeStale();
 }
 
 // The pose needs only the parent's matrix: this object's own is built when a point is placed or
@@ -75,6 +88,7 @@ void Transform::RefreshWorld() const {
   worldPosition_ = localToWorld_.origin;
   matrixStale_ = true;
   worldStale_ = false;
+  worldStamp_ = NextStamp();
 }
 
 const Transform::Affine& Transform::LocalToWorld() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Quaternion.h"
@@ -63,6 +64,19 @@ class Transform {
   // when the parent changes).
   void MarkWorldStale();
 
+  // Change stamps, drawn from one counter every transform shares, so that one remembered stamp
+  // tells of a whole chain of objects whether any of them changed since: localStamp() moves on
+  // whenever this object's local values or its parent change, worldStamp() whenever its world
+  // values are recomputed. An unchanged stamp means unchanged values; a new one only that they
+  // may have changed.
+  uint64_t localStamp() const { return localStamp_; }
+  uint64_t worldStamp() const {
+    RefreshWorld();
+    return worldStamp_;
+  }
+  // The newest stamp handed out so far.
+  static uint64_t LatestStamp();
+
  private:
   // An affine map: x' = axes[0]·x.x + axes[1]·x.y + axes[2]·x.z + origin.
   struct Affine {
@@ -74,6 +88,7 @@ class Transform {
 
   // Brings the cached world values up to date, the ancestors' first.
   void RefreshWorld() const;
+  void MarkSubtreeStale();
   const Affine& LocalToWorld() const;
   const Affine& WorldToLocal() const;
 
@@ -93,6 +108,8 @@ class Transform {
   mutable bool matrixStale_ = true;  // localToWorld_'s axes, made on demand
   mutable bool inverseStale_ = true;
   mutable Affine worldToLocal_;
+  uint64_t localStamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace engine

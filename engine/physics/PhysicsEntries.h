@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct ColliderEntry : Proxy {
   int childIndex = -1;  // place in the body's compound for a body's solid colliders
   Vector3 builtScale;
   Pose lastPose;  // the own object's pose as last given to Bullet
+  uint64_t seenWorldStamp = 0;  // the own object's world stamp when its pose and scale were last compared
   bool dirty = true;
   ListenerCache ownListeners;   // on the collider's object
   ListenerCache bodyListeners;  // on its body's object, when that is another one
@@ -67,6 +69,9 @@ struct BodyEntry : Proxy {
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> solids;
   std::vector<Pose> childPoses;  // each solid collider's pose in the body's frame
+  // The body's world scale when its solids' poses were last checked; with the local stamps of the
+  // objects between each solid and the body it tells that a pose and scale cannot have changed.
+  Vector3 checkedScale{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
   Vector3 pendingDeltaV;
   Vector3 pendingDeltaW;
   Vector3 lastPosition;  // the transform as the world last wrote or saw it

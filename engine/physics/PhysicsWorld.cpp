@@ -439,7 +439,7 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
   for (auto& e : colliders_) {
     const Collider& c = *e->collider;
     if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
-    if (!e->dirty && c.transform().lossyScale() != e->builtScale) e->dirty = true;
+    if (!e->dirty && PlacementMayHaveChanged(*e) && c.transform().lossyScale() != e->builtScale) e->dirty = true;
     if (e->dirty) RebuildCollider(*e);
   }
   for (auto& b : bodies_) {
@@ -449,6 +449,24 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
   for (auto& e : colliders_) {
     if (e->object) PushColliderPose(*e);
   }
+  checkedStamp_ = Transform::LatestStamp();
+}
+
+// No object from the collider up to its body has changed its local values or parent since the
+// last refresh: its pose in the body's frame is the same.
+bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const Collider& c) const {
+  const Transform& body = b.rigidbody->transform();
+  const Transform* t = &c.transform();
+  for (; t && t != &body; t = t->parent()) {
+    if (t->localStamp() > checkedStamp_) return false;
+  }
+  return t != nullptr;
+}
+
+bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
+  if (e.object) return e.collider->transform().worldStamp() != e.seenWorldStamp;
+  if (!e.owner) return true;
+  return e.owner->rigidbody->transform().lossyScale() != e.owner->checkedScale || !ChainUnchanged(*e.owner, *e.collider);
 }
 
 void PhysicsWorld::Teleport(BodyEntry& b) {
@@ -479,7 +497,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     b.movePosition = b.moveRotation = false;
   }
   bool changed = false;
+  bool sameScale = t.lossyScale() == b.checkedScale;
+  b.checkedScale = t.lossyScale();
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
+    if (sameScale && ChainUnchanged(b, *b.solids[i]->collider)) continue;
     detail::Pose local = LocalPose(b, *b.solids[i]->collider);
     if (local == b.childPoses[i]) continue;
     b.childPoses[i] = local;
@@ -491,7 +512,10 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
+  const Transform& t = e.collider->transform();
+  if (t.worldStamp() == e.seenWorldStamp) return;
   detail::Pose now = WorldPose(*e.collider);
+  e.seenWorldStamp = t.worldStamp();
   if (now == e.lastPose) return;
   e.lastPose = now;
   btTransform pose = ToBt(now);
@@ -709,8 +733,11 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
   auto send = [&](Collider& self, Collider& other, Vector3 relativeVelocity, float normalSign) {
     if (!FindListeners(self, phase, false)) return;
     auto first = points.begin() + static_cast<std::ptrdiff_t>(r.firstPoint);
-    Collision c{&other, other.attachedRigidbody(), relativeVelocity,
-                std::vector<ContactPoint>(first, first + static_cast<std::ptrdiff_t>(r.pointCount))};
+    Collision& c = delivered_;
+    c.collider = &other;
+    c.rigidbody = other.attachedRigidbody();
+    c.relativeVelocity = relativeVelocity;
+    c.contacts.assign(first, first + static_cast<std::ptrdiff_t>(r.pointCount));
     for (auto& p : c.contacts) p.normal = p.normal * normalSign;
     ++listenEpoch_;  // the callbacks may add listeners
     for (const ListenerCall& call : listening_) {

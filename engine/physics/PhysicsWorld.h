@@ -8,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"
 
 class btDefaultCollisionConfiguration;
@@ -46,7 +47,9 @@ struct BodyEntry;
 // results, step for step. Bodies get no gyroscopic torque (a spinning box keeps its axis).
 //
 // What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
-// contact buffers and each collider's listener lookup are kept from step to step, a collider found
+// a collider whose transforms' change stamps stood still since the last refresh is not compared
+// again (its pose and scale cannot have changed), contact buffers, the delivered Collision's
+// points and each collider's listener lookup are kept from step to step, a collider found
 // without listeners is not looked at again in the same delivery, a body Bullet did not turn needs
 // no rotation conversion, and a contact is turned into a Collision only for a side that has a
 // listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
@@ -130,6 +133,8 @@ class PhysicsWorld : public EngineSystem {
   detail::BodyEntry* FindBody(Collider& collider) const;
   detail::Pose LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
   static detail::Pose WorldPose(const Collider& collider);
+  bool ChainUnchanged(const detail::BodyEntry& body, const Collider& collider) const;
+  bool PlacementMayHaveChanged(const detail::ColliderEntry& entry) const;
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
@@ -165,9 +170,13 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactPoint> freshPoints_;
   std::vector<FoundPoint> foundPoints_;
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
+  Collision delivered_;  // what they hear; its point buffer is kept from one delivery to the next
   // Counts deliveries between which no listener could have come: a collider whose objects had none
   // is not looked at again while it stands (each step, and each callback, moves it on).
   uint64_t listenEpoch_ = 0;
+  // The newest transform stamp when the last refresh had compared every collider's pose and scale:
+  // what has not moved on since is skipped.
+  uint64_t checkedStamp_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };

@@ -510,11 +510,13 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
   Vector3 sweep = Flat(dir.Normalized()) * distance;
   float reach = 0.75f * charaBodySize + kCastMargin;
   float lengthSq = sweep.SqrMagnitude();
+  // The layer table is fixed: looked up by name once, not per player per test.
+  static const int kCharacter = LayerNo(GameDataParams::LAYER_CHARACTER);
+  static const int kInvisible = LayerNo(GameDataParams::LAYER_INVISIBLE_CHARA);
   for (const CharacterScript* other : ShownPlayers()) {
     if (other == this || !other->obj) continue;
     int layer = other->obj->layer();
-    if (layer != LayerNo(GameDataParams::LAYER_CHARACTER) && layer != LayerNo(GameDataParams::LAYER_INVISIBLE_CHARA))
-      continue;
+    if (layer != kCharacter && layer != kInvisible) continue;
     Vector3 p = Flat(other->transform().position()) - from;
     float t = lengthSq > 0.0f ? std::clamp(Vector3::Dot(p, sweep) / lengthSq, 0.0f, 1.0f) : 0.0f;
     if ((p - sweep * t).Magnitude() <= reach + other->charaBodySize * 0.5f) return true;

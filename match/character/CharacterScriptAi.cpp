@@ -27,7 +27,14 @@ float Dt() { return engine::Time::DeltaTime(); }
 
 std::string_view CharacterScript::ActionName(AiActionMethod _action) {
   using C = CharacterScript;
+  // Looked up twice a frame per player: the behaviours a rally spends most frames in come first.
   static const std::array<std::pair<AiActionMethod, std::string_view>, 20> names{{
+      {&C::AiMoveBlockPosition, "AiMoveBlockPosition"},
+      {&C::AiAttackMovePosition, "AiAttackMovePosition"},
+      {&C::AiMoveFormationPosition, "AiMoveFormationPosition"},
+      {&C::AiReturnBench, "AiReturnBench"},
+      {&C::AiHandleBall, "AiHandleBall"},
+      {&C::AiBlockStandby, "AiBlockStandby"},
       {&C::AiStandby, "AiStandby"},
       {&C::AiToss, "AiToss"},
       {&C::AiAttack, "AiAttack"},
@@ -35,17 +42,11 @@ std::string_view CharacterScript::ActionName(AiActionMethod _action) {
       {&C::AiJump, "AiJump"},
       {&C::AiDespair, "AiDespair"},
       {&C::AiJoy, "AiJoy"},
-      {&C::AiHandleBall, "AiHandleBall"},
-      {&C::AiBlockStandby, "AiBlockStandby"},
-      {&C::AiAttackMovePosition, "AiAttackMovePosition"},
-      {&C::AiMoveBlockPosition, "AiMoveBlockPosition"},
-      {&C::AiMoveFormationPosition, "AiMoveFormationPosition"},
       {&C::AiServeStandby, "AiServeStandby"},
       {&C::AiServeWait, "AiServeWait"},
       {&C::AiStandServe, "AiStandServe"},
       {&C::AiJumpServeJump, "AiJumpServeJump"},
       {&C::AiJumpServeShot, "AiJumpServeShot"},
-      {&C::AiReturnBench, "AiReturnBench"},
       {&C::AiReturnFromBench, "AiReturnFromBench"},
       {&C::AiMovePos, "AiMovePos"},
   }};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -120,6 +121,46 @@ TEST_F(TransformTest, ReparentingRefreshesTheMovedObjectAndItsChildren) {
   leaf->SetParent(nullptr, false);
   ExpectNear(leaf->transform().position(), {0, 0, 2});
   ExpectNear(leaf->transform().lossyScale(), {1, 1, 1});
+}
+
+// Observers skip work while a stamp stands still: a missed change would leave them stale, so
+// every kind of change must move the stamps it can affect, and a move of an ancestor only the
+// world stamps below it.
+TEST_F(TransformTest, StampsMoveOnEveryChangeTheyCover) {
+  GameObject* other = GameObject::Create("other");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool midLocal;  // mid's own local values or parent changed
+  };
+  const std::vector<Change> changes{
+      {"root moved", [&] { root->transform().SetPosition({1, 0, 0}); }, false},
+      {"root scaled", [&] { root->transform().SetLocalScale({2, 2, 2}); }, false},
+      {"mid moved locally", [&] { mid->transform().SetLocalPosition({0, 2, 0}); }, true},
+      {"mid turned in the world", [&] { mid->transform().SetRotation(Quaternion::Euler(0, 30, 0)); }, true},
+      {"mid turned by euler angles", [&] { mid->transform().SetLocalEulerAngles({10, 0, 0}); }, true},
+      {"mid scaled", [&] { mid->transform().SetLocalScale({1, 3, 1}); }, true},
+      {"mid reparented keeping its locals", [&] { mid->SetParent(other, false); }, true},
+      {"mid copied from another", [&] { mid->transform().CopyLocalFrom(other->transform()); }, true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    uint64_t seen = Transform::LatestStamp();
+    uint64_t midLocal = mid->transform().localStamp();
+    uint64_t leafLocal = leaf->transform().localStamp();
+    uint64_t leafWorld = leaf->transform().worldStamp();
+    change.apply();
+    EXPECT_EQ(mid->transform().localStamp() > seen, change.midLocal);
+    EXPECT_EQ(mid->transform().localStamp() != midLocal, change.midLocal);
+    EXPECT_EQ(leaf->transform().localStamp(), leafLocal);
+    EXPECT_NE(leaf->transform().worldStamp(), leafWorld);
+    EXPECT_GE(Transform::LatestStamp(), leaf->transform().worldStamp());
+  }
+  // Reading without changing anything keeps every stamp.
+  uint64_t leafWorld = leaf->transform().worldStamp();
+  (void)leaf->transform().position();
+  (void)root->transform().TransformPoint({1, 2, 3});
+  EXPECT_EQ(leaf->transform().worldStamp(), leafWorld);
 }
 
 TEST_F(TransformTest, AClonedObjectAndANewChildStartFromTheirParentsPose) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
 
@@ -86,6 +90,55 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedSinceTheLastStep) {
   near_->transform().SetPosition({2, 5, 0});
   EXPECT_EQ(HitName({0, 0, 0}, {1, 0, 0}, 100, Physics::kAllLayers, true), "middle");
   EXPECT_EQ(HitName({0, 5, 0}, {1, 0, 0}, 100, Physics::kAllLayers, true), "near");
+}
+
+// The world looks again only at colliders whose transforms changed since its last look; a change
+// above a collider (not on its own object) moves it too, and the next query must see that, with
+// and without a step in between.
+TEST_F(PhysicsTest, QueriesAndStepsFollowChangesAboveACollider) {
+  struct Case {
+    const char* what;
+    bool onBody;  // the box belongs to a kinematic body between `top` and `middle`
+    std::function<void(GameObject& top, GameObject& middle)> change;
+  };
+  const std::vector<Case> cases{
+      {"static, top moved", false, [](GameObject& top, GameObject&) { top.transform().SetPosition({0, 0, 3}); }},
+      {"static, top scaled", false, [](GameObject& top, GameObject&) { top.transform().SetLocalScale({1, 2, 1}); }},
+      {"static, middle moved", false, [](GameObject&, GameObject& m) { m.transform().SetLocalPosition({1, 1, 0}); }},
+      {"body, top moved", true, [](GameObject& top, GameObject&) { top.transform().SetPosition({0, 0, 3}); }},
+      {"body, top scaled", true, [](GameObject& top, GameObject&) { top.transform().SetLocalScale({1, 2, 1}); }},
+      {"body, middle moved", true, [](GameObject&, GameObject& m) { m.transform().SetLocalPosition({1, 1, 0}); }},
+      {"body, middle turned", true,
+       [](GameObject&, GameObject& m) { m.transform().SetLocalEulerAngles({0, 90, 0}); }},
+  };
+  for (bool stepBetween : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (stepBetween ? ", stepped" : ", queried at once"));
+      GameObject* top = GameObject::Create("top");
+      top->transform().SetPosition({0, 0, -10});
+      GameObject* holder = top;
+      if (c.onBody) {
+        holder = GameObject::Create("body", top);
+        holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+      }
+      GameObject* middle = GameObject::Create("middle", holder);
+      middle->transform().SetLocalPosition({0, 1, 0});
+      GameObject* boxObject = GameObject::Create("box", middle);
+      boxObject->transform().SetLocalPosition({0.5f, 0, 0});
+      auto* box = boxObject->AddComponent<BoxCollider>();
+      box->SetSize({0.4f, 0.4f, 0.4f});
+      Steps(3);
+      c.change(*top, *middle);
+      if (stepBetween) Steps(1);
+      const Transform& t = boxObject->transform();
+      Vector3 centre = t.position();
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 5, 0}, {0, -1, 0}, hit));
+      EXPECT_EQ(hit.collider, box);
+      EXPECT_NEAR(hit.point.y, centre.y + 0.2f * t.lossyScale().y, 1e-3f);
+      engine.DestroyImmediate(top);
+    }
+  }
 }
 
 std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
