@@ -166,6 +166,8 @@ void AddAdvertCamera(engine::GameObject& view) {
 void ConnectAdverts(engine::DeviceServices& devices) {
   if (!devices.placeholderAdverts()) return;
   auto* view = engine::AdvertPlaceholderView::Create(devices.placeholderAdverts(), devices.placeholderOfferwall());
+  // Without its word a placeholder reads as missing art rather than as an advert.
+  view->SetLabelImage(engine::ArtLibrary::Default().Picture("text_advert_label"));
   AddAdvertCamera(view->gameObject());
 }
 

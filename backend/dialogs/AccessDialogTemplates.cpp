@@ -1,5 +1,6 @@
 #include "backend/dialogs/AccessDialogTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "backend/dialogs/AccessAnimation.h"
@@ -10,9 +11,12 @@
 #include "backend/dialogs/OnlineDebugAccessFailed.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/sprite/ImagePainter.h"
 #include "engine/sprite/ClippedSprite.h"
 #include "engine/sprite/RichLabel.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "framework/character/GuideCharacterArt.h"
 #include "framework/widgets/SpriteController.h"
 #include "services/ads/PanelBuilder.h"
@@ -24,6 +28,20 @@ constexpr const char* kPose = "chara00_body";
 constexpr float kFrameY = -80.0f;
 // Inside the 560-wide frame; the caption coming in shows from the moment it takes over.
 constexpr float kEraserWindowHalfWidth = 180.0f;
+
+// The ball's shadow is a dark disc, flattened by its scale into an ellipse on the floor; the
+// flat picture its name would give reads as a grey bar.
+std::shared_ptr<engine::SpriteCollection> ShadowArt() {
+  static const std::shared_ptr<engine::SpriteCollection> art = [] {
+    constexpr int kSide = 16;
+    auto disc = std::make_shared<engine::Image>(engine::ImagePainter::Blank(kSide, kSide));
+    engine::ImagePainter::FillCircle(*disc, {kSide * 0.5f, kSide * 0.5f}, kSide * 0.5f, engine::Color::black());
+    auto collection = std::make_shared<engine::SpriteCollection>("AccessShadow");
+    collection->Add("access_ball_shade", disc);
+    return collection;
+  }();
+  return art;
+}
 
 engine::GameObject* Anchor(engine::GameObject& parent, const char* name, engine::Vector3 at) {
   auto* anchor = engine::GameObject::Create(name, &parent);
@@ -41,10 +59,13 @@ AccessAnimation* AddAnimation(PanelBuilder& build, engine::GameObject& form) {
     animation->ballMoveAnchor[i] = Anchor(*root, ("BallAnchor" + std::to_string(i)).c_str(), {ballX[i], -40, 0});
     animation->charaMoveAnchor[i] = Anchor(*root, ("CharaAnchor" + std::to_string(i)).c_str(), {charaX[i], -60, 0});
   }
-  auto* shadow = build.Picture(*root, "Shadow", "access_ball_shade", {130, -110, 0}, 2);
+  auto* shadow = engine::GameObject::Create("Shadow", root);
+  shadow->transform().SetLocalPosition({130, -110, 0});
+  auto* shadowSprite = shadow->AddComponent<engine::Sprite>(ShadowArt(), 0);
+  shadowSprite->SetSortingOrder(AccessDialogTemplates::kAccessOrder + 2);
+  shadowSprite->SetScale({4.0f, 1.0f, 1.0f});
   animation->shadow = shadow->AddComponent<SpriteController>();
   animation->shadow->SetColorA(0.25f);
-  shadow->GetComponent<engine::Sprite>()->SetScale({4.0f, 1.0f, 1.0f});
   auto* chara = engine::GameObject::Create("Chara", root);
   auto* sprite = chara->AddComponent<engine::Sprite>(GuideCharacterArt::Collection(), 0);
   sprite->SetSprite(std::string_view(kPose));

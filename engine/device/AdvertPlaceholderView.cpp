@@ -24,7 +24,11 @@ constexpr Color kOfferwallHeader{0.20f, 0.62f, 0.38f, 1.0f};
 constexpr Color kCloseButton{0.22f, 0.22f, 0.24f, 1.0f};
 constexpr Color kTrack{0.80f, 0.80f, 0.80f, 1.0f};
 constexpr Color kBanner{0.86f, 0.86f, 0.88f, 1.0f};
-constexpr Color kRectangle{0.80f, 0.82f, 0.86f, 1.0f};
+constexpr Color kRectangle{0.93f, 0.94f, 0.96f, 1.0f};
+constexpr Color kRectangleEdge{0.55f, 0.58f, 0.64f, 1.0f};
+// Share of a banner's height and of a medium rectangle's height that the label may take.
+constexpr float kBannerLabel = 0.7f;
+constexpr float kRectangleLabel = 0.2f;
 
 }  // namespace
 
@@ -107,13 +111,11 @@ void AdvertPlaceholderView::Draw(Canvas& canvas) {
     for (const auto& [unit, position] : adverts_->banners()) {
       Rect r = layout_.Banner(position);
       FillRect(canvas, r, kBanner);
-      DrawLabel(canvas, r);
+      DrawLabel(canvas, r, kBannerLabel);
     }
     for (const auto& [id, view] : adverts_->rectangles()) {
       if (!view.visible) continue;
-      Rect r = layout_.MediumRectangle(view.position);
-      FillRect(canvas, r, kRectangle);
-      DrawLabel(canvas, r);
+      DrawRectangleAdvert(canvas, layout_.MediumRectangle(view.position));
     }
   }
   auto shown = adverts_ ? adverts_->fullScreen() : std::nullopt;
@@ -128,7 +130,7 @@ void AdvertPlaceholderView::DrawPanel(Canvas& canvas, Color header, std::optiona
   FillRect(canvas, layout_.Backdrop(), kBackdrop);
   FillRect(canvas, layout_.Panel(), kPanel);
   FillRect(canvas, layout_.Header(), header);
-  DrawLabel(canvas, layout_.Header());
+  DrawLabel(canvas, layout_.Header(), kBannerLabel);
   FillRect(canvas, layout_.CloseButton(), kCloseButton);
   DrawCross(canvas, layout_.CloseButton(), Color::white());
   if (!progress) return;
@@ -165,10 +167,18 @@ void AdvertPlaceholderView::DrawCross(Canvas& canvas, Rect r, Color color) const
   }
 }
 
-void AdvertPlaceholderView::DrawLabel(Canvas& canvas, Rect area) const {
+// A framed card, so that the box reads as an advert's place and not as a missing picture.
+void AdvertPlaceholderView::DrawRectangleAdvert(Canvas& canvas, Rect r) const {
+  float edge = std::max(2.0f, std::round(r.width * 0.01f));
+  FillRect(canvas, r, kRectangleEdge);
+  FillRect(canvas, {r.x + edge, r.y + edge, r.width - 2.0f * edge, r.height - 2.0f * edge}, kRectangle);
+  DrawLabel(canvas, r, kRectangleLabel);
+}
+
+void AdvertPlaceholderView::DrawLabel(Canvas& canvas, Rect area, float heightShare) const {
   if (!label_ || label_->empty()) return;
-  // Fit the label inside 70 % of the area's height, keeping its proportions.
-  float scale = std::min(area.height * 0.7f / label_->height, area.width * 0.6f / label_->width);
+  // Fit the label inside its share of the area's height, keeping its proportions.
+  float scale = std::min(area.height * heightShare / label_->height, area.width * 0.6f / label_->width);
   float w = label_->width * scale, h = label_->height * scale;
   Vector2 c = area.center();
   Rect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};

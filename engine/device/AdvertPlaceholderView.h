@@ -63,7 +63,8 @@ class AdvertPlaceholderView : public Component, public Drawable {
  private:
   void FillRect(Canvas& canvas, Rect r, Color color) const;
   void DrawCross(Canvas& canvas, Rect r, Color color) const;
-  void DrawLabel(Canvas& canvas, Rect area) const;
+  void DrawLabel(Canvas& canvas, Rect area, float heightShare) const;
+  void DrawRectangleAdvert(Canvas& canvas, Rect r) const;
   void DrawPanel(Canvas& canvas, Color header, std::optional<float> progress) const;
   std::array<Vector3, 4> Corners(Vector2 a, Vector2 b, Vector2 c, Vector2 d) const;
   Vector3 ToWorld(Vector2 pixel) const;

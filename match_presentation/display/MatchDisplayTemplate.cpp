@@ -83,10 +83,13 @@ void BuildArrows(GameUiManager& ui, engine::GameObject& parent) {
 }
 
 // The header lies along the screen's left edge; the pause button, placed from the anchor,
-// comes to stand beside the header, clear of its scores.
+// comes to stand beside the header, clear of its scores. The header, as long as the screen is
+// wide, is shown at four fifths so that it ends above the first player's stick and below the
+// second player's button.
 void BuildMulti(GameUiManager& ui, engine::GameObject& parent) {
   ui.multiUiAnchor = Art::Node("MultiUiAnchor", &parent, {-300, -100, 0});
   ui.multiUiAnchor->transform().SetLocalEulerAngles({0, 0, 90});
+  ui.multiUiAnchor->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
   for (int team = 0; team < 2; ++team) {
     engine::Sprite* mark =
         Art::Picture(parent, "PlayerMark" + std::to_string(team), "mark_player_" + std::to_string(team),

@@ -270,10 +270,13 @@ engine::Routine TutorialManager::AutoToss(CharacterScript* chara, CharacterScrip
   ball->isPassingOutAntenna = false;
   setter->TossStandbyMotion();
   isAutoToss_ = true;
-  co_await engine::WaitUntil([this, balls, setter] {
+  // Named, not written inside the co_await: GCC 12 destroys a lambda made in a co_await
+  // expression twice, which here would let go of the setter's handle one time too many.
+  auto tossFallen = [this, balls, setter] {
     if (!isAutoToss_ || !setter) return true;
     return balls->GetBallPos(false, true, false).y <= setter->charaHeight && balls->GetVelocity().y < 0.0f;
-  });
+  };
+  co_await engine::WaitUntil(tossFallen);
   // Cleared however the wait ended: a toss that fell back without touching the setter must not
   // swallow the next player's contact.
   isAutoToss_ = false;

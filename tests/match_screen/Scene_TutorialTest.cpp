@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -293,6 +294,22 @@ TEST_F(Scene_TutorialTest, ATossThatFallsPastItsSetterLeavesTheSpikeToCount) {
   ASSERT_GT(StepFramesUntil([&] { return Referee().CheckGameState(GameState::IN_PLAY); }, 300), 0) << "the toss";
   EXPECT_FALSE(Tutorial().IsAutoToss());
   ASSERT_GT(PlayUntil(&TutorialManager::Block, [&] { PressWhenTheBallComes(true); }), 0);
+}
+
+// Leaving while the automatic toss waits for its ball ends the wait with the screen, and the
+// setter's handles are let go exactly once: the last one left is the test's own.
+TEST_F(Scene_TutorialTest, LeavingDuringTheAutomaticTossLetsGoOfTheSetterOnce) {
+  Enter();
+  ASSERT_GT(PlayServeLesson(), 0);
+  ReadThrough(TutorialTextData::arrayText_1.size());
+  ASSERT_GT(PlayReceivePractice(), 0);
+  ReadThrough(TutorialTextData::arrayText_2.size());
+  ASSERT_GT(StepFramesUntil([&] { return Tutorial().IsAutoToss(); }, 120), 0);
+  std::shared_ptr<engine::detail::Anchor> setter = Team().GetChara(0, 3)->lifetimeAnchor();
+  TapAt(DesignPoint(255.0f, 590.0f));
+  ASSERT_GT(StepFramesUntil([this] { return Manager().CheckNowScene(Scene::TITLE) && !Manager().GetFadeFlg(); }, 600), 0);
+  EXPECT_FALSE(setter->alive);
+  EXPECT_EQ(setter.use_count(), 1);
 }
 
 // Skip works at any time; the back key does nothing. Both the tutorial-done flag and the

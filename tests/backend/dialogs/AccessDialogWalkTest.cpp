@@ -8,6 +8,8 @@
 #include "tests/app/ProgramFixture.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/PlaceholderAdvertSdk.h"
+#include "engine/device/AdvertPlaceholderView.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -28,6 +30,19 @@ class AccessDialogWalkTest : public program_testing::ProgramFixture {
     }
     return shown;
   }
+  // The top rectangle reads as an advert: a light card whose middle carries the dark word.
+  void ExpectALabelledAdvertCard(const std::string& shot) {
+    auto frame = engine::Image::LoadPng((dir / (shot + ".png")).string());
+    ASSERT_TRUE(frame.has_value());
+    auto* view = program->engine().FindObjectOfType<engine::AdvertPlaceholderView>();
+    engine::Rect card = view->layout().MediumRectangle(engine::AdvertPosition::Top);
+    int dark = 0;
+    for (int y = static_cast<int>(card.y + card.height * 0.4f); y < card.y + card.height * 0.6f; ++y)
+      for (int x = static_cast<int>(card.x + card.width * 0.3f); x < card.x + card.width * 0.7f; ++x)
+        dark += frame->At(x, y).r < 0.6f ? 1 : 0;
+    EXPECT_GT(dark, 100) << "the word 広告 in the card's middle";
+    EXPECT_GT(frame->At(static_cast<int>(card.x + card.width * 0.1f), static_cast<int>(card.y + card.height * 0.2f)).r, 0.85f);
+  }
 };
 
 TEST_F(AccessDialogWalkTest, EveryRequestingScreenShowsTheResidentDialogsForms) {
@@ -43,6 +58,7 @@ TEST_F(AccessDialogWalkTest, EveryRequestingScreenShowsTheResidentDialogsForms) 
   EXPECT_TRUE(dialog->IsShow());
   EXPECT_EQ(TopRectangles(), 1) << "the general form brings up native advert slot 1";
   Shot("access_general");
+  ExpectALabelledAdvertCard("access_general");
   ASSERT_TRUE(StepUntil([&] { return clock.has_value(); }, 600));
   EXPECT_EQ(*clock, RESULT::SUCCESS);
   Step();

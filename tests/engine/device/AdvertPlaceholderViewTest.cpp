@@ -121,6 +121,22 @@ TEST_F(AdvertPlaceholderViewTest, TheOpenPanelDimsTheScreenAndDrawsItsCloseButto
   EXPECT_EQ(PixelAt({2, 2}).ToRGBA32(), Color::white().ToRGBA32());
 }
 
+// A medium rectangle is a framed card with the advert's word in its middle, not a bare block.
+TEST_F(AdvertPlaceholderViewTest, AMediumRectangleIsAFramedCardWithItsLabel) {
+  view->SetLabelImage(std::make_shared<const Image>(40, 20, Color::black()));
+  Run(adverts.timing().initialise);
+  adverts.ShowMediumRectangle("m1", AdvertPosition::Top);
+  Run(0.1);
+  Rect r = view->layout().MediumRectangle(AdvertPosition::Top);
+  Color edge = PixelAt({r.center().x, r.y + 0.5f});
+  Color inside = PixelAt({r.x + r.width * 0.1f, r.y + r.height * 0.2f});
+  Color label = PixelAt(r.center());
+  EXPECT_LT(edge.r, 0.7f);
+  EXPECT_GT(inside.r, 0.9f);
+  EXPECT_LT(label.r, 0.1f);
+  EXPECT_EQ(PixelAt({r.center().x, r.yMax() + 2}).ToRGBA32(), Color::white().ToRGBA32()) << "nothing below its box";
+}
+
 TEST_F(AdvertPlaceholderViewTest, TapsOnTheOfferwallPanelEarnAndItsCloseButtonDismisses) {
   offerwall.Connect({});
   Run(offerwall.IsConnected() ? 0.0 : 0.5);

@@ -7,6 +7,8 @@
 #include "../PresentationFixture.h"
 #include "data/school/SchoolData.h"
 #include "engine/render/Camera.h"
+#include "engine/sprite/Sprite.h"
+#include "match/controller/ControllerManager.h"
 #include "match/field/FieldManager.h"
 
 namespace {
@@ -19,6 +21,21 @@ class GameUiManagerTest : public PresentationFixture {
  protected:
   CharacterName& Plate(int team) { return *Names().GetCharacterName(team); }
   static std::string Text(const engine::Ref<engine::RichLabel>& label) { return label->text(); }
+  // The screen-aligned box around a sprite's drawn rectangle, wherever it is turned.
+  static engine::Rect WorldBox(const engine::GameObject& object) {
+    const auto* sprite = object.GetComponent<engine::Sprite>();
+    engine::Rect local = sprite->localRect();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Vector2 c : {engine::Vector2{local.x, local.y}, engine::Vector2{local.xMax(), local.y},
+                              engine::Vector2{local.x, local.yMax()}, engine::Vector2{local.xMax(), local.yMax()}}) {
+      engine::Vector3 w = object.transform().TransformPoint({c.x, c.y, 0.0f});
+      x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  }
 };
 
 TEST_F(GameUiManagerTest, ScoreRowShowsShortNamesScoresAndTheSet) {
@@ -101,6 +118,15 @@ TEST_F(GameUiManagerTest, TwoPlayersSeeTheScoreRowOnTheScreensSide) {
   }
   EXPECT_TRUE(inFrame(Display().quarterNo->gameObject()));
   EXPECT_NEAR(Display().playerScore[0]->transform().eulerAngles().z, 90.0f, 0.01f) << "turned to the side";
+  // The row keeps clear of both players' pads and of the pause button beside it.
+  engine::Rect row = WorldBox(*Display().uiObject->FindChild("ScoreBack"));
+  auto& pads = ControllerManager::Instance()->stickObj;
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(Overlap(row, WorldBox(*pads[p].back)));
+    EXPECT_FALSE(Overlap(row, WorldBox(*pads[p].button)));
+  }
+  EXPECT_FALSE(Overlap(row, WorldBox(*Display().pauseBtn)));
   SaveScreenshot("two-player-score.png");
 }
 
