@@ -33,8 +33,11 @@ class BattleResultStepTest : public CloudNetworkFixture {
     Network().myData.Init(*Network().myObject);
     Network().myWeeklyData.Init(*Network().myObject);
   }
+  // Handed a whole match before now, as a played battle leaves it.
   void HandRival() {
+    store.SetUpdateTime(kNow.AddSeconds(-quorvel_test::kShortestMatchSeconds));
     auto answer = quorvel_test::CallNow(store, "findRival", {{"schoolId", Network().GetSchoolId()}});
+    store.SetUpdateTime(kNow);
     ASSERT_FALSE(answer.error);
     auto rival = engine::DataCodec::DecodeObject(answer.result.at("rival"));
     ASSERT_TRUE(rival);
@@ -108,7 +111,7 @@ TEST_F(BattleResultStepTest, OnlyTheWinnerOfALoseOrDrawGetsANewWinTime) {
     DateTime rivalBefore = TimeOf(Live(kRivalId), "weeklyWinTime");
     at = at.AddMinutes(10);
     store.SetUpdateTime(at);
-    ASSERT_EQ(SendResult(c.result, 20, 25), RESULT::SUCCESS);
+    ASSERT_EQ(SendResult(c.result, 0, 0), RESULT::SUCCESS) << "the game sends 0:0 with its results";
     EXPECT_EQ(TimeOf(Live(Network().GetSchoolId()), "weeklyWinTime"), c.ownWinTime ? at : ownBefore);
     EXPECT_EQ(TimeOf(Live(kRivalId), "weeklyWinTime"), c.rivalWinTime ? at : rivalBefore);
   }
