@@ -5,6 +5,7 @@
 #include "backend/cloud/AccountFunctions.h"
 #include "backend/cloud/BattleFunctions.h"
 #include "backend/cloud/CloudSchema.h"
+#include "backend/cloud/LoginFunctions.h"
 #include "backend/cloud/ProfileFunctions.h"
 #include "engine/datastore/DataCodec.h"
 
@@ -85,7 +86,7 @@ void AddCloudFunctions(engine::LocalDataStore& store) {
   auto state = std::make_shared<CloudState>();
   store.AddFunction("serverTime", &ServerTime);
   Define(store, state, "signUp", &AccountFunctions::SignUp);
-  Define(store, state, "login", &AccountFunctions::Login);
+  Define(store, state, "login", &LoginFunctions::Login);
   Define(store, state, "takeOver", &AccountFunctions::TakeOver);
   Define(store, state, "updateProfile", &ProfileFunctions::UpdateProfile);
   Define(store, state, "newUserData", &ProfileFunctions::NewUserData);
