@@ -67,6 +67,7 @@ std::string SignUpOwn(engine::DataStore& store) {
 struct Stores {
   std::unique_ptr<engine::SqliteDataStore> embedded;
   std::unique_ptr<engine::RestDataStore> server;
+  std::unique_ptr<engine::RestDataStore> serverMaster;
   std::string serverProblem;
 };
 
@@ -97,6 +98,7 @@ Stores& TheStores() {
     SeedSchools(*master);
     s.server = std::make_unique<engine::RestDataStore>(engine::RestDataStore::Options{settings->serverUrl, settings->appId, "", 30000});
     s.server->SetSessionToken(SignUpOwn(*s.server));
+    s.serverMaster = std::move(master);
     return s;
   }();
   return stores;
@@ -133,11 +135,30 @@ void BM_OneRecordQuery(benchmark::State& state) {
   }
 }
 
+// The stores hand a school at most 50 rivals a server day: the clock moves on a day, untimed.
+void NextServerDay(benchmark::State& state) {
+  state.PauseTiming();
+  Stores& stores = TheStores();
+  engine::DataStore* master = stores.serverMaster.get();
+  if (state.range(0) == 0) {
+    stores.embedded->SetMasterAccess(true);
+    master = stores.embedded.get();
+  }
+  bool moved = false;
+  master->Call("testAdvanceClock", {{"seconds", 24 * 3600}}, [&](auto e, auto) { moved = !e; });
+  Await(*master, moved);
+  stores.embedded->SetMasterAccess(false);
+  state.ResumeTiming();
+}
+
 void BM_RivalSearchOver10000Schools(benchmark::State& state) {
   engine::DataStore* store = Pick(state);
   if (!store) return;
   nlohmann::json params{{"schoolId", kOwnSchool}, {"uniformNos", {1, 2, 3}}, {"excludeIds", {"S1000001xxxxxxxxxxxx"}}};
+  // Counted over every run of the benchmark, as the store counts them.
+  static int searches[2] = {0, 0};
   for (auto _ : state) {
+    if (++searches[state.range(0) == 0 ? 0 : 1] % 40 == 0) NextServerDay(state);
     bool answered = false;
     store->Call("findRival", params, [&](auto e, auto) { answered = !e; });
     Await(*store, answered);

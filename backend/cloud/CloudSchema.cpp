@@ -55,11 +55,15 @@ void AddCloudSchema(engine::LocalDataStore& store) {
   weekly.sortIndexes = {"loginTime"};
   store.AddRules(std::move(weekly));
   store.AddRules(RecordRules("UserData", {engine::UniqueIndex{{"schoolId"}, "", 0}}));
-  for (const char* hidden : {"_SchoolOwner", "_CodeHash", "_CreditedLoss", "_HandedRival", "_BattleDone"}) {
+  // The server-only records, each unique by its key.
+  const std::pair<const char*, std::vector<std::string>> hidden[] = {
+      {"_SchoolOwner", {"schoolId"}}, {"_CodeHash", {"schoolId"}}, {"_CreditedLoss", {"schoolId"}},
+      {"_HandedRival", {"battleId"}}, {"_DailySearch", {"schoolId", "day"}}, {"_WeekRegistration", {"schoolId", "week"}}};
+  for (const auto& [className, key] : hidden) {
     engine::ClassRules rules;
-    rules.className = hidden;
+    rules.className = className;
     rules.clientRead = false;
-    rules.uniqueIndexes = {engine::UniqueIndex{{std::string(hidden) == "_HandedRival" || std::string(hidden) == "_BattleDone" ? "battleId" : "schoolId"}, "", 0}};
+    rules.uniqueIndexes = {engine::UniqueIndex{key, "", 0}};
     store.AddRules(std::move(rules));
   }
   SeedServerData(store);

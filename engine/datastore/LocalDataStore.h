@@ -64,6 +64,7 @@ class LocalDataStore : public DataStore {
   // The store's clock: what stamps update times and what the functions see as now.
   DateTime Now() const;
   void SetClockOffset(TimeSpan offset) { clockOffset_ = offset; }
+  TimeSpan ClockOffset() const { return clockOffset_; }
 
   // Users and sessions, for the functions; a write that cannot be kept throws, failing the function.
   std::string CreateUser();

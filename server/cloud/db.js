@@ -22,11 +22,12 @@ function db() {
 
 const query = (text, values) => db().query(text, values);
 
-// One transaction: rolled back on any throw, the client always released.
-async function transaction(work) {
+// One transaction: rolled back on any throw, the client always released. With asyncCommit
+// its commit does not wait for the disk (see login); the setting rides on the BEGIN's round trip.
+async function transaction(work, { asyncCommit = false } = {}) {
   const client = await db().connect();
   try {
-    await client.query('BEGIN');
+    await client.query(asyncCommit ? 'BEGIN; SET LOCAL synchronous_commit = off' : 'BEGIN');
     const result = await work(client);
     await client.query('COMMIT');
     return result;

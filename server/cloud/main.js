@@ -297,7 +297,7 @@ if (TEST_MODE) {
     for (const className of records.RESET_CLASSES) {
       await new Parse.Schema(className).purge().catch(() => {});
     }
-    await db.query('TRUNCATE quorvel_daily_search');
+    await db.query('TRUNCATE quorvel_daily_search, quorvel_week_registration');
     records.setClockOffset(0);
     scriptedDraws = [];
     await records.seedServerData();

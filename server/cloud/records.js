@@ -101,23 +101,27 @@ async function ensureSignUpRecords(schoolId, profile, platform) {
 }
 
 // The live record of the current week: a record of an earlier week is closed and carried
-// forward; of two requests doing it at once, the unique index keeps one new record.
-async function currentRecord(schoolId, profile) {
-  const t = now();
-  const week = weekOf(t);
-  const live = await findLive(schoolId);
-  if (!live || live.get('weeklyNum') >= week) return live;
-  live.set('oldData', 1);
-  await live.save(null, MASTER);
-  const next = new Parse.Object('WeeklyData');
-  for (const field of CARRIED) if (live.has(field)) next.set(field, live.get(field));
-  for (const field of WEEKLY_TIMES) if (live.has(field)) next.set(field, live.get(field));
-  if (profile) for (const field of PROFILE_FIELDS) next.set(field, profile[field]);
-  for (const field of WEEKLY_COUNTS) next.set(field, 0);
-  next.set('weeklyNum', week);
-  next.set('oldData', 0);
-  next.setACL(publicAcl());
-  return saveUnique(next, () => findLive(schoolId));
+// forward in one transaction, so a reader always finds one live record; of requests doing it
+// at once, in any process, the first to lock the old record rolls it over.
+const ROLLED = [...CARRIED, ...WEEKLY_TIMES].map((f) => `"${f}"`).join(', ');
+const ZEROED = WEEKLY_COUNTS.map((f) => `"${f}"`).join(', ');
+const liveRow = async (sql, schoolId) => (await sql.query('SELECT * FROM "WeeklyData" WHERE "schoolId" = $1 AND "oldData" = 0',
+  [schoolId])).rows[0];
+
+async function currentRecord(schoolId) {
+  const week = weekOf(now());
+  const live = await liveRow(db, schoolId);
+  if (!live || live.weeklyNum >= week) return db.toParseObject('WeeklyData', live);
+  return db.transaction(async (sql) => {
+    const closed = await sql.query(`UPDATE "WeeklyData" SET "oldData" = 1, "updatedAt" = now()
+      WHERE "schoolId" = $1 AND "oldData" = 0 AND "weeklyNum" < $2 RETURNING "objectId"`, [schoolId, week]);
+    if (closed.rowCount === 0) return db.toParseObject('WeeklyData', await liveRow(sql, schoolId));
+    const next = await sql.query(`INSERT INTO "WeeklyData" ("objectId", "createdAt", "updatedAt", "_rperm", "_wperm", ${ROLLED},
+        ${ZEROED}, "weeklyNum", "oldData")
+      SELECT $1, now(), now(), "_rperm", '{}', ${ROLLED}, ${WEEKLY_COUNTS.map(() => '0').join(', ')}, $2, 0
+      FROM "WeeklyData" WHERE "objectId" = $3 RETURNING *`, [db.objectId(), week, closed.rows[0].objectId]);
+    return db.toParseObject('WeeklyData', next.rows[0]);
+  });
 }
 
 // Rounds of 2 to 4 losses each, at most 10, paid only on losses not credited before.
@@ -154,10 +158,9 @@ async function restore(schoolId, t) {
 // away wins once, whichever process serves them.
 async function login(schoolId, draw) {
   const t = now();
+  // A login's changes go or stay together; a crash in the moment after may undo one whole
+  // login (paid again at the next), so its commit does not wait for the disk.
   const paid = await db.transaction(async (sql) => {
-    // A login's changes go or stay together; a crash in the moment after may undo one whole
-    // login (paid again at the next), so its commit does not wait for the disk.
-    await sql.query('SET LOCAL synchronous_commit = off');
     const live = await sql.query('SELECT * FROM "WeeklyData" WHERE "schoolId" = $1 AND "oldData" = 0 FOR UPDATE', [schoolId]);
     if (live.rowCount === 0) return null;
     const weekly = live.rows[0];
@@ -182,7 +185,7 @@ async function login(schoolId, draw) {
     if (!row.mirror) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no mirror record of this school');
     return { weekly: db.toParseObject('WeeklyData', db.fromJsonRow('WeeklyData', row.weekly)),
       user: db.toParseObject('UserData', db.fromJsonRow('UserData', row.mirror)), awayWins: wins };
-  });
+  }, { asyncCommit: true });
   return paid ? { ...paid, restored: false } : restore(schoolId, t);
 }
 
@@ -219,14 +222,33 @@ async function updateProfile(schoolId, profile, editable) {
   return { weekly };
 }
 
-// Re-registration for the current week. A record already of this week keeps its counts:
-// other players' results may be in it.
+// Re-registration for the current week: it may set the prefecture and the founding year once
+// a week. The claim of the school's week and the profile go in one transaction; a later call
+// in the week (a retry whose answer was lost, or many at once) is an update under the week's
+// lock, which the claim's winner has committed by the time the update reads the record. A
+// record already of this week keeps its counts: other players' results may be in it.
+const PROFILE_SET = PROFILE_FIELDS.map((f, i) => `"${f}" = $${i + 3}`).join(', ');
+const LOCKED_MATCH = LOCKED_IN_WEEK.map((f) => `"${f}" = $${PROFILE_FIELDS.indexOf(f) + 3}`).join(' AND ');
+
 async function newUserData(schoolId, profile, editable) {
-  const weekly = await currentRecord(schoolId, profile);
-  if (!weekly) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of this school');
-  applyProfile(weekly, profile, editable);
-  await weekly.save(null, MASTER);
-  return { weekly };
+  const live = await currentRecord(schoolId);
+  if (!live) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of this school');
+  const t = now();
+  return db.transaction(async (sql) => {
+    const claimed = await sql.query(`INSERT INTO quorvel_week_registration (school_id, week) VALUES ($1, $2)
+      ON CONFLICT DO NOTHING`, [schoolId, weekOf(t)]);
+    const lock = claimed.rowCount === 0 ? `AND ${LOCKED_MATCH}` : '';
+    const editableTime = editable ? new Date(t.getTime() + 7 * DAY) : null;
+    const saved = await sql.query(`UPDATE "WeeklyData" SET ${PROFILE_SET}, "updatedAt" = now(),
+        "editableTime" = COALESCE($2, "editableTime")
+      WHERE "schoolId" = $1 AND "oldData" = 0 ${lock} RETURNING *`,
+    [schoolId, editableTime, ...PROFILE_FIELDS.map((f) => profile[f])]);
+    if (saved.rowCount === 0 && lock) {
+      throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'the prefecture and founding year are locked this week');
+    }
+    if (saved.rowCount === 0) throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'no live record of this school');
+    return { weekly: db.toParseObject('WeeklyData', saved.rows[0]) };
+  });
 }
 
 // A search hands a rival under a new battle id; the day's searches of a school are counted in

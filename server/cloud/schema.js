@@ -123,6 +123,9 @@ const definitions = [
 const serverSql = [
   `CREATE TABLE IF NOT EXISTS quorvel_daily_search (school_id text NOT NULL, day integer NOT NULL,
     searches integer NOT NULL, PRIMARY KEY (school_id, day))`,
+  // One re-registration per school and week: the claim newUserData inserts.
+  `CREATE TABLE IF NOT EXISTS quorvel_week_registration (school_id text NOT NULL, week integer NOT NULL,
+    PRIMARY KEY (school_id, week))`,
   'CREATE UNIQUE INDEX IF NOT EXISTS weekly_one_live ON "WeeklyData" ("schoolId") WHERE "oldData" = 0',
   'CREATE UNIQUE INDEX IF NOT EXISTS userdata_one ON "UserData" ("schoolId")',
   'CREATE UNIQUE INDEX IF NOT EXISTS school_owner_one ON "SchoolOwner" ("schoolId")',
@@ -134,6 +137,8 @@ const serverSql = [
   'CREATE INDEX IF NOT EXISTS weekly_geo ON "WeeklyData" USING gist ((("geoPoint"::geometry)::geography))',
   // Past days' search counts serve no rule.
   `DELETE FROM quorvel_daily_search WHERE day < floor(extract(epoch FROM now() + interval '9 hours') / 86400) - 2`,
+  `DELETE FROM quorvel_week_registration WHERE week < floor((extract(epoch FROM now() + interval '9 hours')
+    - extract(epoch FROM timestamp '2017-06-06')) / 604800) - 2`,
   // Records written before their access lists stopped naming the owner.
   `UPDATE "WeeklyData" SET "_wperm" = '{}' WHERE cardinality("_wperm") > 0`,
   `UPDATE "UserData" SET "_wperm" = '{}' WHERE cardinality("_wperm") > 0`,

@@ -31,69 +31,26 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class CloudNetworkFixture : public ::testing::Test {
  protected:
-  CloudNetworkFixture() {
-    PrepareLocalCloud(store);
-    engine::DataStore::Install(&store);
-    engine_.AddSystem(std::make_unique<engine::DataStoreSystem>(&store));
-    reachability = devices.Install(std::make_unique<engine::SettableNetworkReachability>());
-    resident = engine::GameObject::Create("SceneManager");
-    BackendSetup::BuildResidents(*resident);
-    dialog = engine_.FindObjectOfType<OnlineAccessDialog>();
-  }
-  ~CloudNetworkFixture() override {
-    engine::DataStore::Install(nullptr);
-    engine::Time::SetTimeScale(1.0f);
-  }
+  // Out of line (CloudNetworkFixture.cpp): built once, not in every test file that uses it.
+  CloudNetworkFixture();
+  ~CloudNetworkFixture() override;
 
-  CloudNetwork& Network() {
-    if (!network) network = engine::GameObject::Create("CloudNetwork")->AddComponent<CloudNetwork>();
-    return *network;
-  }
+  CloudNetwork& Network();
 
   // A delegate that records each answer with the game time it came at.
   struct Answers {
     std::vector<ReturnData> data;
     std::vector<double> times;
-    CloudNetwork::CallBackData Delegate() {
-      return [this](ReturnData d) {
-        data.push_back(d);
-        times.push_back(engine::Time::GameTimeExact());
-      };
-    }
+    CloudNetwork::CallBackData Delegate();
     std::optional<RESULT> Last() const { return data.empty() ? std::nullopt : std::optional(data.back().result); }
   };
 
-  void Seconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine_.Step(kFrame);
-  }
-  bool StepUntil(const std::function<bool()>& done, float limitSeconds = 30.0f) {
-    for (int i = 0; i < static_cast<int>(limitSeconds / kFrame); ++i) {
-      engine_.Step(kFrame);
-      if (done()) return true;
-    }
-    return false;
-  }
+  void Seconds(float seconds);
+  bool StepUntil(const std::function<bool()>& done, float limitSeconds = 30.0f);
   // Runs a clock request to its end, so that the next request is not the run's first.
-  void CompleteFirstRequest() {
-    Answers first;
-    Network().CallTime(first.Delegate());
-    ASSERT_TRUE(StepUntil([&] { return !first.data.empty(); }));
-  }
+  void CompleteFirstRequest();
   // Changes the one "ServerData" record as an operator would.
-  void SetServerData(const std::function<void(engine::DataObject&)>& change) {
-    engine::DataQuery query("ServerData");
-    std::optional<engine::DataObject> found;
-    store.SetMasterAccess(true);
-    store.Find(query.Limit(1), [&](auto, std::vector<engine::DataObject> objects) { found = objects.at(0); });
-    while (!found) store.Poll();
-    auto record = std::make_shared<engine::DataObject>(*found);
-    change(*record);
-    bool saved = false;
-    store.Save(record, [&](auto error) { saved = !error; });
-    while (store.HasPending()) store.Poll();
-    store.SetMasterAccess(false);
-    ASSERT_TRUE(saved);
-  }
+  void SetServerData(const std::function<void(engine::DataObject&)>& change);
 
   engine::ManualClock device{DateTime(2024, 5, 3, 12, 0, 0, 0, engine::DateTimeKind::Local)};
   engine::DeviceClock::Scoped scopedClock{device};

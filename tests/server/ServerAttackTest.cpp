@@ -223,6 +223,35 @@ TEST_F(ServerAttackTest, ThePrefectureAndFoundingYearAreLockedWithinTheWeek) {
   EXPECT_EQ(Live(schoolA_.schoolId).Get("address").AsInt(), 12);
 }
 
+// The week's re-registration is what may move the prefecture and founding year; a second one
+// in the week would reopen the lock. A retry of the same registration still answers.
+TEST_F(ServerAttackTest, TheWeeksReRegistrationMovesThePrefectureOnceAWeek) {
+  auto moved = [&](int address) {
+    return nlohmann::json{{"schoolId", schoolA_.schoolId}, {"profile", SchoolProfile("AAAAAAAAAA", 1, address)}};
+  };
+  ASSERT_FALSE(CallNow(*a_, "newUserData", moved(20)).error) << "the week's first registration";
+  auto again = CallNow(*a_, "newUserData", moved(30));
+  ASSERT_TRUE(again.error);
+  EXPECT_EQ(again.error->code, 119);
+  EXPECT_FALSE(CallNow(*a_, "newUserData", moved(20)).error) << "a retry whose answer was lost";
+  EXPECT_EQ(Live(schoolA_.schoolId).Get("address").AsInt(), 20);
+  for (int round = 1; round <= kRounds; ++round) {
+    AdvanceClock(7 * 24 * 3600);
+    // Each copy asks for another prefecture, alternating between the processes.
+    std::vector<RawRequest> requests;
+    for (int i = 0; i < kAtOnce; ++i) requests.push_back(Function(static_cast<std::size_t>(i), "newUserData", moved(21 + i), schoolA_.token));
+    std::vector<int> applied;
+    for (const RawAnswer& answer : Send(requests)) {
+      if (answer.status == 200) applied.push_back(static_cast<int>(answer.Json().at("result").at("weekly").value("address", -1.0)));
+      else EXPECT_EQ(answer.Json().value("code", 0), 119) << answer.body;
+    }
+    ASSERT_EQ(applied.size(), 1u) << "week " << round;
+    EXPECT_EQ(Live(schoolA_.schoolId).Get("address").AsInt(), applied.front());
+  }
+  EXPECT_EQ(CountAll(master(), engine::DataQuery("WeeklyData").EqualTo("schoolId", schoolA_.schoolId)), kRounds + 1)
+      << "one record a week";
+}
+
 TEST_F(ServerAttackTest, TakeOverGuessesAreRateLimited) {
   // On the last process: the limit lasts a minute there, and the other tests use the first.
   if (processCount() < 2) GTEST_SKIP() << "needs a second server process (scripts/test-server.sh starts two)";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "backend/cloud/CloudDataStore.h"
 #include "engine/datastore/MemoryDataStore.h"
 #include "engine/datastore/SqliteDataStore.h"
@@ -45,6 +47,26 @@ class CloudFunctionsTest : public ::testing::TestWithParam<bool> {
     change(*record);
     EXPECT_TRUE(SaveNow(*store, record));
     store->SetMasterAccess(false);
+  }
+
+  // A master-key call (the test functions), then back to the client's rights.
+  CallAnswer AsMaster(const std::string& function, const nlohmann::json& params = nlohmann::json::object()) {
+    store->SetMasterAccess(true);
+    auto answer = CallNow(*store, function, params);
+    store->SetMasterAccess(false);
+    EXPECT_FALSE(answer.error) << function;
+    return answer;
+  }
+
+  std::string HandRival() {
+    store->SetSessionToken(a.token);
+    auto found = CallNow(*store, "findRival", {{"schoolId", a.schoolId}});
+    EXPECT_FALSE(found.error) << found.error->message;
+    return found.result.value("battleId", "");
+  }
+
+  nlohmann::json Result(const nlohmann::json& battleId, int result, int mine, int theirs) const {
+    return {{"schoolId", a.schoolId}, {"battleId", battleId}, {"result", result}, {"myScore", mine}, {"rivalScore", theirs}};
   }
 
   std::unique_ptr<engine::LocalDataStore> store;
@@ -109,7 +131,8 @@ TEST_P(CloudFunctionsTest, ABattleIdAppliesOnceToBothRecords) {
   auto found = CallNow(*store, "findRival", {{"schoolId", a.schoolId}, {"uniformNos", {1}}});
   ASSERT_FALSE(found.error) << found.error->message;
   EXPECT_EQ(WeeklyOf(found.result, "rival").Get("schoolId").AsText(), b.schoolId);
-  nlohmann::json result{{"schoolId", a.schoolId}, {"battleId", found.result["battleId"]}, {"result", 0}, {"myScore", 25}, {"rivalScore", 18}};
+  nlohmann::json result = Result(found.result["battleId"], 0, 25, 18);
+  AsMaster("testAdvanceClock", {{"seconds", kShortestMatchSeconds}});
   EXPECT_TRUE(CallNow(*store, "battleResult", result).result.value("applied", false));
   EXPECT_FALSE(CallNow(*store, "battleResult", result).result.value("applied", true));
   auto mine = Live(a.schoolId);
@@ -177,6 +200,79 @@ TEST_P(CloudFunctionsTest, ARollOverKeepsOneLiveRecord) {
   EXPECT_FALSE(CallNow(*store, "rollOver", {{"schoolId", a.schoolId}}).error);
   EXPECT_EQ(CountAll(*store, engine::DataQuery("WeeklyData").EqualTo("schoolId", a.schoolId)), 2);
   EXPECT_EQ(CountAll(*store, engine::DataQuery("WeeklyData").EqualTo("schoolId", a.schoolId).EqualTo("oldData", 0)), 1);
+}
+
+TEST_P(CloudFunctionsTest, AResultNeedsAWholeMatchAFreshIdAndScoresThatAgree) {
+  std::string early = HandRival();
+  auto tooSoon = CallNow(*store, "battleResult", Result(early, 0, 25, 20));
+  ASSERT_TRUE(tooSoon.error) << "no match ends right after the hand-off";
+  EXPECT_EQ(tooSoon.error->code, Code::kOperationForbidden);
+  AsMaster("testAdvanceClock", {{"seconds", kShortestMatchSeconds}});
+  for (auto [result, mine, theirs] : {std::tuple{0, 0, 99}, {1, 25, 3}, {2, 25, 20}}) {
+    EXPECT_TRUE(CallNow(*store, "battleResult", Result(early, result, mine, theirs)).error) << result << " " << mine << ":" << theirs;
+  }
+  EXPECT_TRUE(CallNow(*store, "battleResult", Result(early, 0, 0, 0)).result.value("applied", false)) << "the game sends 0:0";
+
+  std::string stale = HandRival();
+  AsMaster("testAdvanceClock", {{"seconds", 7 * 3600}});
+  EXPECT_TRUE(CallNow(*store, "battleResult", Result(stale, 0, 25, 20)).error) << "a handed id expires";
+  EXPECT_EQ(Live(a.schoolId).Get("weeklyWin").AsInt(), 1);
+  EXPECT_EQ(Live(b.schoolId).Get("weeklyLose").AsInt(), 1);
+}
+
+TEST_P(CloudFunctionsTest, SearchesPerDayAndExcludedIdsAreBounded) {
+  store->SetSessionToken(a.token);
+  auto excluded = CallNow(*store, "findRival", {{"schoolId", a.schoolId}, {"excludeIds", std::vector<std::string>(51, "ZZZZ")}});
+  ASSERT_TRUE(excluded.error) << "more ids than the game's battle list holds";
+  EXPECT_FALSE(CallNow(*store, "findRival", {{"schoolId", a.schoolId}, {"excludeIds", std::vector<std::string>(50, "ZZZZ")}}).error);
+  for (int i = 1; i < 50; ++i) ASSERT_FALSE(CallNow(*store, "findRival", {{"schoolId", a.schoolId}}).error) << i;
+  auto past = CallNow(*store, "findRival", {{"schoolId", a.schoolId}});
+  ASSERT_TRUE(past.error) << "the day's fifty are used";
+  AsMaster("testAdvanceClock", {{"seconds", 24 * 3600}});
+  store->SetSessionToken(a.token);
+  EXPECT_FALSE(CallNow(*store, "findRival", {{"schoolId", a.schoolId}}).error) << "a new server day";
+}
+
+TEST_P(CloudFunctionsTest, NamesAndTitlesFollowTheGamesRulesBeforeAnythingIsWritten) {
+  auto with = [](const char* field, nlohmann::json value) {
+    auto profile = SchoolProfile("西高校");
+    profile[field] = std::move(value);
+    return profile;
+  };
+  const nlohmann::json refused[] = {with("schoolName", "a\u202Eb"), with("schoolName", "abcdefghijk"), with("schoolName", ""),
+                                    with("teamData", "a\nb"), with("achieve1", 235), with("achieve2", -1), with("achieveLink", 16)};
+  for (const nlohmann::json& profile : refused) {
+    store->SetSessionToken("");
+    EXPECT_TRUE(CallNow(*store, "signUp", {{"schoolId", "CCCCCCCCCC"}, {"platform", 2}, {"profile", profile}}).error) << profile.dump();
+    store->SetSessionToken(a.token);
+    EXPECT_TRUE(CallNow(*store, "updateProfile", {{"schoolId", a.schoolId}, {"profile", profile}}).error) << profile.dump();
+  }
+  store->SetMasterAccess(true);
+  EXPECT_EQ(CountAll(*store, engine::DataQuery("_SchoolOwner").EqualTo("schoolId", "CCCCCCCCCC")), 0) << "nothing written";
+  store->SetMasterAccess(false);
+  EXPECT_EQ(Live(a.schoolId).Get("schoolName").AsText(), "AAAAAAAAAA");
+}
+
+// The prefecture and founding year move only with the week's re-registration, once a week.
+TEST_P(CloudFunctionsTest, TheWeeksLockOpensOnceAWeek) {
+  store->SetSessionToken(a.token);
+  auto profile = [&](int address) { return nlohmann::json{{"schoolId", a.schoolId}, {"profile", SchoolProfile("AAAAAAAAAA", 1, address)}}; };
+  auto update = CallNow(*store, "updateProfile", profile(30));
+  ASSERT_TRUE(update.error);
+  EXPECT_EQ(update.error->code, Code::kOperationForbidden);
+  auto tactics = profile(12);
+  tactics["profile"]["tactics"] = 2;
+  EXPECT_FALSE(CallNow(*store, "updateProfile", tactics).error) << "the rest stays open";
+  EXPECT_FALSE(CallNow(*store, "newUserData", profile(20)).error) << "the week's first re-registration";
+  auto again = CallNow(*store, "newUserData", profile(30));
+  ASSERT_TRUE(again.error);
+  EXPECT_EQ(again.error->code, Code::kOperationForbidden);
+  EXPECT_EQ(Live(a.schoolId).Get("address").AsInt(), 20);
+  EXPECT_FALSE(CallNow(*store, "newUserData", profile(20)).error) << "a retry whose answer was lost";
+  AsMaster("testAdvanceClock", {{"seconds", 7 * 24 * 3600}});
+  store->SetSessionToken(a.token);
+  EXPECT_FALSE(CallNow(*store, "newUserData", profile(30)).error) << "a new week";
+  EXPECT_EQ(Live(a.schoolId).Get("address").AsInt(), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, CloudFunctionsTest, ::testing::Values(false, true),

@@ -1,8 +1,5 @@
 #include "backend/debug/NetworkTest.h"
 
-#include <regex>
-
-#include "backend/debug/NetworkFieldList.h"
 #include "backend/debug/NetworkTestTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -54,9 +51,12 @@ TEST_F(NetworkTestTest, TwoSignUpsAskForTwoTestSchools) {
   for (int i = 0; i < 2; ++i) {
     Press(&NetworkTest::ClickSignUp);
     names.push_back(Network().Args().signUp.schoolName);
-    std::smatch number;
-    ASSERT_TRUE(std::regex_match(names.back(), number, std::regex("てすと([0-9]+)学校"))) << names.back();
-    EXPECT_LT(std::stoi(number[1]), 999);
+    const std::string& name = names.back();
+    const std::string prefix = "てすと", suffix = "学校";
+    ASSERT_TRUE(name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix)) << name;
+    const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << name;
+    EXPECT_LT(std::stoi(number), 999);
   }
   EXPECT_NE(names[0], names[1]);
   EXPECT_EQ(log.Count("通信成功"), 2u);
@@ -107,16 +107,6 @@ TEST_F(NetworkTestTest, TheLabelsShowTheClientsRecordsEveryFrame) {
   EXPECT_EQ(Screen().rivalDataText->text().rfind("名前:\n", 0), 0u);
   EXPECT_EQ(Screen().rivalDataListText->text(), "大会:\n東高校\n\n\n\n\n\n\n\n");
   EXPECT_EQ(Screen().clockText->text(), Network().GetClock().Format("H:mm:ss"));
-}
-
-TEST(NetworkFieldListTest, HoldsTheFortySevenPrefecturesInOrder) {
-  const NetworkFieldList::Table& rows = NetworkFieldList::AddressList();
-  ASSERT_EQ(rows.size(), 47u);
-  EXPECT_EQ(rows[0][NetworkFieldList::NAME], "北海道");
-  EXPECT_EQ(rows[12][NetworkFieldList::NAME], "東京");
-  EXPECT_EQ(rows[12][NetworkFieldList::FIELD], "address_tokyo");
-  EXPECT_EQ(rows[46][NetworkFieldList::NAME], "沖縄");
-  EXPECT_EQ(rows[46][NetworkFieldList::FIELD], "address_okinawa");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/datastore/LocalDataStore.h"
 #include "match_screen/Scene_MainGame.h"
 #include "match_presentation/result/ResultManager.h"
 #include "setup/select/GameWatchingMode.h"
@@ -37,7 +38,14 @@ TEST_F(OnlineLobbyWalkTest, ABattleFromTheSearchToTheReturnAndTheEmptyDay) {
   auto& match = *CurrentScreen().GetComponent<Scene_MainGame>();
   Seconds(3.0f);
   Shot("match");
-  ASSERT_TRUE(StepUntil([&] { return match.GetResultManager() != nullptr; }, 60 * 900));
+  // The embedded store's clock runs on wall time, which a headless match outpaces: the match's
+  // game time moves it on, so the result comes as long after the hand-off as the match lasted.
+  auto* local = dynamic_cast<engine::LocalDataStore*>(&program->dataStore());
+  ASSERT_NE(local, nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    local->SetClockOffset(local->ClockOffset() + engine::TimeSpan(engine::TimeSpan::TicksPerSecond / 60));
+    return match.GetResultManager() != nullptr;
+  }, 60 * 900));
   Seconds(2.0f);
   Shot("result");
   const int result = Pref(OnlineMain::DEFINE_BATTLE_RESULT, -9);

@@ -26,15 +26,17 @@ class ProfileTest : public AccountFixture {
 TEST_F(ProfileTest, AnUpdateWritesTheProfileAndMovesTheEditLockWhenAsked) {
   ASSERT_EQ(SignUp("北高校").result, RESULT::SUCCESS);
   const DateTime signUpLock = Network().Own().myData.editableTime;
+  const int address = Network().Own().myData.address;
   store.SetUpdateTime(Utc(2024, 5, 8, 3));
   for (bool editable : {false, true}) {
     EditProfile();
+    Network().Own().myData.address = address;  // the form locks the prefecture within the week
     ASSERT_EQ(Update(editable).result, RESULT::SUCCESS) << editable;
     DateTime expected = editable ? Network().ServerTime().AddDays(7) : signUpLock;
     EXPECT_EQ(Network().Own().myData.editableTime, expected) << editable;
     EXPECT_EQ(Network().Own().myData.schoolName, "西高校");
     EXPECT_EQ(prefs.GetString(CloudNetwork::DEFINE_SCHOOL_NAME, ""), "西高校");
-    EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SCHOOL_ADDRESS, 0), 40);
+    EXPECT_EQ(prefs.GetInt(CloudNetwork::DEFINE_SCHOOL_ADDRESS, 0), address);
     auto live = Live(Network().GetSchoolId());
     ASSERT_TRUE(live.has_value());
     EXPECT_EQ(live->Get("schoolName").AsText(), "西高校");

@@ -1,63 +1,10 @@
 #include "backend/steps/battle/BattleResultStep.h"
 
-#include <gtest/gtest.h>
-
 #include "backend/state/PlayerPrefsUtility.h"
-#include "match_presentation/result/ResultManager.h"
-#include "online/OnlineScreenSetup.h"
-#include "support/SchoolCalls.h"
-#include "tests/backend/CloudNetworkFixture.h"
-#include "tests/engine/datastore/DataStoreContract.h"
+#include "tests/backend/steps/battle/BattleResultFixture.h"
 
 namespace backend_testing {
 namespace {
-
-// Thursday 12:00 of week 361 on Japan time; the same hour a week earlier.
-const DateTime kNow(2024, 5, 9, 3, 0, 0, 0, engine::DateTimeKind::Utc);
-const DateTime kLastWeek = kNow.AddDays(-7);
-constexpr const char* kRivalId = "RRRRRRRRRRRRRRRRRRRR";
-
-// The own school and a rival signed up through the server functions, a clock step run, and
-// the rival handed under a battle id as the rival search leaves it.
-class BattleResultStepTest : public CloudNetworkFixture {
- protected:
-  void SignUpBoth(DateTime rivalTime, DateTime ownTime) {
-    store.SetUpdateTime(rivalTime);
-    quorvel_test::SignUp(store, kRivalId, 30);
-    store.SetSessionToken("");
-    store.SetUpdateTime(ownTime);
-    quorvel_test::SignUp(store, Network().GetSchoolId(), 1);
-    store.SetUpdateTime(kNow);
-    CompleteFirstRequest();
-    Network().Own().myObject = std::make_shared<engine::DataObject>(Live(Network().GetSchoolId()));
-    Network().Own().myData.Init(*Network().Own().myObject);
-    Network().Own().myWeeklyData.Init(*Network().Own().myObject);
-  }
-  void HandRival() {
-    auto answer = quorvel_test::CallNow(store, "findRival", {{"schoolId", Network().GetSchoolId()}});
-    ASSERT_FALSE(answer.error);
-    auto rival = engine::DataCodec::DecodeObject(answer.result.at("rival"));
-    ASSERT_TRUE(rival);
-    Network().Rival().battleId = answer.result.at("battleId").get<std::string>();
-    Network().Rival().rivalObject = std::make_shared<engine::DataObject>(*rival);
-    Network().Rival().rivalData.Init(*rival);
-  }
-  engine::DataObject Live(const std::string& schoolId) {
-    engine::DataQuery query("WeeklyData");
-    auto found = quorvel_test::FindAll(store, query.EqualTo("schoolId", schoolId).EqualTo("oldData", 0));
-    EXPECT_EQ(found.size(), 1u) << schoolId;
-    return found.empty() ? engine::DataObject("WeeklyData") : found.front();
-  }
-  RESULT SendResult(BATTLE_RESULT result, int myScore, int rivalScore) {
-    Answers answers;
-    Network().CallBattleResult(result, myScore, rivalScore, answers.Delegate());
-    EXPECT_TRUE(StepUntil([&] { return !answers.data.empty(); }));
-    return answers.Last().value_or(RESULT::ACCESS);
-  }
-  static DateTime TimeOf(const engine::DataObject& record, const char* field) {
-    return record.Get(field).AsDate().value_or(DateTime{});
-  }
-};
 
 TEST_F(BattleResultStepTest, AWinInTheSameWeekIsWrittenIntoBothRecordsByTheServer) {
   SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
@@ -108,7 +55,7 @@ TEST_F(BattleResultStepTest, OnlyTheWinnerOfALoseOrDrawGetsANewWinTime) {
     DateTime rivalBefore = TimeOf(Live(kRivalId), "weeklyWinTime");
     at = at.AddMinutes(10);
     store.SetUpdateTime(at);
-    ASSERT_EQ(SendResult(c.result, 20, 25), RESULT::SUCCESS);
+    ASSERT_EQ(SendResult(c.result, 0, 0), RESULT::SUCCESS) << "the game sends 0:0 with its results";
     EXPECT_EQ(TimeOf(Live(Network().GetSchoolId()), "weeklyWinTime"), c.ownWinTime ? at : ownBefore);
     EXPECT_EQ(TimeOf(Live(kRivalId), "weeklyWinTime"), c.rivalWinTime ? at : rivalBefore);
   }
@@ -167,59 +114,6 @@ TEST_F(BattleResultStepTest, RecordsOfLastWeekAreClosedAndCarriedIntoThisWeek) {
   EXPECT_EQ(Network().Own().myWeeklyData.weeklyNum, 361);
   EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 1);
   EXPECT_EQ(Network().Own().myData.totalWin, 1);
-}
-
-// The online screen's registration connects the result screen's send (sets won) to the client.
-TEST_F(BattleResultStepTest, TheResultScreensSendReachesTheServerThroughTheProgramsSetUp) {
-  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
-  HandRival();
-  OnlineScreenSetup::InstallBattleResultCall();
-  ASSERT_TRUE(ResultManager::callBattleResult);
-  std::optional<int> code;
-  ResultManager::callBattleResult(static_cast<int>(ResultManager::ResultData::LOSE), 1, 2, [&](int c) { code = c; });
-  EXPECT_TRUE(StepUntil([&] { return code.has_value(); }));
-  ResultManager::callBattleResult = nullptr;
-  EXPECT_EQ(code, static_cast<int>(RESULT::SUCCESS));
-  EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyLose").AsInt(), 1);
-  EXPECT_EQ(Live(kRivalId).Get("weeklyWin").AsInt(), 1);
-  EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 2);
-}
-
-// A retry sends the request again under the same battle id: the server applies nothing twice,
-// and the client repeats only the step that failed, so the rival is listed once.
-class BattleResultRetryTest : public BattleResultStepTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(BattleResultRetryTest, ARetryAfterAFailedStepAppliesNothingTwice) {
-  const bool firstStepFails = GetParam();
-  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
-  HandRival();
-  if (!firstStepFails) store.FaultNext(engine::MemoryDataStore::Fault::Pass());
-  store.FaultNext(engine::MemoryDataStore::Fault::Fail());
-  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE);
-  EXPECT_EQ(Network().Rival().battleIdList.size(), firstStepFails ? 0u : 1u);
-  store.ClearCalls();
-  ASSERT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::SUCCESS);
-  EXPECT_EQ(store.CallCount("call", "battleResult"), firstStepFails ? 2 : 1);
-  EXPECT_EQ(Live(Network().GetSchoolId()).Get("weeklyWin").AsInt(), 1);
-  EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 1);
-  EXPECT_EQ(Live(kRivalId).Get("weeklyScore").AsInt(), 18);
-  EXPECT_EQ(Network().Own().myWeeklyData.weeklyWin, 1);
-  EXPECT_EQ(Network().Rival().battleIdList.size(), 1u);
-  EXPECT_EQ(Network().Rival().rivalData.totalLose, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(FailingStep, BattleResultRetryTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FirstStepFails" : "SecondStepFails"; });
-
-TEST_F(BattleResultStepTest, WithoutARivalOrABattleIdTheRequestFailsAtOnceWithoutACall) {
-  SignUpBoth(kNow.AddHours(-2), kNow.AddHours(-1));
-  store.ClearCalls();
-  EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no rival";
-  HandRival();
-  Network().Rival().battleId.clear();
-  EXPECT_EQ(SendResult(BATTLE_RESULT::WIN, 25, 18), RESULT::FALSE) << "no battle id";
-  EXPECT_EQ(store.CallCount("call", "battleResult"), 0);
-  EXPECT_EQ(Live(kRivalId).Get("weeklyLose").AsInt(), 0);
 }
 
 }  // namespace
