@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "backend/CloudNetwork.h"
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -101,7 +102,8 @@ bool Shown(SceneManager::SceneType type) {
 // The first match of a process with an empty data folder: a CPU-against-CPU single match of the
 // watching mode played to its end, one step a frame, every step timed on its own (CPU of the main
 // thread, and wall). Reports the worst step, how many steps passed 0.5 ms of CPU, and how many
-// pictures were made inside the match's steps rather than before it. It runs once: a second
+// pictures were made (and painted) inside the match's steps rather than before it. The match is
+// started from the title once its menu would answer a player. It runs once: a second
 // match in the same process would find every picture made.
 void BM_FirstMatchWorstStep(benchmark::State& state) {
   std::string dir = (std::filesystem::temp_directory_path() / "quorvel-bench-first-match").string();
@@ -109,7 +111,13 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
   auto program = std::make_unique<quorvel::Program>(quorvel::CommandLine::Parse({"--headless", "--seed", "7", "--data-dir", dir}));
   program->Start();
   auto step = [&] { program->engine().StepFrames(1, engine::Time::FixedDeltaTime()); };
-  for (int i = 0; i < 900 && !Shown(SceneManager::SceneType::TITLE); ++i) step();
+  // The title's menu stays locked until its clock request has ended (and with it the login
+  // calendar has opened or been skipped): a player cannot start a match before.
+  auto menuOpen = [&] {
+    auto* network = program->engine().FindObjectOfType<CloudNetwork>();
+    return Shown(SceneManager::SceneType::TITLE) && network && !network->GetAccessFlg();
+  };
+  for (int i = 0; i < 900 && !menuOpen(); ++i) step();
   MainCharacterManager::SetGameWatchingMode(true);
   GameSaveData::SetSelectPointIndex(0);
   GameSaveData::SetSelectSetNumIndex(0);
@@ -119,6 +127,7 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
   double worstCpu = 0.0, worstWall = 0.0;
   int steps = 0, slow = 0, worstStep = 0;
   std::size_t picturesBefore = engine::ArtLibrary::Default().pictureCount();
+  std::size_t paintsBefore = engine::ArtLibrary::Default().paintCount();
   for (auto _ : state) {
     auto over = [] {
       auto referee = MainGameManager::Instance();
@@ -148,6 +157,8 @@ void BM_FirstMatchWorstStep(benchmark::State& state) {
   // Pictures the art library had to make (paint, or read from the cache) inside the match's steps.
   state.counters["pictures_made_in_match"] =
       static_cast<double>(engine::ArtLibrary::Default().pictureCount() - picturesBefore);
+  state.counters["pictures_painted_in_match"] =
+      static_cast<double>(engine::ArtLibrary::Default().paintCount() - paintsBefore);
   program.reset();
 }
 BENCHMARK(BM_FirstMatchWorstStep)->Unit(benchmark::kMillisecond)->Iterations(1);

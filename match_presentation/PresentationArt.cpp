@@ -20,8 +20,9 @@ std::shared_ptr<engine::SpriteCollection> PresentationArt::Collection() {
       names.push_back("point_" + std::to_string(digit) + "_gold");
     }
     for (int count = 0; count <= 3; ++count) names.push_back("text_five_pass_" + std::to_string(count));
+    // The pause's stick switch shows either picture, swapped when it is pressed.
     for (const char* name : {"result_dim_fade", "result_panel", "score_table_panel", "score_slash", "set_shade",
-                             "result_button_base"}) {
+                             "result_button_base", "pad_on", "pad_off"}) {
       names.push_back(name);
     }
     return engine::SpriteCollection::FromArt("match_ui", names);

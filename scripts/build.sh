@@ -11,7 +11,10 @@ case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
                                   -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON) ;;
-  debug)   dir=build-debug; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_DEBUG_TOOLS=ON -DQUORVEL_BENCH=OFF) ;;
+  # Line tables only (-g1): backtraces keep their files and lines, the objects are less than half
+  # the size and compile and link faster; the sanitizer tree keeps full debug information.
+  debug)   dir=build-debug; flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORVEL_DEBUG_TOOLS=ON
+                                  -DQUORVEL_BENCH=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 # A tree configured with another compiler starts afresh: CMake cannot switch compilers in place.

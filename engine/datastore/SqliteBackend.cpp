@@ -85,7 +85,27 @@ class SqliteBackend::Statement {
   Statement(sqlite3* db, const std::string& sql) {
     if (db != nullptr) sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
   }
-  ~Statement() { sqlite3_finalize(statement_); }
+  // Taken from the owner's kept statements (or prepared) and given back reset when done; one in
+  // use is not kept, so a second statement of the same text meanwhile is prepared on its own.
+  Statement(SqliteBackend& owner, std::string sql) : owner_(&owner), sql_(std::move(sql)) {
+    if (auto kept = owner.statements_.find(sql_); kept != owner.statements_.end()) {
+      statement_ = kept->second;
+      owner.statements_.erase(kept);
+    } else if (owner.db_ != nullptr) {
+      sqlite3_prepare_v2(owner.db_, sql_.c_str(), -1, &statement_, nullptr);
+    }
+  }
+  ~Statement() {
+    constexpr std::size_t kMostKept = 64;
+    if (owner_ == nullptr || statement_ == nullptr || owner_->statements_.size() >= kMostKept ||
+        owner_->statements_.contains(sql_)) {
+      sqlite3_finalize(statement_);
+      return;
+    }
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    owner_->statements_.emplace(std::move(sql_), statement_);
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -111,6 +131,8 @@ class SqliteBackend::Statement {
 
  private:
   sqlite3_stmt* statement_ = nullptr;
+  SqliteBackend* owner_ = nullptr;
+  std::string sql_;
 };
 
 SqliteBackend::SqliteBackend(std::filesystem::path file, int busyTimeoutMs)
@@ -138,10 +160,17 @@ SqliteBackend::SqliteBackend(std::filesystem::path file, int busyTimeoutMs)
 }
 
 SqliteBackend::~SqliteBackend() {
+  ForgetStatements();
   if (db_ != nullptr) sqlite3_close(db_);
 }
 
+void SqliteBackend::ForgetStatements() {
+  for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  statements_.clear();
+}
+
 bool SqliteBackend::Open(const std::filesystem::path& file) {
+  ForgetStatements();
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -169,6 +198,7 @@ bool SqliteBackend::Check() {
 }
 
 void SqliteBackend::MoveAside() {
+  ForgetStatements();
   sqlite3_close(db_);
   db_ = nullptr;
   std::string stamp = DeviceClock::Current().UtcNow().Format("yyyyMMdd-HHmmss");
@@ -264,7 +294,7 @@ bool SqliteBackend::EnsureColumn(std::string_view className, std::string_view fi
     if (kind == DataValue::Type::Geo && !Execute("ALTER TABLE " + Table(className) + " ADD COLUMN " + LngColumn(field))) {
       return false;
     }
-    Statement insert(db_, "INSERT OR REPLACE INTO _fields (class, field, type) VALUES (?1, ?2, ?3)");
+    Statement insert(*this, "INSERT OR REPLACE INTO _fields (class, field, type) VALUES (?1, ?2, ?3)");
     insert.Bind(1, DataValue(std::string(className)));
     insert.Bind(2, DataValue(std::string(field)));
     insert.Bind(3, DataValue(static_cast<int>(kind)));
@@ -375,20 +405,25 @@ std::string SqliteBackend::BuildWhere(const DataQuery& query, const ClassInfo& i
 std::vector<DataObject> SqliteBackend::Select(const std::string& sql, const std::vector<DataValue>& binds,
                                               std::string_view className, const ClassInfo& info) {
   std::vector<DataObject> found;
-  Statement select(db_, sql);
+  Statement select(*this, sql);
   if (!select.ok()) {
     Log::Write(kLogTag, std::string("query failed: ") + sqlite3_errmsg(db_));
     return found;
   }
   select.BindAll(binds);
-  int columns = sqlite3_column_count(select.get());
+  // Read once the first row is in: a kept statement whose table gained a column since it was
+  // prepared is prepared again by its first step, and only then names the new column.
+  int columns = -1;
   std::map<std::string, int, std::less<>> longitudes;
-  for (int c = 3; c < columns; ++c) {
-    std::string name = sqlite3_column_name(select.get(), c);
-    if (name.rfind("g_", 0) == 0) longitudes[name.substr(2)] = c;
-  }
   while (sqlite3_step(select.get()) == SQLITE_ROW) {
     sqlite3_stmt* row = select.get();
+    if (columns < 0) {
+      columns = sqlite3_column_count(row);
+      for (int c = 3; c < columns; ++c) {
+        std::string name = sqlite3_column_name(row, c);
+        if (name.rfind("g_", 0) == 0) longitudes[name.substr(2)] = c;
+      }
+    }
     DataObject object{std::string(className)};
     auto time = [&](int column) -> std::optional<DateTime> {
       if (sqlite3_column_type(row, column) == SQLITE_NULL) return std::nullopt;
@@ -504,7 +539,7 @@ int64_t SqliteBackend::Count(const DataQuery& query) {
   const ClassInfo* info = InfoOf(query.className());
   if (info == nullptr) return 0;
   std::vector<DataValue> binds;
-  Statement count(db_, "SELECT COUNT(*) FROM " + Table(query.className()) + " WHERE " + BuildWhere(query, *info, binds));
+  Statement count(*this, "SELECT COUNT(*) FROM " + Table(query.className()) + " WHERE " + BuildWhere(query, *info, binds));
   if (!count.ok()) return 0;
   count.BindAll(binds);
   return sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
@@ -557,7 +592,7 @@ std::optional<DataError> SqliteBackend::Save(DataObject& object, DateTime now) {
     for (size_t i = 1; i < columns.size(); ++i) sets += (i > 1 ? ", " : "") + columns[i] + " = ?" + std::to_string(i + 1);
     sql = "UPDATE " + Table(className) + " SET " + sets + " WHERE id = ?1";
   }
-  Statement write(db_, sql);
+  Statement write(*this, std::move(sql));
   if (!write.ok()) return LastError();
   write.BindAll(binds);
   if (sqlite3_step(write.get()) != SQLITE_DONE) return LastError();
@@ -568,7 +603,7 @@ std::optional<DataError> SqliteBackend::Save(DataObject& object, DateTime now) {
 
 bool SqliteBackend::Delete(std::string_view className, std::string_view objectId) {
   if (InfoOf(className) == nullptr) return false;
-  Statement remove(db_, "DELETE FROM " + Table(className) + " WHERE id = ?1");
+  Statement remove(*this, "DELETE FROM " + Table(className) + " WHERE id = ?1");
   remove.Bind(1, DataValue(std::string(objectId)));
   return sqlite3_step(remove.get()) == SQLITE_DONE && sqlite3_changes(db_) > 0;
 }

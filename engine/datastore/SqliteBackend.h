@@ -77,6 +77,10 @@ class SqliteBackend : public LocalBackend {
   int busyTimeoutMs_;
   sqlite3* db_ = nullptr;
   std::map<std::string, ClassInfo, std::less<>> classes_;
+  // Prepared statements by their text, reset, for the next call of the same shape: a sign-up
+  // or a search repeats a few shapes, and preparing them was most of its cost.
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+  void ForgetStatements();
   std::optional<std::filesystem::path> movedAsideTo_;
   bool persistent_ = false;
 };

@@ -196,6 +196,7 @@ SpriteDefinition ArtLibrary::Make(const std::string& name) {
   std::string key = CacheKey(name);
   std::optional<ArtCache::Entry> kept = store_.Load(key);
   if (!kept) {
+    ++paintCount_;
     kept = Paint(name);
     store_.Store(key, *kept);
   }

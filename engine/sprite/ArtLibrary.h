@@ -45,6 +45,8 @@ class ArtLibrary {
 
   // How many pictures this library has made (or read) so far.
   std::size_t pictureCount() const { return cache_.size(); }
+  // How many of them had to be painted, found neither as a PNG nor in the cache folder.
+  std::size_t paintCount() const { return paintCount_; }
 
   const TextEntry* TextFor(std::string_view name) const;
   void SetText(std::string name, TextEntry entry);
@@ -64,6 +66,7 @@ class ArtLibrary {
   std::map<std::string, TextEntry, std::less<>> texts_;
   std::map<std::string, SpriteDefinition, std::less<>> cache_;
   ArtCache store_;
+  std::size_t paintCount_ = 0;
 };
 
 }  // namespace engine

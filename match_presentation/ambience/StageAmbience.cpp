@@ -158,7 +158,12 @@ void StageAmbience::BuildGraffiti(GameObject& stage) {
   auto* graffiti = root->AddComponent<DeskGraffiti>();
   for (int c = 0; c < kGraffitiCollections; ++c) {
     std::vector<std::string> names;
-    for (int i = 0; i < kGraffitiPerCollection; ++i) names.push_back("graffiti_" + std::to_string(c) + "_" + std::to_string(i));
+    for (int i = 0; i < kGraffitiPerCollection; ++i) {
+      names.push_back("graffiti_" + std::to_string(c) + "_" + std::to_string(i));
+      // Made with the stage: the scribbles are drawn at random once the match runs, where a
+      // picture made on first use would cost a step.
+      engine::ArtLibrary::Default().Definition(names.back());
+    }
     graffiti->arrayCollectionData.push_back(std::move(names));
   }
   for (std::size_t i = 0; i < kGraffitiSpots.size(); ++i) {

@@ -52,6 +52,8 @@ class MatchSetupWalkTest : public MatchWalkFixture {
     ASSERT_TRUE(PlayToResult()) << "the match never reached its result";
     EXPECT_TRUE(Referee().CheckEndGame());
     Step(120);
+    // The process's first match: everything it and its result show was made before its steps.
+    EXPECT_EQ(PicturesMadeInTheMatch(), 0u);
     WalkShot(mode + "_result");
     Retry();
     ASSERT_TRUE(AtServe());

@@ -8,6 +8,7 @@
 
 #include "engine/device/AdvertPlaceholderView.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/sprite/ArtLibrary.h"
 #include "match/context/MatchChara.h"
 #include "match/referee/MainGameManager.h"
 #include "match_screen/Scene_MainGame.h"
@@ -113,7 +114,10 @@ class MatchWalkFixture : public SchoolEditFixture {
     TapObject(Panel().startButton->gameObject());
     ASSERT_TRUE(WaitFor(Scene::MAIN_GAME));
     EXPECT_FALSE(Panel().IsShow());
+    picturesBeforeTheMatch = engine::ArtLibrary::Default().pictureCount();
   }
+  // Pictures made (painted or read from the cache) since the last match's screen was in.
+  std::size_t PicturesMadeInTheMatch() const { return engine::ArtLibrary::Default().pictureCount() - picturesBeforeTheMatch; }
 
   Scene_MainGame& Match() { return *Manager().GetSceneObject(Scene::MAIN_GAME)->GetComponent<Scene_MainGame>(); }
   static MainGameManager& Referee() { return *MainGameManager::Instance(); }
@@ -160,6 +164,8 @@ class MatchWalkFixture : public SchoolEditFixture {
   }
   // Reads the store file the program saved at quit, as the next run would.
   engine::SqlitePreferenceStore Reopen() { return engine::SqlitePreferenceStore(program->PrefsFile()); }
+
+  std::size_t picturesBeforeTheMatch = 0;
 };
 
 }  // namespace setup_testing

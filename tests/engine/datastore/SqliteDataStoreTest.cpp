@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "support/TestFolder.h"
 #include "tests/engine/datastore/DataStoreContract.h"
@@ -32,6 +33,34 @@ TEST(SqliteDataStoreTest, ObjectsOutliveTheStore) {
   ASSERT_EQ(all.size(), ContractRows().size());
   EXPECT_EQ(all[3].Get("at").AsDate(), ContractDay(4)) << "a date comes back a date, not a number";
   EXPECT_EQ(all[0].Get("geo").AsGeo(), (engine::GeoPoint{0, 0}));
+}
+
+// Queries of one shape reuse their prepared statement: a column added since, by this store or
+// by another process's, must still come back.
+TEST(SqliteDataStoreTest, ARepeatedQuerySeesColumnsAddedSinceItsLastRun) {
+  auto file = FreshTestFolder("sqlite-kept-statements") / "datastore.sqlite";
+  engine::SqliteBackend mine(file);
+  const engine::DateTime now = ContractDay(1);
+  auto saveWith = [&](engine::SqliteBackend& backend, const char* field, engine::DataValue value) {
+    engine::DataObject object("Kept");
+    object.Set("name", engine::DataValue(std::string("n")));
+    object.Set(field, std::move(value));
+    ASSERT_FALSE(backend.Save(object, now));
+  };
+  auto fields = [&] {
+    std::set<std::string> seen;
+    for (const engine::DataObject& found : mine.Find(engine::DataQuery("Kept").EqualTo("name", "n"))) {
+      for (const auto& [field, value] : found.fields()) seen.insert(field + "=" + value.AsText());
+    }
+    return seen;
+  };
+  saveWith(mine, "a", engine::DataValue(std::string("1")));
+  EXPECT_EQ(fields(), (std::set<std::string>{"a=1", "name=n"}));
+  saveWith(mine, "b", engine::DataValue(std::string("2")));
+  EXPECT_EQ(fields(), (std::set<std::string>{"a=1", "b=2", "name=n"}));
+  engine::SqliteBackend other(file);
+  saveWith(other, "c", engine::DataValue(std::string("3")));
+  EXPECT_EQ(fields(), (std::set<std::string>{"a=1", "b=2", "c=3", "name=n"}));
 }
 
 TEST(SqliteDataStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {

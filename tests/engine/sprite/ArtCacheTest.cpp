@@ -76,6 +76,7 @@ TEST(ArtLibrary, ACachedPictureIsThePaintedOneAndDamageIsRepainted) {
       EXPECT_EQ(d.image->rgba, fresh.image->rgba);
       EXPECT_EQ(d.borders, fresh.borders);
     }
+    EXPECT_EQ(again.paintCount(), run == 0 ? 3u : 0u) << "damaged files are painted again, sound ones read";
   }
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadAll(files[i].string()), good[i]) << "stored afresh";
 
@@ -86,6 +87,8 @@ TEST(ArtLibrary, ACachedPictureIsThePaintedOneAndDamageIsRepainted) {
   reader.SetCacheDirectory(dir);
   EXPECT_EQ(reader.Picture("dialog_frame")->rgba, marked.image.rgba);
   EXPECT_EQ(reader.Definition("dialog_frame").borders, marked.borders);
+  EXPECT_EQ(reader.paintCount(), 0u);
+  EXPECT_EQ(reader.pictureCount(), 1u);
 
   // A different text is a different picture, never the stored one.
   ArtLibrary changed("");

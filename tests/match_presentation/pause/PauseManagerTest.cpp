@@ -5,6 +5,7 @@
 #include "../PresentationFixture.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/sprite/ArtLibrary.h"
 #include "engine/sprite/TextMesh.h"
 #include "framework/core/CAC.h"
 #include "framework/core/StateBaseClass.h"
@@ -134,7 +135,9 @@ TEST_F(PauseManagerTest, ThePadSwitchTellsTheControllerAndStoresAtOnceAndTwiceRe
   auto controller = CAC::CM();
   ASSERT_TRUE(controller);
   EXPECT_EQ(pause.showControlPadBtn->currentName(), "pad_on");
+  std::size_t pictures = engine::ArtLibrary::Default().pictureCount();
   pause.ClickChangeShowControlPad();
+  EXPECT_EQ(engine::ArtLibrary::Default().pictureCount(), pictures) << "both switch pictures are made with the match";
   EXPECT_FALSE(controller->IsShowVirtualStick()) << "the stick goes with the press, not with the next match";
   EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ControllerManager::PREF_IS_SHOW_VIRTUAL_STICK, 1), 0);
   EXPECT_EQ(pause.showControlPadBtn->currentName(), "pad_off");
