@@ -12,7 +12,6 @@
 #include "framework/dialogs/DM.h"
 #include "match/context/MatchChara.h"
 #include "match/referee/MainGameManager.h"
-#include "title/share/PostShare.h"
 
 namespace {
 
@@ -255,13 +254,13 @@ void ResultManager::ClickRetryButton() {
 
 void ResultManager::ClickLineButton() {
   if (!CanClick()) return;
-  PostShare::ToLINE("");
+  if (shareToLine) shareToLine();
   PlaySe(SE::BUTTON_COMMON);
 }
 
 void ResultManager::ClickTwitterButton() {
   if (!CanClick()) return;
-  PostShare::ToTwitter("", "");
+  if (shareToTwitter) shareToTwitter();
   PlaySe(SE::BUTTON_COMMON);
 }
 
