@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "framework/core/CAC.h"
 #include "match/team/MainCharacterManager.h"
+#include "match_presentation/pause/PauseManager.h"
 #include "setup/area/AreaSelectTemplate.h"
 #include "setup/details/SchoolDetailsDialog.h"
 #include "setup/details/SchoolDetailsDialogTemplate.h"
@@ -21,6 +22,9 @@ void RegisterMatchSetupTemplates(engine::Engine& engine) {
   RegisterSchoolDetailsDialogTemplate(templates);
   RegisterAreaSelectTemplates(templates);
   CAC::lookups().SDD = [] { return SchoolDetailsDialog::Instance(); };
+  PauseManager::openSchoolDetailsHook = [](int _playerNo) {
+    if (auto details = CAC::SDD()) details->OpenDialog(_playerNo);
+  };
   // The slot screen's watching button sets the mode the match's team control plays by.
   GameWatchingMode::isGameWatchingModeHook = [] { return MainCharacterManager::IsGameWatchingMode(); };
   GameWatchingMode::setGameWatchingModeHook = [](bool _flg) { MainCharacterManager::SetGameWatchingMode(_flg); };

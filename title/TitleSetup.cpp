@@ -7,6 +7,7 @@
 #include "match_presentation/result/ResultManager.h"
 #include "title/ReviewDialog.h"
 #include "title/screen/TitleHooks.h"
+#include "title/share/PostShare.h"
 
 namespace {
 
@@ -84,4 +85,6 @@ void TitleSetup::InstallHooks() {
   InstallHouseHooks(hooks);
   InstallAdvertHooks(hooks);
   ResultManager::showReview = [] { ReviewDialog::Show(); };
+  ResultManager::shareToLine = [] { PostShare::ToLINE(""); };
+  ResultManager::shareToTwitter = [] { PostShare::ToTwitter("", ""); };
 }

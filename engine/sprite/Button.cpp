@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/sprite/ButtonReceiver.h"
 #include "engine/input/Input.h"
 #include "engine/sprite/PointerMapping.h"
 #include "engine/sprite/Sprite.h"
@@ -19,9 +20,20 @@ constexpr double kTimeSlack = 1e-5;
 
 GameObject* Button::target() const { return targetSet_ ? target_.get() : &gameObject(); }
 
+void Button::SetReceiver(ButtonReceiver* receiver) {
+  receiver_.Reset(receiver);
+  receiverSet_ = receiver != nullptr;
+}
+
 void Button::SetTarget(GameObject* target) {
   target_.Reset(target);
   targetSet_ = true;
+  SetReceiver(nullptr);
+}
+
+void Button::SetMessageName(std::string name) {
+  messageName_ = std::move(name);
+  SetReceiver(nullptr);
 }
 
 void Button::SetSpriteNames(std::string down, std::string up, std::string pressed) {
@@ -64,6 +76,10 @@ bool Button::HitTest(Vector2 screen) const {
 }
 
 void Button::Click() {
+  if (receiverSet_) {
+    if (ButtonReceiver* r = receiver_.get()) r->ButtonClick();
+    return;
+  }
   // The receiver may destroy this button or rename its message: work on copies.
   Ref<GameObject> receiver(target());
   std::string message = messageName_;
@@ -76,12 +92,13 @@ void Button::Update() {
     case State::Idle:
       LookForPress(now);
       break;
+    // Clicks are told from here, so the way from the frame's touches to the receiver is one call.
     case State::Held:
-      FollowPress(now);
+      if (FollowPress(now)) Click();
       break;
     case State::Releasing:
     case State::Cancelling:
-      AnimateBack(now);
+      if (AnimateBack(now)) Click();
       break;
     case State::Waiting:
       if (now + kTimeSlack >= stateStart_ + pressedWaitTime_) {
@@ -105,7 +122,7 @@ void Button::LookForPress(double now) {
   }
 }
 
-void Button::FollowPress(double now) {
+bool Button::FollowPress(double now) {
   const Touch* touch = nullptr;
   for (const Touch& t : Input::touches()) {
     if (t.fingerId == fingerId_) touch = &t;
@@ -116,25 +133,24 @@ void Button::FollowPress(double now) {
     stateStart_ = now;
     fromFactor_ = factor_;
     ShowSprite(upId_);
-    AnimateBack(now);
-    return;
+    return AnimateBack(now);
   }
   float t = scaleTime_ > 0 ? static_cast<float>((now - stateStart_ + kTimeSlack) / scaleTime_) : 1.0f;
   SetScaleFactor(1.0f + (pressedScale_ - 1.0f) * std::clamp(t, 0.0f, 1.0f));
+  return false;
 }
 
-void Button::AnimateBack(double now) {
+bool Button::AnimateBack(double now) {
   double elapsed = now - stateStart_ + kTimeSlack;
   float t = scaleTime_ > 0 ? static_cast<float>(elapsed / scaleTime_) : 1.0f;
   SetScaleFactor(fromFactor_ + (1.0f - fromFactor_) * std::clamp(t, 0.0f, 1.0f));
-  if (t < 1.0f) return;
+  if (t < 1.0f) return false;
   bool clicked = state_ == State::Releasing;
   state_ = clicked ? State::Waiting : State::Idle;
   stateStart_ = now;
   fingerId_ = -1;
-  if (!clicked) return;
-  ShowSprite(pressedId_);
-  Click();
+  if (clicked) ShowSprite(pressedId_);
+  return clicked;
 }
 
 void Button::SetScaleFactor(float factor) {

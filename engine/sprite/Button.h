@@ -10,16 +10,17 @@
 
 namespace engine {
 
+class ButtonReceiver;
 class GameObject;
 
 // The toolkit button. A press begins when a touch begins over the button's area and scales the
 // object up to `pressedScale` over `scaleTime`; it completes when that finger leaves the screen
-// still over the button: the object scales back over `scaleTime`, then the target receives the
-// message (default "ButtonClick" to the button's own object), then for `pressedWaitTime` new
-// presses are ignored. The message is the button's one way to tell of a click: listeners sit
-// on the target (the game's button wrapper keeps the list). A finger that
-// slides off the button before it is lifted delivers nothing. All times are real time, so
-// buttons answer while the game is paused.
+// still over the button: the object scales back over `scaleTime`, then the click is told, then
+// for `pressedWaitTime` new presses are ignored. A click is told one of two ways: to the
+// receiver, by a direct call of its `ButtonClick`, while one is set; otherwise as the message
+// (default "ButtonClick" to the button's own object). A finger that slides off the button
+// before it is lifted delivers nothing. All times are real time, so buttons answer while the
+// game is paused.
 class Button : public Component {
  public:
   float pressedScale() const { return pressedScale_; }
@@ -29,11 +30,17 @@ class Button : public Component {
   float pressedWaitTime() const { return pressedWaitTime_; }
   void SetPressedWaitTime(float seconds) { pressedWaitTime_ = seconds; }
 
-  // The receiver of the click message; nullptr: no message. Until set, the button's own object.
+  // The component called on each click; it replaces the message until the target or the
+  // message name is set. A receiver that has been destroyed hears nothing and nothing is sent.
+  ButtonReceiver* receiver() const { return receiver_.get(); }
+  void SetReceiver(ButtonReceiver* receiver);
+
+  // The object the click message goes to; nullptr: no message. Until set, the button's own
+  // object. Setting it, or the message name, drops the receiver.
   GameObject* target() const;
   void SetTarget(GameObject* target);
   const std::string& messageName() const { return messageName_; }
-  void SetMessageName(std::string name) { messageName_ = std::move(name); }
+  void SetMessageName(std::string name);
 
   // Pictures shown while held ("down"), released ("up") and just clicked ("pressed") on the
   // object's sprite; empty names leave the picture alone.
@@ -51,7 +58,7 @@ class Button : public Component {
 
   bool isPressed() const { return state_ == State::Held; }
   bool isWaiting() const { return state_ == State::Waiting; }
-  // Delivers the message at once, as a completed press does.
+  // Tells the click at once, as a completed press does.
   void Click();
 
   void Update() override;
@@ -61,14 +68,17 @@ class Button : public Component {
   enum class State { Idle, Held, Releasing, Cancelling, Waiting };
 
   void LookForPress(double now);
-  void FollowPress(double now);
-  void AnimateBack(double now);
+  // Both answer whether the press has just completed as a click.
+  bool FollowPress(double now);
+  bool AnimateBack(double now);
   void SetScaleFactor(float factor);
   void ShowSprite(int id);
 
   float pressedScale_ = 1.1f;
   float scaleTime_ = 0.05f;
   float pressedWaitTime_ = 0.3f;
+  Ref<ButtonReceiver> receiver_;
+  bool receiverSet_ = false;
   Ref<GameObject> target_;
   bool targetSet_ = false;
   std::string messageName_ = "ButtonClick";

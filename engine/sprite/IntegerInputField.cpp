@@ -51,11 +51,9 @@ void IntegerInputField::EndEdit() {
   if (onEndEdit) onEndEdit(text_);
 }
 
-bool IntegerInputField::OnMessage(std::string_view message, const std::any& /*argument*/) {
-  if (message != "ButtonClick") return false;
-  ActivateInputField();
-  return true;
-}
+void IntegerInputField::Awake() { ReceiveFromOwnButton(); }
+
+void IntegerInputField::ButtonClick() { ActivateInputField(); }
 
 void IntegerInputField::Update() {
   if (!keyboard_) return;

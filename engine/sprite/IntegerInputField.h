@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/sprite/ButtonReceiver.h"
 
 namespace engine {
 
@@ -14,11 +14,11 @@ class TouchScreenKeyboard;
 
 // A screen-space text field whose content type is a whole number: every write, typed or set
 // by code, keeps only a leading minus sign and decimal digits, then cuts the text to
-// `characterLimit` characters (0: no limit). A click on the object (the toolkit button's
-// message) opens the number-pad keyboard while the field is interactable; what is typed is
-// shown in the label as it changes (the edit event), and the end-edit event comes when the
-// keyboard closes by any means.
-class IntegerInputField : public Component {
+// `characterLimit` characters (0: no limit). A click of the toolkit button on the object (added
+// before the field, which becomes its receiver) opens the number-pad keyboard while the field
+// is interactable; what is typed is shown in the label as it changes (the edit event), and the
+// end-edit event comes when the keyboard closes by any means.
+class IntegerInputField : public ButtonReceiver {
  public:
   using TextEvent = std::function<void(const std::string&)>;
 
@@ -41,7 +41,8 @@ class IntegerInputField : public Component {
   void ActivateInputField();
   void DeactivateInputField();
 
-  bool OnMessage(std::string_view message, const std::any& argument) override;
+  void ButtonClick() override;
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 

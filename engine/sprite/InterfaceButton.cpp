@@ -25,13 +25,13 @@ void InterfaceButton::ApplyTint() {
   sprite->SetColor({baseColor_.r * t.r, baseColor_.g * t.g, baseColor_.b * t.b, baseColor_.a * t.a});
 }
 
-bool InterfaceButton::OnMessage(std::string_view message, const std::any& /*argument*/) {
-  if (message != "ButtonClick") return false;
-  if (!interactable_) return true;
+void InterfaceButton::Awake() { ReceiveFromOwnButton(); }
+
+void InterfaceButton::ButtonClick() {
+  if (!interactable_) return;
   // A listener may destroy or disable the button: run a copy.
   std::vector<Listener> listeners = listeners_;
   for (auto& listener : listeners) listener();
-  return true;
 }
 
 }  // namespace engine

@@ -1,19 +1,18 @@
 #pragma once
 #include <functional>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/sprite/ButtonReceiver.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
 // A screen-space button with an interactable state. It sits beside the toolkit `Button` of its
-// object and answers that button's click message: while interactable the click listeners run in
-// the order they were added; while not, the toolkit button is switched off (no press, no scale)
-// and a click message that still arrives is swallowed. The object's sprite is tinted by
+// object (added before it) and is that button's receiver: while interactable the click
+// listeners run in the order they were added; while not, the toolkit button is switched off (no
+// press, no scale) and a click that still arrives is swallowed. The object's sprite is tinted by
 // `disabledTint` while the button is not interactable.
-class InterfaceButton : public Component {
+class InterfaceButton : public ButtonReceiver {
  public:
   using Listener = std::function<void()>;
 
@@ -24,7 +23,8 @@ class InterfaceButton : public Component {
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
 
-  bool OnMessage(std::string_view message, const std::any& argument) override;
+  void ButtonClick() override;
+  void Awake() override;
 
  private:
   void ApplyTint();

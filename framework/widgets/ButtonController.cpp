@@ -27,8 +27,7 @@ void ButtonController::ButtonInit() {
   b->SetPressedWaitTime(pressedWaitTime);
   b->SetScaleTime(scaleTime);
   b->SetPressedScale(targetScale);
-  b->SetTarget(&gameObject());
-  b->SetMessageName("ButtonClick");
+  b->SetReceiver(this);
   // Empty names: the picture does not change while the button is held.
   b->SetSpriteNames("", "", "");
 }

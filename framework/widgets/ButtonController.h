@@ -8,16 +8,17 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/sprite/Button.h"
+#include "engine/sprite/ButtonReceiver.h"
 #include "engine/sprite/TextRenderer.h"
 #include "framework/core/BoundMethod.h"
 #include "framework/widgets/SlicedSpriteController.h"
 #include "framework/widgets/SpriteController.h"
 
 // Makes its object a pressable button: the toolkit button (pressed scale 1.1, 0.05 s scale
-// time, 0.3 s wait after a press, all on real time) sends "ButtonClick" to this object, which
-// calls the click listeners in the order they were added. Picture and colour changes go to a
-// sprite wrapper added to the same object on first use.
-class ButtonController : public engine::Component {
+// time, 0.3 s wait after a press, all on real time) calls this wrapper's `ButtonClick` as its
+// receiver, which calls the click listeners in the order they were added. Picture and colour
+// changes go to a sprite wrapper added to the same object on first use.
+class ButtonController : public engine::ButtonReceiver {
  public:
   enum class SPRITE_TYPE { NONE = 0, SPRITE = 1, SLICED = 2 };
   using ClickAction = std::function<void()>;
@@ -36,7 +37,8 @@ class ButtonController : public engine::Component {
   void SetTextureNamePressed(std::string name);
   void SetTextureNameUp(std::string name);
 
-  // After either, presses deliver their message elsewhere and the click listeners stay silent.
+  // After either, presses deliver their message elsewhere and the click listeners stay silent
+  // (a "ButtonClick" message that reaches a wrapper still calls that wrapper's listeners).
   void SetTartget(engine::GameObject* _target);
   void SetMessageName(std::string _name);
 
@@ -84,7 +86,7 @@ class ButtonController : public engine::Component {
 
   void ButtonInit();
   void SpriteInit();
-  void ButtonClick();
+  void ButtonClick() override;
   // One colour channel (0..3) of the wrapper in use; 0 without a sprite.
   float ReadChannel(int channel);
   // Forwards one colour channel write (0..3) to the wrapper in use.

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "match/context/SetNoBanner.h"
 
 void TemplateBanners::Show(std::string_view name, int faceTeamNo, int setNo) {
   engine::Engine* engine = engine::Engine::CurrentOrNull();
@@ -13,7 +14,9 @@ void TemplateBanners::Show(std::string_view name, int faceTeamNo, int setNo) {
   if (!banner) return;
   if (GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MULTI) && faceTeamNo == 1)
     banner->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-  if (setNo >= 0) banner->SendMessage("SetSetNo", setNo);
+  if (setNo >= 0) {
+    if (auto* numbered = banner->GetComponent<SetNoBanner>()) numbered->SetSetNo(setNo);
+  }
   last_[std::string(name)] = Shown{banner, engine::Time::GameTimeExact()};
 }
 

@@ -14,12 +14,6 @@ void BannerEffect::ActivateText(int no) {
   }
 }
 
-bool BannerEffect::OnMessage(std::string_view message, const std::any& argument) {
-  if (message != "SetSetNo" || argument.type() != typeid(int)) return false;
-  ActivateText(std::any_cast<int>(argument));
-  return true;
-}
-
 void BannerEffect::Start() {
   if (startOnCreate) BeginSequence();
 }

@@ -1,18 +1,16 @@
 #pragma once
-#include <any>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "match/context/SetNoBanner.h"
 
 // One banner: its text anchor slides in from where the template laid it out to x 0, holds,
 // slides out to the mirrored side, and the object removes itself at the end of its life. The
 // members of the family differ only in their times (and a few in how they start), so each
 // member is this class with its own times (BannerEffects.h).
-class BannerEffect : public engine::Component {
+class BannerEffect : public SetNoBanner {
  public:
   struct Times {
     float effectTime;   // lifetime
@@ -49,7 +47,8 @@ class BannerEffect : public engine::Component {
   // Only lettering `no` stays active.
   void ActivateText(int no);
 
-  bool OnMessage(std::string_view message, const std::any& argument) override;
+  // The referee's set number: only that set's lettering stays active.
+  void SetSetNo(int setNo) override { ActivateText(setNo); }
   void Start() override;
   void Update() override;
 

@@ -14,14 +14,9 @@ class EndGameEffect : public BannerEffect {};
 // "MatchPointEffect" and "SetPointEffect".
 class TextEffect : public BannerEffect {};
 class OutEffect : public BannerEffect {};
-class StartSetEffect : public BannerEffect {
- public:
-  void SetSetNo(int setNo) { ActivateText(setNo); }
-};
-class EndSetEffect : public BannerEffect {
- public:
-  void SetSetNo(int setNo) { ActivateText(setNo); }
-};
+// The set banners; their set number comes through BannerEffect::SetSetNo.
+class StartSetEffect : public BannerEffect {};
+class EndSetEffect : public BannerEffect {};
 
 // Banners of other sports: nothing in this game builds them.
 class FivePassEffect : public BannerEffect {};

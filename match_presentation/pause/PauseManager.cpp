@@ -8,7 +8,6 @@
 #include "framework/dialogs/Scene_Help.h"
 #include "match/controller/ControllerManager.h"
 #include "match/team/MainCharacterManager.h"
-#include "setup/details/SchoolDetailsDialog.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ void PauseManager::ClickCloseButton() {
 
 void PauseManager::ClickPositionButton() {
   if (!IsActive()) return;
-  if (auto details = CAC::SDD()) details->OpenDialog(0);
+  if (openSchoolDetailsHook) openSchoolDetailsHook(0);
   PlayButtonSound();
 }
 

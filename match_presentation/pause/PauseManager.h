@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,11 @@ class PauseManager : public SingletonCustom<PauseManager> {
   static constexpr const char* PAD_OFF = "pad_off";
   static constexpr float DIALOG_SIZE_H = 380.0f;
   static constexpr float DIALOG_SIZE_W = 630.0f;
+
+  // Opens the team card of match side `_playerNo`; the team card belongs to the set-up screens
+  // above this folder, which fill the hook when they register. Empty: the position button only
+  // plays its sound.
+  static inline std::function<void(int _playerNo)> openSchoolDetailsHook;
 
   // Scene data.
   engine::Ref<engine::GameObject> positionButton;

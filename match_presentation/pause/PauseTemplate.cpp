@@ -1,5 +1,7 @@
 #include "match_presentation/pause/PauseTemplate.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/sprite/Button.h"
 #include "framework/widgets/ButtonController.h"
@@ -13,12 +15,9 @@ using Art = PresentationArt;
 constexpr int kOrder = Art::PANEL_ORDER;
 constexpr engine::Vector2 kButton{200, 76};
 
-engine::GameObject* AddButton(engine::GameObject& parent, PauseManager& pause, const char* name, const char* caption,
-                              engine::Vector3 at, void (PauseManager::*handler)()) {
-  engine::Ref<PauseManager> target(pause);
-  return Art::Button(parent, name, "pause_button_base", caption, at, kButton, kOrder + 3, [target, handler] {
-    if (target) (target.get()->*handler)();
-  });
+engine::GameObject* AddButton(engine::GameObject& parent, const char* name, const char* caption, engine::Vector3 at,
+                              std::function<void()> click) {
+  return Art::Button(parent, name, "pause_button_base", caption, at, kButton, kOrder + 3, std::move(click));
 }
 
 void BuildPadSwitch(engine::GameObject& panel, PauseManager& pause) {
@@ -43,16 +42,17 @@ void PauseTemplate::Build(engine::GameObject& root) {
   Art::Panel(*shown, "Panel", "pause_panel", {0, 10, 0}, {660, 1150}, kOrder + 1);
   Art::Label(*shown, "Title", "ポーズ", 52, {0, 520, 0}, kOrder + 2);
   pause->scoreTable = ScoreTableTemplate::Build(*shown, {0, 160, 0}, kOrder + 2);
-  AddButton(*shown, *pause, "CloseButton", "ゲームに戻る", {0, -140, 0}, &PauseManager::ClickCloseButton);
-  AddButton(*shown, *pause, "SoundButton", "サウンド", {-220, -250, 0}, &PauseManager::ClickSoundButton);
-  AddButton(*shown, *pause, "HelpButton", "ヘルプ", {0, -250, 0}, &PauseManager::ClickHelpButton);
+  engine::Ref<PauseManager> p(*pause);
+  AddButton(*shown, "CloseButton", "ゲームに戻る", {0, -140, 0}, [p] { if (p) p->ClickCloseButton(); });
+  AddButton(*shown, "SoundButton", "サウンド", {-220, -250, 0}, [p] { if (p) p->ClickSoundButton(); });
+  AddButton(*shown, "HelpButton", "ヘルプ", {0, -250, 0}, [p] { if (p) p->ClickHelpButton(); });
   BuildPadSwitch(*shown, *pause);
   pause->positionButton =
-      AddButton(*shown, *pause, "PositionButton", "ポジション", {0, -360, 0}, &PauseManager::ClickPositionButton);
+      AddButton(*shown, "PositionButton", "ポジション", {0, -360, 0}, [p] { if (p) p->ClickPositionButton(); });
   engine::GameObject* under = Art::Node("UnderButton", shown, {0, -470, 0});
   pause->underButton = under;
-  AddButton(*under, *pause, "TitleButton", "タイトル", {-220, 0, 0}, &PauseManager::ClickTitleButton);
-  AddButton(*under, *pause, "CoatSelectButton", "コート選択", {0, 0, 0}, &PauseManager::ClickReturnCoatSelect);
-  AddButton(*under, *pause, "RetryButton", "リトライ", {220, 0, 0}, &PauseManager::ClickRetryButton);
+  AddButton(*under, "TitleButton", "タイトル", {-220, 0, 0}, [p] { if (p) p->ClickTitleButton(); });
+  AddButton(*under, "CoatSelectButton", "コート選択", {0, 0, 0}, [p] { if (p) p->ClickReturnCoatSelect(); });
+  AddButton(*under, "RetryButton", "リトライ", {220, 0, 0}, [p] { if (p) p->ClickRetryButton(); });
   shown->SetActive(false);
 }

@@ -13,7 +13,6 @@
 #include "match/context/MatchChara.h"
 #include "match/context/MatchContext.h"
 #include "match/referee/MainGameManager.h"
-#include "title/share/PostShare.h"
 
 namespace {
 
@@ -258,13 +257,13 @@ void ResultManager::ClickRetryButton() {
 
 void ResultManager::ClickLineButton() {
   if (!CanClick()) return;
-  PostShare::ToLINE("");
+  if (shareToLine) shareToLine();
   PlaySe(SE::BUTTON_COMMON);
 }
 
 void ResultManager::ClickTwitterButton() {
   if (!CanClick()) return;
-  PostShare::ToTwitter("", "");
+  if (shareToTwitter) shareToTwitter();
   PlaySe(SE::BUTTON_COMMON);
 }
 

@@ -36,6 +36,10 @@ class ResultManager : public MonoBehaviourExtension {
   static inline BattleResultCall callBattleResult;
   // The store-review request of the promotion subsystem; absent: no request.
   static inline std::function<void()> showReview;
+  // The share posts of the title's share code (to LINE, to Twitter); absent: the button only
+  // plays its sound.
+  static inline std::function<void()> shareToLine;
+  static inline std::function<void()> shareToTwitter;
 
   // Scene data.
   engine::Ref<engine::GameObject> btnAnchor;

@@ -10,6 +10,7 @@
 #include "framework/debug/DebugManager.h"
 #include "framework/widgets/ColorPalet.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/LoadingRoulette.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void NativeAdManager::LoadStart(Action _callBack) {
   }
   SetStartLook(0, ColorPalet::gray);
   SetCaptions(false);
-  if (rouletteManager) rouletteManager->SendMessage(kStartRouletteMessage, LOAD_TIME);
+  if (!rouletteManager) return;
+  if (auto* roulette = rouletteManager->GetComponent<LoadingRoulette>()) roulette->StartRoulette(LOAD_TIME);
 }
 
 void NativeAdManager::Update() {

@@ -20,15 +20,14 @@
 // serves, then its start button lights and pulses and runs the caller's callback. Every panel
 // can show a house advert whose picture and button open the advert's link.
 //
-// The roulette is reached by name: `rouletteManager`, when the panel's template found a
-// "TurnOrderRouletteManager" template to build, gets the message "StartRoulette" with the load
-// time (a float, seconds) at each load start.
+// The roulette is built by name: `rouletteManager`, when the panel's template found a
+// "TurnOrderRouletteManager" template to build, holds it, and its `LoadingRoulette` component
+// is started with the load time (seconds) at each load start.
 class NativeAdManager : public engine::Component {
  public:
   using Action = std::function<void()>;
 
   static constexpr const char* kRouletteTemplate = "TurnOrderRouletteManager";
-  static constexpr const char* kStartRouletteMessage = "StartRoulette";
   static constexpr float kDebugLoadTime = 0.1f;
   static constexpr float kMinLoadTime = 5.0f;
   static constexpr float kMaxLoadTime = 7.0f;

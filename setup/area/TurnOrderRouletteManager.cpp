@@ -9,7 +9,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
-#include "services/ads/NativeAdManager.h"
 
 namespace {
 using Mode = GameSaveData::MainGameMode;
@@ -113,12 +112,4 @@ void TurnOrderRouletteManager::Update() {
   float step = std::min(nowRouletteSpeed * engine::Time::DeltaTime(), ROULETTE_SPEED_SEED.max * kStepLimitPerSpeed);
   SetItemY(bottomRouletteNo, ItemY(bottomRouletteNo) - step);
   StackAboveBottom();
-}
-
-bool TurnOrderRouletteManager::OnMessage(std::string_view message, const std::any& argument) {
-  if (message != NativeAdManager::kStartRouletteMessage) return false;
-  const float* rouletteTime = std::any_cast<float>(&argument);
-  if (!rouletteTime) return false;
-  StartRoulette(*rouletteTime);
-  return true;
 }

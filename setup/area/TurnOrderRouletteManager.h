@@ -1,17 +1,15 @@
 #pragma once
-#include <any>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "services/ads/LoadingRoulette.h"
 
 // The turn-order roulette of the pre-match loading panel: a strip of items that falls at a
 // drawn speed, slows with a cubic ease over nine tenths of the load time, then stops on item 0
 // or 1, which decides whether team 0 serves first. The first roulette of an installation always
-// lets team 0 start. It sits on the pre-match loading panel, whose every load start sends it
-// "StartRoulette" with the load time in seconds.
-class TurnOrderRouletteManager : public engine::Component {
+// lets team 0 start. It sits on the pre-match loading panel, whose every load start calls
+// `StartRoulette` with the load time in seconds.
+class TurnOrderRouletteManager : public LoadingRoulette {
  public:
   struct RouletteSpeedSeed {
     float min = 1000.0f;
@@ -19,12 +17,11 @@ class TurnOrderRouletteManager : public engine::Component {
   };
   static constexpr const char* FIRST_PLAY = "FIRST_PLAY";
 
-  void StartRoulette(float _rouletteTime);
+  void StartRoulette(float _rouletteTime) override;
   void StartRouletteStop();
   int GetStopRouletteNo() const { return stopRouletteNo; }
   void UpdateRouletteSpeed(float _t) { nowRouletteSpeed = (1.0f - _t) * rouletteSpeed; }
   void Update() override;
-  bool OnMessage(std::string_view message, const std::any& argument) override;
 
   bool IsRoulette() const { return isRoulette; }
   bool IsRouletteStop() const { return isRouletteStop; }

@@ -24,6 +24,7 @@
 #include "online/profile/OnlineSelect.h"
 #include "online/profile/OnlineUserData.h"
 #include "online/ranking/OnlineRanking.h"
+#include "support/ButtonPress.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace online_testing {
@@ -81,7 +82,7 @@ class OnlineFixture : public program_testing::ProgramFixture {
   void Press(const std::string& path) {
     engine::GameObject* object = Online().gameObject().FindChild(path);
     ASSERT_NE(object, nullptr) << path;
-    object->SendMessage("ButtonClick");
+    ASSERT_TRUE(testing_support::ClickButton(object)) << path << " has no button";
     Step();
   }
   bool LeftForTitle() {

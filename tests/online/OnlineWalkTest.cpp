@@ -2,6 +2,7 @@
 
 #include "backend/dialogs/OnlineAccessFailedDialog.h"
 #include "framework/dialogs/Scene_Help.h"
+#include "support/ButtonPress.h"
 #include "tests/online/OnlineFixture.h"
 #include "title/bonus/LoginBonus.h"
 
@@ -31,8 +32,7 @@ class OnlineWalkTest : public OnlineFixture {
   bool PressOn(Scene scene, const std::string& path) {
     engine::GameObject* screen = Manager().GetSceneObject(scene);
     engine::GameObject* object = screen ? screen->FindChild(path) : nullptr;
-    if (!object) return false;
-    object->SendMessage("ButtonClick");
+    if (!testing_support::ClickButton(object)) return false;
     Step();
     return true;
   }

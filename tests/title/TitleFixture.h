@@ -17,6 +17,7 @@
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "support/ButtonPress.h"
 #include "tests/app/ProgramFixture.h"
 #include "title/bonus/LoginBonus.h"
 #include "title/screen/Scene_Title.h"
@@ -103,7 +104,7 @@ class TitleFixture : public program_testing::ProgramFixture {
   }
   void Press(engine::GameObject* object) {
     ASSERT_NE(object, nullptr);
-    object->SendMessage("ButtonClick");
+    ASSERT_TRUE(testing_support::ClickButton(object)) << object->name() << " has no button";
     Step();
   }
   void Press(const std::string& path) { Press(Find(path)); }

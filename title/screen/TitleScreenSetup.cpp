@@ -1,6 +1,7 @@
 #include "title/screen/TitleScreenSetup.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,39 +20,38 @@
 namespace {
 
 constexpr int kOrder = 100;
-using Handler = void (Scene_Title::*)();
 
-// The menu, in pop-in order: name, picture, position, size, handler.
+// The menu, in pop-in order: name, picture, position, size, and the listener that calls the
+// button's Click method by name.
 struct MenuButton {
   const char* name;
   const char* picture;
   engine::Vector3 at;
   engine::Vector2 size;
-  Handler handler;
+  std::function<void()> click;
 };
 
 constexpr engine::Vector2 kModeSize{330, 120};
 constexpr engine::Vector2 kSmallSize{210, 84};
 
-const std::array<MenuButton, 9> kMenu = {{
-    {"SingleBtn", "btn_title_single", {-172, 250, 0}, kModeSize, &Scene_Title::ClickSingleBtn},
-    {"MultiBtn", "btn_title_multi", {172, 250, 0}, kModeSize, &Scene_Title::ClickMultiBtn},
-    {"EventBtn", "btn_title_event", {-172, 110, 0}, kModeSize, &Scene_Title::ClickEventBtn},
-    {"SchoolEditBtn", "btn_title_school_edit", {172, 110, 0}, kModeSize, &Scene_Title::ClickSchoolEditBtn},
-    {"RankingBtn", "btn_title_ranking", {-172, -30, 0}, kModeSize, &Scene_Title::ClickRankingBtn},
-    {"GachaBtn", "btn_title_gacha", {172, -30, 0}, kModeSize, &Scene_Title::ClickGachaBtn},
-    {"PleasureBtn", "btn_title_minigame", {-172, -170, 0}, kModeSize, &Scene_Title::ClickPleasureBtn},
-    {"TutorialBtn", "btn_title_tutorial", {172, -170, 0}, kModeSize, &Scene_Title::ClickTutorial},
-    {"HelpBtn", "btn_title_help", {255, 590, 0}, kSmallSize, &Scene_Title::ClickHelpBtn},
-}};
+std::array<MenuButton, 9> Menu(const engine::Ref<Scene_Title>& t) {
+  return {{
+      {"SingleBtn", "btn_title_single", {-172, 250, 0}, kModeSize, [t] { if (t) t->ClickSingleBtn(); }},
+      {"MultiBtn", "btn_title_multi", {172, 250, 0}, kModeSize, [t] { if (t) t->ClickMultiBtn(); }},
+      {"EventBtn", "btn_title_event", {-172, 110, 0}, kModeSize, [t] { if (t) t->ClickEventBtn(); }},
+      {"SchoolEditBtn", "btn_title_school_edit", {172, 110, 0}, kModeSize, [t] { if (t) t->ClickSchoolEditBtn(); }},
+      {"RankingBtn", "btn_title_ranking", {-172, -30, 0}, kModeSize, [t] { if (t) t->ClickRankingBtn(); }},
+      {"GachaBtn", "btn_title_gacha", {172, -30, 0}, kModeSize, [t] { if (t) t->ClickGachaBtn(); }},
+      {"PleasureBtn", "btn_title_minigame", {-172, -170, 0}, kModeSize, [t] { if (t) t->ClickPleasureBtn(); }},
+      {"TutorialBtn", "btn_title_tutorial", {172, -170, 0}, kModeSize, [t] { if (t) t->ClickTutorial(); }},
+      {"HelpBtn", "btn_title_help", {255, 590, 0}, kSmallSize, [t] { if (t) t->ClickHelpBtn(); }},
+  }};
+}
 
-ButtonController* AddTitleButton(const TitleWidgets& ui, engine::GameObject& parent, Scene_Title& title,
-                                 const char* name, const char* picture, engine::Vector3 at, engine::Vector2 size,
-                                 Handler handler) {
-  engine::Ref<Scene_Title> target(title);
-  return ui.Button(parent, name, picture, at, size, kOrder + 2, [target, handler] {
-    if (target) (target.get()->*handler)();
-  });
+ButtonController* AddTitleButton(const TitleWidgets& ui, engine::GameObject& parent, const char* name,
+                                 const char* picture, engine::Vector3 at, engine::Vector2 size,
+                                 std::function<void()> click) {
+  return ui.Button(parent, name, picture, at, size, kOrder + 2, std::move(click));
 }
 
 // The touch picture's hit test is a ray against colliders.
@@ -67,16 +67,17 @@ void BuildBackground(const TitleWidgets& ui, engine::GameObject& screen) {
 }
 
 void BuildMenu(const TitleWidgets& ui, engine::GameObject& screen, Scene_Title& title) {
-  for (const MenuButton& entry : kMenu) {
-    auto* button = AddTitleButton(ui, screen, title, entry.name, entry.picture, entry.at, entry.size, entry.handler);
+  engine::Ref<Scene_Title> t(title);
+  for (MenuButton& entry : Menu(t)) {
+    auto* button = AddTitleButton(ui, screen, entry.name, entry.picture, entry.at, entry.size, std::move(entry.click));
     title.animBtn.emplace_back(&button->gameObject());
   }
   engine::GameObject* pleasure = title.animBtn[6].get();
   engine::GameObject* gacha = title.animBtn[5].get();
   title.miniGameIcon = ui.Picture(*pleasure, "NewIcon", "title_new_badge", {140, 45, 0}, kOrder + 4);
   title.gachaIcon = ui.Picture(*gacha, "NewIcon", "title_new_badge", {140, 45, 0}, kOrder + 4);
-  auto* corvath = AddTitleButton(ui, screen, title, "CorvathBtn", "btn_title_corvath", {-200, -330, 0}, {300, 96},
-                                 &Scene_Title::ClickCorvathBtn);
+  auto* corvath = AddTitleButton(ui, screen, "CorvathBtn", "btn_title_corvath", {-200, -330, 0}, {300, 96},
+                                 [t] { if (t) t->ClickCorvathBtn(); });
   title.corvathBtn = &corvath->gameObject();
   title.corvathCheck = ui.Picture(*title.corvathBtn, "Check", "title_check_badge", {130, 40, 0}, kOrder + 4)
                            ->GetComponent<SpriteController>();
@@ -98,20 +99,19 @@ void BuildSoundPanel(const TitleWidgets& ui, engine::GameObject& screen, Scene_T
   auto* panelObject = engine::GameObject::Create("SoundManager", &screen);
   panelObject->transform().SetLocalPosition({-255, 490, 0});
   auto* panel = panelObject->AddComponent<SoundManager>();
-  engine::Ref<SoundManager> target(*panel);
-  const std::array<void (SoundManager::*)(), 3> handlers = {&SoundManager::ClickMusicBtn, &SoundManager::ClickVoiceBtn,
-                                                             &SoundManager::ClickSeBtn};
-  for (std::size_t i = 0; i < handlers.size(); ++i) {
-    auto handler = handlers[i];
+  engine::Ref<SoundManager> m(*panel);
+  std::array<std::function<void()>, 3> clicks = {[m] { if (m) m->ClickMusicBtn(); }, [m] { if (m) m->ClickVoiceBtn(); },
+                                                 [m] { if (m) m->ClickSeBtn(); }};
+  for (std::size_t i = 0; i < clicks.size(); ++i) {
     auto* button = ui.Button(*panelObject, "ConfigBtn" + std::to_string(i), SoundManager::SoundTexName[i][0],
-                             {95.0f + 180.0f * static_cast<float>(i), 0, 0}, {170, 80}, kOrder + 5, [target, handler] {
-                               if (target) (target.get()->*handler)();
-                             });
+                             {95.0f + 180.0f * static_cast<float>(i), 0, 0}, {170, 80}, kOrder + 5,
+                             std::move(clicks[i]));
     AddCollider(button->gameObject(), {170, 80});
     panel->configBtnlist[i] = button;
   }
-  auto* sound = AddTitleButton(ui, *panelObject, title, "SoundBtn", "btn_sound_on", {0, 100, 0}, {220, 84},
-                               &Scene_Title::ClickSoundBtn);
+  engine::Ref<Scene_Title> t(title);
+  auto* sound = AddTitleButton(ui, *panelObject, "SoundBtn", "btn_sound_on", {0, 100, 0}, {220, 84},
+                               [t] { if (t) t->ClickSoundBtn(); });
   AddCollider(sound->gameObject(), {220, 84});
   panel->soundBtn = sound;
   title.soundManager = panel;
@@ -151,10 +151,11 @@ void BuildTutorialPrompt(const TitleWidgets& ui, engine::GameObject& screen, Sce
 
 void BuildDeveloperSwitches(const TitleWidgets& ui, engine::GameObject& screen, Scene_Title& title) {
 #ifdef QUORVEL_DEBUG_TOOLS
-  AddTitleButton(ui, screen, title, "DebugBtn", "btn_debug_reverse", {-250, -610, 0}, {200, 70},
-                 &Scene_Title::ReverseDebugFlgBtn);
-  AddTitleButton(ui, screen, title, "DebugOffBtn", "btn_debug_off", {250, -610, 0}, {200, 70},
-                 &Scene_Title::ClickDebugOff);
+  engine::Ref<Scene_Title> t(title);
+  AddTitleButton(ui, screen, "DebugBtn", "btn_debug_reverse", {-250, -610, 0}, {200, 70},
+                 [t] { if (t) t->ReverseDebugFlgBtn(); });
+  AddTitleButton(ui, screen, "DebugOffBtn", "btn_debug_off", {250, -610, 0}, {200, 70},
+                 [t] { if (t) t->ClickDebugOff(); });
 #else
   (void)ui;
   (void)screen;

@@ -5,7 +5,7 @@
 #include "framework/core/SingletonCustom.h"
 
 // Asks the device whether the game may write to the pictures folder. The answer arrives later
-// as the message "OnRequestPermissions" with "true" or "false".
+// as a call of `OnRequestPermissions` with "true" or "false".
 class PermissionsCheck : public SingletonCustom<PermissionsCheck> {
  public:
   static constexpr const char* kPermission = "WRITE_EXTERNAL_STORAGE";
@@ -14,7 +14,6 @@ class PermissionsCheck : public SingletonCustom<PermissionsCheck> {
 
   void Awake() override;
   void Update() override;
-  bool OnMessage(std::string_view message, const std::any& argument) override;
 
   void CheckPermissionContacts();
   void OnRequestPermissions(const std::string& result);

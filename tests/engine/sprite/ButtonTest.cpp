@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/sprite/ButtonReceiver.h"
 #include "engine/sprite/PointerMapping.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ class MessageCounter : public Component {
     ++clicks;
     return true;
   }
+  int clicks = 0;
+};
+
+// Counts the clicks its button calls it with.
+class ClickReceiver : public ButtonReceiver {
+ public:
+  void ButtonClick() override { ++clicks; }
   int clicks = 0;
 };
 
@@ -127,6 +135,33 @@ TEST_F(ButtonFixture, DestroyedTargetOnlySkipsTheMessage) {
   Frame();
   Tap();
   EXPECT_EQ(counter->clicks, 0) << "the message does not fall back to the button's own object";
+  EXPECT_TRUE(button->isWaiting());
+}
+
+TEST_F(ButtonFixture, AReceiverIsCalledInsteadOfTheMessageUntilATargetOrNameIsSet) {
+  auto* receiver = GameObject::Create("Controller")->AddComponent<ClickReceiver>();
+  button->SetReceiver(receiver);
+  Tap();
+  EXPECT_EQ(receiver->clicks, 1);
+  EXPECT_EQ(counter->clicks, 0) << "no message besides the call";
+  button->SetMessageName("ButtonClick");
+  button->Click();
+  EXPECT_EQ(receiver->clicks, 1);
+  EXPECT_EQ(counter->clicks, 1) << "naming the message drops the receiver";
+  button->SetReceiver(receiver);
+  button->SetTarget(object);
+  button->Click();
+  EXPECT_EQ(receiver->clicks, 1);
+  EXPECT_EQ(counter->clicks, 2) << "a target drops the receiver";
+}
+
+TEST_F(ButtonFixture, ADestroyedReceiverHearsNothingAndNoMessageIsSent) {
+  GameObject* holder = GameObject::Create("Controller");
+  button->SetReceiver(holder->AddComponent<ClickReceiver>());
+  engine.Destroy(holder);
+  Frame();
+  Tap();
+  EXPECT_EQ(counter->clicks, 0);
   EXPECT_TRUE(button->isWaiting());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/sprite/Button.h"
 #include "engine/sprite/RichLabel.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct IntegerInputFieldFixture : ::testing::Test {
     TouchScreenKeyboard::Reset();
     object = GameObject::Create("Year");
     label = GameObject::Create("Text", object)->AddComponent<RichLabel>();
+    button = object->AddComponent<Button>();
     field = object->AddComponent<IntegerInputField>();
     field->characterLimit = 4;
     field->textComponent = label;
@@ -29,6 +31,7 @@ struct IntegerInputFieldFixture : ::testing::Test {
   Engine engine;
   GameObject* object;
   RichLabel* label;
+  Button* button;
   IntegerInputField* field;
   std::vector<std::string> edits, ends;
 };
@@ -54,7 +57,7 @@ TEST_F(IntegerInputFieldFixture, TheEditEventComesOnlyWhenTheKeptTextChanges) {
 }
 
 TEST_F(IntegerInputFieldFixture, TypingOnTheKeyboardEditsAndClosingEndsTheEdit) {
-  object->SendMessage("ButtonClick");
+  button->Click();
   auto keyboard = TouchScreenKeyboard::Visible();
   ASSERT_NE(keyboard, nullptr);
   EXPECT_EQ(keyboard->request().keyboardType, TouchScreenKeyboard::kNumberPad);
@@ -70,7 +73,7 @@ TEST_F(IntegerInputFieldFixture, TypingOnTheKeyboardEditsAndClosingEndsTheEdit) 
 
 TEST_F(IntegerInputFieldFixture, ANonInteractableFieldOpensNoKeyboard) {
   field->SetInteractable(false);
-  object->SendMessage("ButtonClick");
+  button->Click();
   EXPECT_EQ(TouchScreenKeyboard::Visible(), nullptr);
   field->SetText("12");
   EXPECT_EQ(field->text(), "12") << "code still writes it";

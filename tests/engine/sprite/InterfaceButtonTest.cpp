@@ -44,7 +44,7 @@ TEST_F(InterfaceButtonFixture, ClicksOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 1);
   button->SetInteractable(false);
   Tap();
-  EXPECT_TRUE(object->SendMessage("ButtonClick")) << "a stray click message is swallowed";
+  object->GetComponent<Button>()->Click();  // a click told while switched off is swallowed
   EXPECT_EQ(clicks, 1);
   button->SetInteractable(true);
   for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);

@@ -79,7 +79,7 @@ TEST_F(ButtonControllerTest, RebindingCallsOnlyTheLastHandler) {
   button->AddClickEvent([&] { calls.push_back(1); });
   button->RemoveClickEvent();
   button->AddClickEvent([&] { calls.push_back(2); });
-  button->gameObject().SendMessage("ButtonClick");
+  button->Button()->Click();
   EXPECT_EQ(calls, (std::vector<int>{2}));
   EXPECT_EQ(scene, 1);
 }
@@ -97,18 +97,24 @@ TEST_F(ButtonControllerTest, ABoundListenerIsRemovedByAnEqualOne) {
   button->AddClickEvent(BoundMethod<>(listener, &Listener::Clicked));
   button->AddClickEvent([&] { ++other; });
   button->RemoveClickEvent(BoundMethod<>(listener, &Listener::Clicked));
-  button->gameObject().SendMessage("ButtonClick");
+  button->Button()->Click();
   EXPECT_EQ(listener->count, 0);
   EXPECT_EQ(other, 1);
 }
 
-TEST_F(ButtonControllerTest, AnotherTargetSilencesTheListeners) {
+TEST_F(ButtonControllerTest, AnotherTargetSilencesTheListenersAndHearsTheMessage) {
   ButtonController* button = MakeButton();
-  int clicks = 0;
+  ButtonController* elsewhere = MakeButton();
+  int clicks = 0, heard = 0;
   button->AddClickEvent([&] { ++clicks; });
-  button->SetTartget(engine::GameObject::Create("Elsewhere"));
+  elsewhere->AddClickEvent([&] { ++heard; });
+  button->SetTartget(&elsewhere->gameObject());
   button->Button()->Click();
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(heard, 1) << "the redirected \"ButtonClick\" reaches the target's listeners";
+  button->SetMessageName("Other");
+  button->Button()->Click();
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(ButtonControllerTest, PicturesAndColoursGoToTheSpriteWrapper) {

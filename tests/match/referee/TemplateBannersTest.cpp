@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
+#include "match/context/SetNoBanner.h"
 
 namespace {
 
 // Stands for a banner of the display: keeps the set number it is given and removes itself
 // after its life, as the banners do.
-class SetNoBanner : public engine::Component {
+class SetNoProbe : public SetNoBanner {
  public:
-  bool OnMessage(std::string_view message, const std::any& argument) override {
-    if (message != "SetSetNo") return false;
-    setNo = std::any_cast<int>(argument);
-    return true;
-  }
+  void SetSetNo(int setNo_) override { setNo = setNo_; }
   int setNo = -1;
 };
 
@@ -25,7 +20,7 @@ class TemplateBannersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine_.templates().Register("OutEffect", [](engine::GameObject& o) {
-      o.AddComponent<SetNoBanner>();
+      o.AddComponent<SetNoProbe>();
       o.engine().Destroy(&o, 2.75f);
     });
     anchor_ = engine::GameObject::Create("EffectAnchor");
@@ -46,7 +41,7 @@ TEST_F(TemplateBannersTest, BannersAreBuiltAtTheAnchorTurnedForTheFarPlayerAndTi
   engine::GameObject* out = anchor_->Child(0);
   EXPECT_EQ(out->transform().position(), (engine::Vector3{0, 55, 0}));
   EXPECT_EQ(out->transform().localEulerAngles().z, 0.0f) << "turned only in a two-player match";
-  EXPECT_EQ(out->GetComponent<SetNoBanner>()->setNo, 2);
+  EXPECT_EQ(out->GetComponent<SetNoProbe>()->setNo, 2);
   EXPECT_TRUE(banners.IsOutViewDisplay());
   engine_.StepFrames(66);
   EXPECT_FALSE(banners.IsOutViewDisplay()) << "on display for its first second";

@@ -54,8 +54,8 @@ TEST_F(BannerEffectTest, RefereesBannersSlideHoldLeaveAndRemoveThemselvesOnTime)
 TEST_F(BannerEffectTest, SetNumberLeavesOnlyThatSetsLetteringActive) {
   for (const char* name : {"StartSetEffect", "EndSetEffect"}) {
     engine::GameObject* object = Build(name);
-    object->SendMessage("SetSetNo", 2);
     auto* banner = object->GetComponent<BannerEffect>();
+    banner->SetSetNo(2);
     ASSERT_EQ(banner->text.size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(banner->text[i]->activeSelf(), i == 2) << name << " lettering " << i;
   }

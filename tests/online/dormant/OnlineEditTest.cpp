@@ -8,6 +8,7 @@
 #include "online/dormant/OnlineDormantSetup.h"
 #include "online/dormant/OnlineEdit.h"
 #include "online/select/OnlineSelectList.h"
+#include "support/ButtonPress.h"
 #include "tests/online/dormant/DormantFixture.h"
 
 namespace online_testing {
@@ -21,7 +22,7 @@ class OnlineEditTest : public DormantFixture {
     return program->engine().GetSystem<engine::AudioSystem>()->recording()->CountOf(Kind::Play, "BUTTON_COMMON");
   }
   static void Press(OnlineEdit& edit, const std::string& path) {
-    edit.gameObject().FindChild(path)->SendMessage("ButtonClick");
+    ASSERT_TRUE(testing_support::ClickButton(edit.gameObject().FindChild(path))) << path;
   }
   static std::array<engine::Vector3, 5> Places(OnlineEdit& edit) {
     return {edit.textFrame->transform().localPosition(), edit.eraserFrame->transform().localPosition(),

@@ -5,6 +5,7 @@
 #include "online/ranking/OnlineRankingRewardListManager.h"
 #include "framework/dialogs/Scene_Help.h"
 #include "setup/details/SchoolDetailsDialog.h"
+#include "support/ButtonPress.h"
 #include "tests/online/ranking/RankingFixture.h"
 #include "title/bonus/LoginBonus.h"
 
@@ -37,8 +38,7 @@ class OnlineRankingWalkTest : public RankingFixture {
     if (!Arrive(Scene::TITLE)) return false;
     Seconds(2.0f);
     engine::GameObject* button = Manager().GetSceneObject(Scene::TITLE)->FindChild("RankingBtn");
-    if (!button) return false;
-    button->SendMessage("ButtonClick");
+    if (!testing_support::ClickButton(button)) return false;
     return Arrive(Scene::ONLINE_BATTLE);
   }
   // What a week of the shared server would answer: a few schools, the own one fourth.

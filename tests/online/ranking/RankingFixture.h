@@ -17,6 +17,7 @@
 #include "online/ranking/OnlineRankBase.h"
 #include "online/ranking/OnlineRanking.h"
 #include "online/ranking/OnlineSetRanking.h"
+#include "support/ButtonPress.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace online_testing {
@@ -52,7 +53,7 @@ class RankingFixture : public OnlineFixture {
     ASSERT_NE(List(), nullptr);
     engine::GameObject* object = List()->gameObject().FindChild(path);
     ASSERT_NE(object, nullptr) << path;
-    object->SendMessage("ButtonClick");
+    ASSERT_TRUE(testing_support::ClickButton(object)) << path << " has no button";
     Step();
   }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -13,17 +12,14 @@
 #include "framework/widgets/ColorPalet.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdvertTemplates.h"
+#include "services/ads/LoadingRoulette.h"
 
 namespace {
 
 // Stands in for the turn-order roulette: it keeps the roulette times it is started with.
-class RouletteProbe : public engine::Component {
+class RouletteProbe : public LoadingRoulette {
  public:
-  bool OnMessage(std::string_view message, const std::any& argument) override {
-    if (message != NativeAdManager::kStartRouletteMessage) return false;
-    times.push_back(std::any_cast<float>(argument));
-    return true;
-  }
+  void StartRoulette(float _rouletteTime) override { times.push_back(_rouletteTime); }
   std::vector<float> times;
 };
 

@@ -54,9 +54,6 @@ TEST_F(TurnOrderRouletteManagerTest, EachLoadOfThePanelSpinsItsOwnRouletteForThe
   EXPECT_FLOAT_EQ(roulette->RouletteTime(), Panel().LOAD_TIME);
   EXPECT_EQ(roulette->BottomRouletteNo(), 0);
   EXPECT_FLOAT_EQ(BottomY(), 0.0f);
-  // A message without a time leaves the running roulette alone.
-  EXPECT_FALSE(roulette->gameObject().SendMessage(NativeAdManager::kStartRouletteMessage));
-  EXPECT_TRUE(roulette->IsRoulette());
 }
 
 TEST_F(TurnOrderRouletteManagerTest, TheFirstRouletteLetsTeamZeroStartAndLaterOnesDrawEitherSide) {

@@ -76,6 +76,17 @@ TEST_F(ShareTest, ThePermissionCountsAsGrantedOnlyOnTrueAndGivesUpWithoutAnAnswe
   EXPECT_FALSE(check->IsPermit()) << "a late answer to a check given up counted";
 }
 
+TEST_F(ShareTest, AnAnswerArrivingAfterTheCheckIsGoneIsDropped) {
+  auto* object = engine::GameObject::Create("PermissionsCheck");
+  auto* check = object->AddComponent<PermissionsCheck>();
+  auto* permission = engine::DeviceServices::Current().Install(std::make_unique<engine::ScriptedStoragePermission>());
+  check->CheckPermissionContacts();
+  object->engine().Destroy(check);
+  Step();
+  permission->Reply(true);
+  EXPECT_EQ(permission->requestCount(), 1);
+}
+
 TEST_F(ShareTest, EachCaptureLandsInThePicturesFolderUnderItsOwnName) {
   auto* manager = engine::GameObject::Create("ScreenShotManager")->AddComponent<ScreenShotManager>();
   manager->saveName = "shot_[count]";

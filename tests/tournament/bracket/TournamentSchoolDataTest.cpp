@@ -89,7 +89,7 @@ TEST_F(TournamentSchoolDataTest, BlankEntriesHideTheirSchoolAndThePrefecturalLev
 TEST_F(TournamentSchoolDataTest, PressingThePlateReportsItsSlotOnceAfterRefilling) {
   Fill(5, false);
   Fill(5, false);
-  entries[5]->button->gameObject().SendMessage("ButtonClick");
+  entries[5]->button->Button()->Click();
   Step();
   EXPECT_EQ(clicked, std::vector<int>{5});
 }
