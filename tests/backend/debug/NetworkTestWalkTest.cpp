@@ -30,12 +30,12 @@ TEST_F(NetworkTestWalkTest, EveryButtonRunsItsRequestAndTheLabelsFill) {
     const char* button;
     const char* logged;  // nullptr: a step another part of the client brings
   };
-  // The embedded store's generated schools give the rival search a rival, so the result of the
-  // battle it hands is accepted.
+  // The embedded store's generated schools give the rival search a rival; the screen reports the
+  // battle it hands at once, as a win at 1:10, which no whole match gives, so the store refuses it.
   const Press presses[] = {
       {"ClickTime", "通信成功"},         {"ClickSignUp", "通信成功"},   {"ClickLogin", "通信成功"},
       {"ClickTakeOver", "通信成功"},     {"ClickUpdate", "通信成功"},   {"ClickFindRival", nullptr},
-      {"ClickFindRivalCompetition", nullptr}, {"ClickBattleResult", "通信成功"}, {"ClickGetProfileRanking", "通信失敗"},
+      {"ClickFindRivalCompetition", nullptr}, {"ClickBattleResult", "通信失敗"}, {"ClickGetProfileRanking", "通信失敗"},
       {"ClickGetDailyRanking", nullptr}, {"ClickRewardCheck", nullptr}, {"CallNewUserData", "通信成功"},
   };
   for (std::size_t i = 0; i < std::size(presses); ++i) {
