@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -372,5 +374,66 @@ TEST_F(Scene_TutorialTest, TheReceivePracticesServeLandsInSightAboveThePad) {
   EXPECT_GT(markFrames, 30) << "the serve's landing was marked";
   EXPECT_LT(largestStep, 0.3f) << "the camera glides";
 }
+
+}  // namespace
+
+namespace {
+
+struct ReceiveCase {
+  const char* name;
+  float receiveHeight;
+  float setHeight;
+  bool passes;
+};
+
+void PrintTo(const ReceiveCase& c, std::ostream* os) { *os << c.name; }
+
+class Scene_TutorialReceiveTest : public Scene_TutorialTest, public ::testing::WithParamInterface<ReceiveCase> {
+ protected:
+  // The button once as the falling ball is `height` above the feet of the player in charge,
+  // close over her, on the given touch of team 0 (no tap for a negative height).
+  void PressAtHeight(int touch, float height, bool& pressed) {
+    CharacterScript* chara = Team().controlChara[0];
+    if (pressed || height < 0.0f || Team().ballTouchCnt != touch || !chara || Balls().GetVelocity().y >= 0.0f ||
+        !Referee().CheckGameState(GameState::IN_PLAY))
+      return;
+    engine::Vector3 b = Balls().GetBallPos(), p = chara->transform().position();
+    if (std::hypot(b.x - p.x, b.z - p.z) > 2.5f || b.y - p.y > height) return;
+    PressAction();
+    pressed = true;
+  }
+};
+
+// The reception is only the first touch: the set must follow, tapped a little before the ball
+// reaches the setter, anywhere from the pass's fall below the top of the net's band to just
+// before the contact, whether the reception was early or late. A tap while the pass is still
+// above that band makes the setter jump for an attack, and a setter left without a tap is
+// struck by the ball: either sets the practice up again.
+TEST_P(Scene_TutorialReceiveTest, TheReceivePracticeNeedsTheSetAfterTheReception) {
+  const ReceiveCase& c = GetParam();
+  Enter();
+  ASSERT_GT(PlayServeLesson(), 0);
+  ReadThrough(TutorialTextData::arrayText_1.size());
+  bool received = false, set = false;
+  int touches = 0;
+  for (int f = 0; f < 60 * 15 && !Tutorial().IsResetting() && !Tutorial().IsLesson(&TutorialManager::Spike); ++f) {
+    PressAtHeight(0, c.receiveHeight, received);
+    PressAtHeight(1, c.setHeight, set);
+    StepMatchFrames(1);
+    touches = std::max(touches, Team().ballTouchCnt);
+  }
+  EXPECT_TRUE(received);
+  EXPECT_GE(touches, 1) << "the reception is a touch";
+  EXPECT_EQ(Tutorial().IsLesson(&TutorialManager::Spike), c.passes);
+  EXPECT_EQ(Tutorial().IsResetting(), !c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TapTimes, Scene_TutorialReceiveTest,
+    ::testing::Values(ReceiveCase{"EarlyReceptionEarlySet", 5.0f, 3.0f, true},
+                      ReceiveCase{"LateReceptionLateSet", 2.4f, 2.3f, true},
+                      ReceiveCase{"ReceptionAlone", 3.0f, -1.0f, false},
+                      ReceiveCase{"SetWhileThePassIsAboveTheBand", 3.0f, 4.0f, false}),
+    [](const ::testing::TestParamInfo<ReceiveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
