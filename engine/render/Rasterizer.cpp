@@ -211,8 +211,8 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 
 }  // namespace
 
-Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool)
-    : color_(color), depth_(depth), pool_(pool) {
+Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks)
+    : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
   blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);

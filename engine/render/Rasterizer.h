@@ -86,8 +86,10 @@ struct RasterState {
 // and their triangles in the order they came, so the picture does not depend on the threads.
 class Rasterizer {
  public:
-  // With a pool, clearing and filling recorded segments share its threads.
-  Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr);
+  // With a pool, clearing and filling recorded segments share its threads. `blocks`, when given,
+  // is kept by the caller between frames for the per-block depths, so a frame allocates nothing.
+  Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr,
+             std::vector<float>* blocks = nullptr);
 
   // The rectangle drawing is confined to, in image pixels (y down), end exclusive.
   void SetScissor(int x0, int y0, int x1, int y1);
@@ -188,7 +190,8 @@ class Rasterizer {
   // nowhere than that is hidden over the whole block.
   static constexpr int kBlock = 16;
   int blocksPerRow_ = 0;
-  std::vector<float> blockFar_;
+  std::vector<float> ownBlocks_;
+  std::vector<float>& blockFar_;
   // Notes that depth may have been written in [x0, x1) x [y0, y1).
   void MarkDepth(int x0, int y0, int x1, int y1);
   // Whether anything may have written depth since the last clear: if not, tests can be skipped.

@@ -107,7 +107,7 @@ void RenderSystem::RenderInto(Image& target) {
   }
   depth_.resize(static_cast<std::size_t>(target.width) * target.height);
   if (!pool_) pool_ = std::make_unique<ThreadPool>(threads_);
-  Rasterizer rasterizer(target, depth_, pool_.get());
+  Rasterizer rasterizer(target, depth_, pool_.get(), &blockDepths_);
   std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
   // What no camera covers is black; skipped when the first camera clears the whole screen.
   bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&

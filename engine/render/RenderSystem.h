@@ -78,6 +78,7 @@ class RenderSystem : public EngineSystem {
   // Captures draw into this one, kept so a capture neither allocates nor clears 4 MB.
   Image capture_;
   std::vector<float> depth_;
+  std::vector<float> blockDepths_;  // the rasterizer's per-block depths, kept between frames
   int threads_;
   // Started on the first frame drawn, so headless runs that draw nothing start no threads.
   std::unique_ptr<ThreadPool> pool_;
