@@ -8,6 +8,10 @@
 #include <functional>
 #include <limits>
 
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
+
 #include "engine/core/ThreadPool.h"
 #include "engine/render/Image.h"
 
@@ -276,8 +280,12 @@ float SolidPixels(const SolidRun& r, int k0, int k1) {
     std::memcpy(r.row + k * 4, &px, sizeof px);
     if constexpr (Write) std::memcpy(r.zrow + k, &z, sizeof z);
     if constexpr (Farthest) {
+#ifdef __SSE__
+      farthest = _mm_min_ps(z, farthest);
+#else
       const Ints nearer = z < farthest;
       farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & nearer) | (std::bit_cast<Ints>(farthest) & ~nearer));
+#endif
       notNumber |= z != z;
     }
   }
@@ -700,8 +708,11 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
     // The row's run inside all three edges, as offsets from the box's first column.
     int64_t lo = 0, hi = t.maxX - t.minX;
+    // Thin triangles leave many rows empty: each edge can end the row's work.
     NarrowSpan(wA + t.biasA, stepA, lo, hi);
+    if (lo > hi) continue;
     NarrowSpan(wB + t.biasB, stepB, lo, hi);
+    if (lo > hi) continue;
     NarrowSpan(wC + t.biasC, stepC, lo, hi);
     if (lo > hi) continue;
     RowStart start;
