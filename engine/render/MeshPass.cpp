@@ -111,9 +111,22 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   bool shade = mat.lit() && hasNormals;
 
   const std::vector<Vector3>* hullNormals = outline > 0.0f && hasNormals ? &mesh.OutlineNormals() : nullptr;
+  // Each corner is lit and projected once, in the same pass as its transform; triangles with
+  // every corner in view skip the clipper.
   thread_local std::vector<ViewVertex> surface, hull;
+  thread_local std::vector<RasterVertex> projected, projectedHull;
+  thread_local std::vector<char> inView, inViewHull;
   surface.resize(n);
-  hull.resize(outline > 0.0f ? n : 0);
+  projected.resize(n);
+  inView.resize(n);
+  const std::size_t hullSize = outline > 0.0f ? n : 0;
+  hull.resize(hullSize);
+  projectedHull.resize(hullSize);
+  inViewHull.resize(hullSize);
+  auto project = [&](const ViewVertex& v, RasterVertex& p, char& in) {
+    in = rasterizer_.InsideView(v.position);
+    if (in) p = rasterizer_.Project(v);
+  };
   for (int index : mesh.UsedVertices(item.subMesh)) {
     auto i = static_cast<std::size_t>(index);
     if (i >= n) break;
@@ -127,9 +140,11 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
     }
     Vector2 uv = hasUv ? mesh.uv[i] : Vector2::zero();
     surface[i] = {position, uv.x * texW, (1.0f - uv.y) * texH, c};
+    project(surface[i], projected[i], inView[i]);
     if (outline > 0.0f) {
       Vector3 push = hullNormals ? toView.Normal((*hullNormals)[i]) : normal;
       hull[i] = {position + push * outline, 0, 0, outlineColor};
+      project(hull[i], projectedHull[i], inViewHull[i]);
     }
   }
 
@@ -139,24 +154,14 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   state.blend = mat.transparent();
   state.depthWrite = !mat.transparent();
   state.alphaCutoff = mat.HasProperty(Material::kCutoffProperty) ? mat.GetFloat(Material::kCutoffProperty) : -1.0f;
-  // Each corner is projected once; triangles with every corner in view skip the clipper.
-  thread_local std::vector<RasterVertex> projected;
-  thread_local std::vector<char> inView;
-  projected.resize(n);
-  inView.resize(n);
-  auto drawAll = [&](const std::vector<ViewVertex>& verts, const RasterState& s) {
-    for (int index : mesh.UsedVertices(item.subMesh)) {
-      auto i = static_cast<std::size_t>(index);
-      if (i >= n) break;
-      inView[i] = rasterizer_.InsideView(verts[i].position);
-      if (inView[i]) projected[i] = rasterizer_.Project(verts[i]);
-    }
+  auto drawAll = [&](const std::vector<ViewVertex>& verts, const std::vector<RasterVertex>& screen,
+                     const std::vector<char>& in, const RasterState& s) {
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
       std::size_t a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
                   c = static_cast<std::size_t>(tris[t + 2]);
       if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0 || a >= n || b >= n || c >= n) continue;
       if (mirrored) std::swap(b, c);
-      if (inView[a] && inView[b] && inView[c]) rasterizer_.RecordProjected(projected[a], projected[b], projected[c], s, out);
+      if (in[a] && in[b] && in[c]) rasterizer_.RecordProjected(screen[a], screen[b], screen[c], s, out);
       else rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
     }
   };
@@ -168,9 +173,9 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   // An opaque surface goes first: the depth test then turns down the hull's pixels behind it and
   // only the rim around it is written. A blended one, which writes no depth, lies over its hull.
   const bool hullFirst = outline > 0.0f && !state.depthWrite;
-  if (hullFirst) drawAll(hull, hullState);
-  drawAll(surface, state);
-  if (outline > 0.0f && !hullFirst) drawAll(hull, hullState);
+  if (hullFirst) drawAll(hull, projectedHull, inViewHull, hullState);
+  drawAll(surface, projected, inView, state);
+  if (outline > 0.0f && !hullFirst) drawAll(hull, projectedHull, inViewHull, hullState);
 }
 
 }  // namespace engine

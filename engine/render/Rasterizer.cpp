@@ -708,13 +708,19 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
     // The row's run inside all three edges, as offsets from the box's first column.
     int64_t lo = 0, hi = t.maxX - t.minX;
-    // Thin triangles leave many rows empty: each edge can end the row's work.
-    NarrowSpan(wA + t.biasA, stepA, lo, hi);
-    if (lo > hi) continue;
-    NarrowSpan(wB + t.biasB, stepB, lo, hi);
-    if (lo > hi) continue;
-    NarrowSpan(wC + t.biasC, stepC, lo, hi);
-    if (lo > hi) continue;
+    if (hi == 0) {
+      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
+      // the row is empty, with no span to narrow.
+      if (wA + t.biasA <= 0 || wB + t.biasB <= 0 || wC + t.biasC <= 0) continue;
+    } else {
+      // Thin triangles leave many rows empty: each edge can end the row's work.
+      NarrowSpan(wA + t.biasA, stepA, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wB + t.biasB, stepB, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wC + t.biasC, stepC, lo, hi);
+      if (lo > hi) continue;
+    }
     RowStart start;
     start.x = t.minX + static_cast<int>(lo);
     start.count = static_cast<int>(hi - lo) + 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -30,18 +31,18 @@ CameraView PixelView() {
 ViewVertex Corner(float x, float y) { return {{x - kWidth * 0.5f, kHeight * 0.5f - y, 1.0f}, 0, 0, Color(1, 1, 1, 0.5f)}; }
 
 // A rectangle cut into a grid of triangles whose inner corners sit off the pixel grid, so
-// shared edges run at every slope and the rows' runs start and end at sub-pixel points.
-std::vector<std::array<ViewVertex, 3>> JitteredGrid() {
+// shared edges run at every slope and the rows' runs start and end at sub-pixel points. Cells
+// under a pixel wide or high make slivers and triangles that miss every pixel centre.
+std::vector<std::array<ViewVertex, 3>> JitteredGrid(int cols = 9, int rows = 8, float jitter = 2.0f) {
   constexpr float x0 = 3.25f, y0 = 2.75f, x1 = 76.75f, y1 = 67.25f;
-  constexpr int cols = 9, rows = 8;
   Random::Seed(11);
   std::vector<std::vector<ViewVertex>> p(rows + 1, std::vector<ViewVertex>(cols + 1));
   for (int r = 0; r <= rows; ++r) {
     for (int c = 0; c <= cols; ++c) {
       float x = x0 + (x1 - x0) * c / cols, y = y0 + (y1 - y0) * r / rows;
       if (r > 0 && r < rows && c > 0 && c < cols) {
-        x += Random::Range(-2.0f, 2.0f);
-        y += Random::Range(-2.0f, 2.0f);
+        x += Random::Range(-jitter, jitter);
+        y += Random::Range(-jitter, jitter);
       }
       p[r][c] = Corner(x, y);
     }
@@ -89,8 +90,7 @@ Image DrawnInSegments(const std::vector<std::array<ViewVertex, 3>>& tris, int th
   return image;
 }
 
-TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelOnceWithNoGaps) {
-  auto tris = JitteredGrid();
+void ExpectEveryPixelOnce(const std::vector<std::array<ViewVertex, 3>>& tris) {
   for (const Image& image : {DrawnDirectly(tris), DrawnInSegments(tris, 4)}) {
     int holes = 0, twice = 0, outside = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -109,6 +109,19 @@ TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelOnceWithNoGaps) {
   }
 }
 
+TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelOnceWithNoGaps) {
+  struct Case {
+    int cols, rows;
+    float jitter;
+  };
+  // Large cells; slivers a third of a pixel wide (boxes one column wide) and as thin across;
+  // cells under half a pixel, most of whose triangles hold no pixel centre at all.
+  for (Case grid : {Case{9, 8, 2.0f}, Case{200, 3, 0.1f}, Case{3, 190, 0.1f}, Case{150, 140, 0.15f}}) {
+    SCOPED_TRACE(testing::Message() << grid.cols << " x " << grid.rows);
+    ExpectEveryPixelOnce(JitteredGrid(grid.cols, grid.rows, grid.jitter));
+  }
+}
+
 TEST(RasterizerTest, SegmentsFilledOnAnyNumberOfThreadsMatchDrawingOneByOne) {
   // Overlapping translucent triangles: any change of order between them would show.
   Random::Seed(5);
@@ -121,6 +134,20 @@ TEST(RasterizerTest, SegmentsFilledOnAnyNumberOfThreadsMatchDrawingOneByOne) {
   }
   Image expected = DrawnDirectly(tris);
   for (int threads : {1, 3, 8}) EXPECT_EQ(DrawnInSegments(tris, threads).rgba, expected.rgba) << threads;
+}
+
+TEST(RasterizerTest, TinyTrianglesWithCornersOnPixelCentresRecordAsTheyDraw) {
+  // Corners on quarter pixels put box edges exactly on centres, where dropping a triangle that
+  // owns its one pixel (or keeping one that owns none) would show against drawing directly.
+  Random::Seed(9);
+  std::vector<std::array<ViewVertex, 3>> tris;
+  for (int i = 0; i < 3000; ++i) {
+    auto quarter = [](float v) { return std::round(v * 4.0f) / 4.0f; };
+    float x = quarter(Random::Range(2.0f, 77.0f)), y = quarter(Random::Range(2.0f, 67.0f));
+    auto corner = [&] { return Corner(x + quarter(Random::Range(0.0f, 1.5f)), y + quarter(Random::Range(0.0f, 1.5f))); };
+    tris.push_back({corner(), corner(), corner()});
+  }
+  EXPECT_EQ(DrawnInSegments(tris, 2).rgba, DrawnDirectly(tris).rgba);
 }
 
 TEST(RasterizerTest, OpaqueShadedTrianglesMixTheirCornerColoursAtEveryPixel) {
