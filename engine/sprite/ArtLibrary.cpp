@@ -194,7 +194,8 @@ std::string ArtLibrary::CacheKey(const std::string& name) const {
 SpriteDefinition ArtLibrary::Make(const std::string& name) {
   if (auto file = LoadOverride(name)) return *file;
   std::string key = CacheKey(name);
-  std::optional<ArtCache::Entry> kept = store_.Load(key);
+  std::optional<ArtCache::Entry> kept = baked_.Load(key);
+  if (!kept) kept = store_.Load(key);
   if (!kept) {
     ++paintCount_;
     kept = Paint(name);
