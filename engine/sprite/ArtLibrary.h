@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ class ArtLibrary {
   // and never written; a picture missing or unsound there is looked for in the cache, then painted.
   void SetBakedDirectory(std::string directory) { baked_ = ArtCache(std::move(directory)); }
   const ArtCache& baked() const { return baked_; }
+  // A picture other code paints, kept as the library's own are: read from the build's pictures
+  // or the cache folder under `key` (which must name everything the picture depends on; the
+  // painter's version is added), else painted by `paint` and stored.
+  Image Kept(const std::string& key, const std::function<Image()>& paint);
   // Everything the generated picture of `name` depends on, the painter's version first.
   std::string CacheKey(const std::string& name) const;
 

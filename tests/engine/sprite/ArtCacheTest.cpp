@@ -146,5 +146,36 @@ TEST(ArtLibrary, BakedPicturesAreReadFirstAndAnUnsoundOneFallsBackToPainting) {
   EXPECT_EQ(next.paintCount(), 0u) << "what the build lacked is painted once, then read from the cache";
 }
 
+// Pictures painted outside the library (the guide character's) are kept the same way.
+TEST(ArtLibrary, AKeptPictureIsPaintedOnceAndPaintedAgainWhenItsFileIsDamaged) {
+  std::string dir = TempDir("art_kept");
+  int painted = 0;
+  auto paint = [&] {
+    ++painted;
+    Image image(4, 3, Color::blue());
+    image.Pixel(2, 1)[0] = 9;
+    return image;
+  };
+  Image first;
+  for (int run = 0; run < 2; ++run) {
+    ArtLibrary library("");
+    library.SetCacheDirectory(dir);
+    Image image = library.Kept("guide 1\nchara00_body", paint);
+    if (run == 0) first = image;
+    EXPECT_EQ(image.rgba, first.rgba);
+    EXPECT_EQ(image.width, 4);
+  }
+  EXPECT_EQ(painted, 1);
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    std::string bytes = ReadAll(f.path().string());
+    bytes[bytes.size() - 1] ^= 0x11;
+    WriteAll(f.path().string(), bytes);
+  }
+  ArtLibrary library("");
+  library.SetCacheDirectory(dir);
+  EXPECT_EQ(library.Kept("guide 1\nchara00_body", paint).rgba, first.rgba);
+  EXPECT_EQ(painted, 2);
+}
+
 }  // namespace
 }  // namespace engine
