@@ -97,6 +97,11 @@ void BM_CpuMatchPerStep(benchmark::State& state) {
     state.PauseTiming();
     double n = steps;
     state.counters["steps"] = n;
+    // The match's result, with its step count the sign that a change played the same match.
+    if (auto referee = MainGameManager::Instance()) {
+      state.counters["points_team0"] = referee->GetScore(0, 0);
+      state.counters["points_team1"] = referee->GetScore(1, 0);
+    }
     state.counters["wall_us_per_step"] = 1e6 * (bench::WallSeconds() - wall0) / n;
     state.counters["cpu_us_per_step"] = 1e6 * (bench::ProcessCpuSeconds() - cpu0) / n;
     if (instructions) state.counters["instructions_per_step"] = static_cast<double>(*instructions) / n;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/CAC.h"
 #include "match/character/CharacterTemplate.h"
@@ -27,6 +28,10 @@
 namespace {
 
 constexpr float kMatchBgmVolume = 0.75f;
+// The players rest on the court in single contacts, which the solver settles in its first passes;
+// it stops once no impulse changes by more than about 0.003 (a player's speed by about 0.0003 a step),
+// far below anything a player sees, instead of running all ten passes every step.
+constexpr float kMatchSolverResidual = 1e-5f;
 
 template <class T>
 T* AddManager(engine::GameObject& screen, const char* name) {
@@ -47,6 +52,7 @@ void InstallLookups() {
 
 MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallTemplate::AddScript addBall) {
   Managers m;
+  if (auto* world = engine::PhysicsWorld::Current()) world->SetSolverResidualThreshold(kMatchSolverResidual);
   m.controller = AddManager<ControllerManager>(screen, "ControllerManager");
   ControllerPad::Build(*m.controller);
   m.field = AddManager<FieldManager>(screen, "FieldManager");

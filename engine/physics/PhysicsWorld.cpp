@@ -174,6 +174,12 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
   return !((ignored_[static_cast<std::size_t>(LayerIndex(a))] >> LayerIndex(b)) & 1u);
 }
 
+void PhysicsWorld::SetSolverResidualThreshold(float squaredImpulse) {
+  world_->getSolverInfo().m_leastSquaresResidualThreshold = std::max(squaredImpulse, 0.0f);
+}
+
+float PhysicsWorld::solverResidualThreshold() const { return world_->getSolverInfo().m_leastSquaresResidualThreshold; }
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
     Log::Write("Physics", "IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) + " and " +

@@ -80,6 +80,12 @@ class PhysicsWorld : public EngineSystem {
   Vector3 gravity() const { return gravity_; }
   void SetGravity(Vector3 gravity) { gravity_ = gravity; }
 
+  // The contact solver stops iterating once no constraint's impulse changed by more than the
+  // square root of this in the last pass (Bullet's least-squares residual; 0, the default, always
+  // runs every pass). Resting contacts settle in a pass or two; the later passes only move bits.
+  void SetSolverResidualThreshold(float squaredImpulse);
+  float solverResidualThreshold() const;
+
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 

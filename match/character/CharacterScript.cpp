@@ -417,7 +417,15 @@ void CharacterScript::Move(Vector3 _moveDir, float _moveSpeed, float _speedMag, 
 void CharacterScript::TurnTowards(float yaw, bool immediate) {
   rot = {0.0f, yaw, 0.0f};
   Quaternion target = Quaternion::Euler(rot);
-  rigid->SetRotation(immediate ? target : Quaternion::Slerp(transform().rotation(), target, kMoveRotSpeed * Dt()));
+  FaceRotation(immediate ? target : Quaternion::Slerp(transform().rotation(), target, kMoveRotSpeed * Dt()));
+}
+
+void CharacterScript::FaceRotation(Quaternion rotation) {
+  if (faced_ && rotation == facedTarget_ && transform().rotation() == facedRotation_) return;
+  rigid->SetRotation(rotation);
+  faced_ = true;
+  facedTarget_ = rotation;
+  facedRotation_ = transform().rotation();
 }
 
 void CharacterScript::MoveRot(Vector3 _moveDir, bool _immediate, bool _isCanStop) {
@@ -436,7 +444,7 @@ void CharacterScript::LookForward(bool _isImmediately) {
   static const Quaternion kFacing[2] = {Quaternion::Euler(0.0f, 0.0f, 0.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f)};
   const Quaternion& forward = kFacing[teamNo == 0 ? 0 : 1];
   if (_isImmediately) transform().SetRotation(forward);
-  rigid->SetRotation(forward);
+  FaceRotation(forward);
 }
 
 void CharacterScript::LookBall(bool _immediate, bool _ballPosUpdate) {

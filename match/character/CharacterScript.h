@@ -398,6 +398,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   float TeamDepth() const { return TeamLocal(transform().position()).z; }
   void RunTo(engine::Vector3 goal, engine::Vector3 lookPos);
   void TurnTowards(float yaw, bool immediate);
+  // Turns the body to `rotation`, unless the last turn asked for the same one and nothing turned
+  // the player since: a standing player faces the same way step after step, and every turn
+  // teleports its body in the physics world.
+  void FaceRotation(engine::Quaternion rotation);
   void SearchDetour();
   // Whether any shown player stands near enough to the swept test capsule to be hit: the cast,
   // which costs a sync of the whole physics world, is made only then.
@@ -415,4 +419,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // Whether the limb's rotation was laid from poseEuler_: the run cycle lays the same angles
   // frame after frame, and an unchanged pose is not turned into a rotation again.
   std::array<bool, static_cast<int>(CharaBodyPartsList::MAX)> poseLaid_{};
+  // The last turn FaceRotation gave the body, and the rotation the player had right after it.
+  bool faced_ = false;
+  engine::Quaternion facedTarget_;
+  engine::Quaternion facedRotation_;
 };

@@ -34,6 +34,34 @@ TEST_F(PhysicsWorldTest, BallDroppedOnABoxComesToRestOnIt) {
   EXPECT_TRUE(Body(ball).IsSleeping());
 }
 
+// Stopping the solver once its impulses settle keeps a body dropped and pushed along a box on the
+// same path as the full ten passes, to far below what anyone sees; a negative threshold means none.
+TEST_F(PhysicsWorldTest, AnEarlySolverStopKeepsABodyOnTheFullSolvesPath) {
+  auto path = [](float threshold) {
+    Engine engine;
+    auto* world = engine.AddSystem(std::make_unique<PhysicsWorld>());
+    world->SetSolverResidualThreshold(threshold);
+    GameObject* desk = GameObject::Create("desk");
+    desk->AddComponent<BoxCollider>()->SetSize({8, 1, 8});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform().SetPosition({-2.0f, 2.0f, 0.0f});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->SetVelocity({1.5f, 0.0f, 0.5f});
+    std::vector<Vector3> points;
+    for (int i = 0; i < 120; ++i) {
+      engine.StepFrames(1, 0.02f);
+      points.push_back(ball->transform().position());
+    }
+    return points;
+  };
+  std::vector<Vector3> full = path(0.0f), early = path(1e-5f);
+  for (std::size_t i = 0; i < full.size(); ++i) ASSERT_LT(Vector3::Distance(full[i], early[i]), 1e-3f) << "step " << i;
+  EXPECT_NEAR(early.back().y, 0.5f + 0.25f, 0.01f);
+  world->SetSolverResidualThreshold(-1.0f);
+  EXPECT_EQ(world->solverResidualThreshold(), 0.0f);
+}
+
 // Bullet integrates semi-implicitly (velocity first, then position with the new velocity), so after
 // n steps of dt a free flight is ½·g·t·dt below the exact parabola. The launch formula the game uses
 // is the exact one; this pins down both the stepped law and the size of that shortfall.

@@ -168,6 +168,27 @@ TEST_F(CharacterScriptTest, AServerLeftInTheOtherHalfWalksBackToItsServePlace) {
   }
 }
 
+// Facing the same way again is skipped only while nothing else has turned the player: a turn
+// made in between, by the body or by the transform, is undone by the next facing.
+TEST_F(CharacterScriptTest, FacingTheSameWayAgainUndoesATurnMadeInBetween) {
+  StartMatch();
+  CharacterScript& c = Chara(0, 1);
+  const engine::Quaternion forward = engine::Quaternion::Euler(0.0f, 0.0f, 0.0f);
+  const engine::Quaternion aside = engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+  c.LookForward();
+  ASSERT_LT(engine::Quaternion::Angle(c.transform().rotation(), forward), 1e-3f);
+  c.GetRigid()->SetRotation(aside);
+  c.LookForward();
+  EXPECT_LT(engine::Quaternion::Angle(c.transform().rotation(), forward), 1e-3f);
+  c.transform().SetRotation(aside);
+  c.LookForward();
+  EXPECT_LT(engine::Quaternion::Angle(c.transform().rotation(), forward), 1e-3f);
+  c.LookTarget(c.GetPos() + Vector3{1.0f, 0.0f, 0.0f}, true);
+  c.GetRigid()->SetRotation(forward);
+  c.LookTarget(c.GetPos() + Vector3{1.0f, 0.0f, 0.0f}, true);
+  EXPECT_LT(engine::Quaternion::Angle(c.transform().rotation(), aside), 1e-3f);
+}
+
 class CharacterMoveTest : public CharacterScriptTest {
  protected:
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
