@@ -189,6 +189,8 @@ Program::Program(const CommandLine& options) {
   data_ = LoadData();
   // Generated art is painted once per install, not once per start.
   engine::ArtLibrary::Default().SetCacheDirectory(ArtCacheDir(options));
+  // The start's pictures, painted by the build; what is not there is read from the cache or painted.
+  engine::ArtLibrary::Default().SetBakedDirectory(std::string(engine::BuildPaths::BinaryDir()) + "/art-baked");
   prefsFile_ = DataDir(options) + "/preferences.sqlite";
   prefs_ = std::make_unique<engine::SqlitePreferenceStore>(prefsFile_);
   installedPrefs_ = std::make_unique<engine::PreferenceStore::Scoped>(*prefs_);
@@ -248,8 +250,9 @@ void Program::RegisterGame() {
   scenes.fillMain = [catalogue = data_->catalogue, houseAds = data_->houseAds, store = dataStore_.get()](
                         engine::GameObject& main) {
     GameDataSetup::BuildManagers(main, std::move(*catalogue));
-    // A new embedded store gets its generated rival schools, drawn from the catalogues.
-    RivalPopulation::SeedIfMissing(*store);
+    // A new embedded store gets its generated rival schools, drawn from the catalogues, at its
+    // first request that reads schools: the start to the title makes none.
+    RivalPopulation::SeedWhenNeeded(*store);
     TitleSetup::BuildResidents(main, *houseAds);
     BackendSetup::BuildResidents(main);
   };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/records/CloudEnums.h"
+#include "backend/records/NetworkConstants.h"
 #include "backend/steps/account/AccountStep.h"
 #include "backend/steps/account/GeneratedSchool.h"
 #include "engine/core/Log.h"
@@ -12,21 +13,12 @@
 namespace {
 
 constexpr const char* kTag = "RivalPopulation";
-// Enough polls for every answer of the in-process store, which answers within a few.
-constexpr int kMostPolls = 100000;
 constexpr int kFirstFounding = 1880;
 constexpr int kLastFounding = 2015;
 
-bool AnswersDone(engine::DataStore& store) {
-  for (int i = 0; i < kMostPolls && store.HasPending(); ++i) store.Poll();
-  return !store.HasPending();
-}
-
-bool Held(engine::DataStore& store) {
-  int64_t found = -1;
-  store.Count(engine::DataQuery("WeeklyData").EqualTo("schoolId", RivalPopulation::SchoolId(0)),
-              [&](std::optional<engine::DataError> error, int64_t count) { found = error ? -1 : count; });
-  return AnswersDone(store) && found > 0;
+// Read past the rules: the population's own check, made inside another request, answers at once.
+bool Held(engine::LocalDataStore& store) {
+  return store.backend().Count(engine::DataQuery("WeeklyData").EqualTo("schoolId", RivalPopulation::SchoolId(0))) > 0;
 }
 
 nlohmann::json SignUpParams(int no) {
@@ -46,23 +38,35 @@ std::string RivalPopulation::SchoolId(int _no) {
   return id;
 }
 
+bool RivalPopulation::NeedsSchools(const std::string& _kind, const std::string& _target) {
+  return _target != "ServerData" && !(_kind == "call" && _target == NetworkConstants::SERVER_TIME_FUNCTION);
+}
+
+void RivalPopulation::SeedWhenNeeded(engine::DataStore& _store) {
+  auto* local = dynamic_cast<engine::LocalDataStore*>(&_store);
+  if (local == nullptr) return;
+  local->DeferUntilNeeded([](const engine::LocalDataStore::CallInfo& request) { return NeedsSchools(request.kind, request.target); },
+                          [local] { SeedIfMissing(*local); });
+}
+
 bool RivalPopulation::SeedIfMissing(engine::DataStore& _store) {
-  if (!dynamic_cast<engine::LocalDataStore*>(&_store) || Held(_store)) return true;
+  auto* local = dynamic_cast<engine::LocalDataStore*>(&_store);
+  if (local == nullptr || Held(*local)) return true;
   // Each sign-up must make its own installation, never adopt the caller's.
-  const std::string token = _store.sessionToken();
-  _store.SetSessionToken("");
+  const std::string token = local->sessionToken();
+  local->SetSessionToken("");
   engine::Random::State game = engine::Random::Save();
   engine::Random::Seed(kSeed);
   int failed = 0;
+  // Answered at once: polling here would hand over the answers of whatever request is waiting.
   for (int no = 0; no < kCount; ++no) {
-    _store.Call("signUp", SignUpParams(no), [&](std::optional<engine::DataError> error, nlohmann::json) {
+    local->CallAtOnce("signUp", SignUpParams(no), [&](std::optional<engine::DataError> error, const nlohmann::json&) {
       if (error) ++failed;
     });
   }
-  bool answered = AnswersDone(_store);
   engine::Random::Restore(std::move(game));
-  _store.SetSessionToken(token);
-  if (!answered || failed > 0) {
+  local->SetSessionToken(token);
+  if (failed > 0) {
     engine::Log::Write(kTag, "generated rivals: " + std::to_string(failed) + " sign-ups failed");
     return false;
   }

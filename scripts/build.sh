@@ -9,7 +9,9 @@ kind=${1:-release}
 shift || true
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
+  # The sanitizer tree is optimised a little (-O1, as the sanitizers' makers advise): its tests
+  # run in less than half the time of -O0 and the reports keep their lines.
+  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
                                   -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON) ;;
   # Line tables only (-g1): backtraces keep their files and lines, the objects are less than half
   # the size and compile and link faster; the sanitizer tree keeps full debug information.

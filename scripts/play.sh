@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-# The game alone: the test suites and benchmarks are not needed to play.
-bash scripts/build.sh release quorvel
+# The game alone and its start's pictures: the test suites and benchmarks are not needed to play.
+bash scripts/build.sh release quorvel quorvel_baked_art
 if [[ $# -eq 0 && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   shot="$PWD/build/play-screenshot.png"
   echo "play.sh: no display here; running 300 headless frames instead (about 5 s of game time)"

@@ -1,12 +1,17 @@
 #include "data/dressing/CharaFigure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/dressing/CharaMeshLibrary.h"
 #include "data/dressing/DressablePart.h"
 #include "data/dressing/DressablePartRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -15,6 +20,7 @@ namespace {
 // Until the first dressing the figure is a plain grey doll.
 const MaterialData kUndressed{"Undressed", engine::Color::FromBytes(170, 170, 176), engine::Color::FromBytes(220, 220, 226)};
 constexpr float kShoulderSplay = 8.0f;  // degrees the arms hang away from the body
+constexpr float kHeight = 2.1f;         // the figure's height in its root's units
 
 engine::GameObject* Limb(engine::GameObject& parent, const char* name, engine::Vector3 pivot, int slots,
                          std::string_view mesh, const CharaFigure::Style& style) {
@@ -58,4 +64,40 @@ CharaFigure* CharaFigure::Build(engine::GameObject& root, const Style& style) {
 std::array<engine::GameObject*, 9> CharaFigure::Limbs() const {
   return {hips.get(), body.get(), head.get(), shoulderL.get(), shoulderR.get(),
           armL.get(), armR.get(), legL.get(), legR.get()};
+}
+
+float CharaFigure::ScreenHeight() const {
+  if (!body) return 0.0f;
+  const engine::Transform& root = transform();
+  const float scale = root.lossyScale().y;
+  // A ball the figure's height across, round the body, measured across the camera's view, so a
+  // player diving flat counts as tall as one standing.
+  const engine::Vector3 centre = body->transform().position();
+  const float radius = 0.5f * kHeight * std::abs(scale);
+  float tallest = 0.0f;
+  for (engine::Camera* camera : engine::Camera::CamerasOf(gameObject().engine())) {
+    if (!camera->isActiveAndEnabled() || !camera->SeesLayer(body->layer())) continue;
+    engine::Vector3 a = camera->WorldToScreenPoint(centre);
+    engine::Vector3 b = camera->WorldToScreenPoint(centre + camera->transform().up() * radius);
+    if (a.z <= 0.0f || b.z <= 0.0f) continue;  // behind the camera
+    tallest = std::max(tallest, 2.0f * engine::Vector2(b.x - a.x, b.y - a.y).Magnitude());
+  }
+  return tallest;
+}
+
+void CharaFigure::PrepareFrame() {
+  const float height = ScreenHeight();
+  CharaMeshLibrary::Detail wanted = detail_;
+  if (height >= CLOSE_FROM_PIXELS) wanted = CharaMeshLibrary::Detail::Close;
+  else if (height > 0.0f && height < FAR_BELOW_PIXELS) wanted = CharaMeshLibrary::Detail::Far;
+  if (wanted == detail_) return;
+  detail_ = wanted;
+  // Applied now: a limb's own preparation may already have run this frame.
+  for (engine::GameObject* limb : Limbs()) {
+    if (!limb) continue;
+    if (auto* renderer = limb->GetComponent<DressablePartRenderer>()) {
+      renderer->SetDetail(detail_);
+      renderer->Apply();
+    }
+  }
 }

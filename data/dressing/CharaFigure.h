@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/FramePreparer.h"
+#include "data/dressing/CharaMeshLibrary.h"
 
 // The small chibi player figure: nine limbs, each a dressable part drawn by its own renderer,
 // pivoted at its joint so a rig can swing it (arms at the shoulders and elbows, legs at the
@@ -17,7 +18,11 @@
 //         └─ Leg_R
 //
 // Only the shoulders' names begin with "S", as the dressing reads shoulders by name.
-class CharaFigure : public engine::Component {
+//
+// Before each frame drawn the figure measures its height on screen through the cameras that
+// see it and has its limbs drawn at the detail that height needs: far when small, as in a match,
+// close when large. The two thresholds apart keep a figure near the edge from switching to and fro.
+class CharaFigure : public engine::FramePreparer {
  public:
   struct Style {
     bool outline = true;  // the model drawn with an outline, and its face and shoulder meshes
@@ -31,5 +36,16 @@ class CharaFigure : public engine::Component {
   // In the order hips, body, head, left and right shoulder, left and right arm, left and right leg.
   std::array<engine::GameObject*, 9> Limbs() const;
 
+  static constexpr float CLOSE_FROM_PIXELS = 150.0f;  // taller than this on screen: close
+  static constexpr float FAR_BELOW_PIXELS = 120.0f;   // shorter than this: far
+
+  // The figure's height in pixels in the camera that shows it largest (0 when none shows it).
+  float ScreenHeight() const;
+  CharaMeshLibrary::Detail detail() const { return detail_; }
+  void PrepareFrame() override;
+
   engine::Ref<engine::GameObject> hips, body, head, shoulderL, shoulderR, armL, armR, legL, legR;
+
+ private:
+  CharaMeshLibrary::Detail detail_ = CharaMeshLibrary::Detail::Close;
 };

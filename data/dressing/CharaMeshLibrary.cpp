@@ -1,6 +1,7 @@
 #include "data/dressing/CharaMeshLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -16,166 +17,276 @@ const Color kSkin = Color::FromBytes(255, 218, 190);
 const Color kEye = Color::FromBytes(48, 34, 30);
 const Color kMouth = Color::FromBytes(200, 86, 80);
 
-// Pieces are cut as finely as their size on screen needs: a player stands about 70 pixels tall
-// in a match, where a head of twelve sides strays from a round one by half a pixel and a hand
-// of ten or an eye of six by less; finer pieces cost triangles that no pixel shows.
-enum class Detail { Large, Medium, Small };
+// Pieces are cut as finely as their size on screen needs. Close is for a player shown large (the
+// team and gacha screens): a body of twelve sides looks round there. Far is for the match, where a
+// player stands about 70 pixels tall: a body of ten sides strays from a round one by under half a
+// pixel, a hand of eight or an eye of six by less, and finer cuts cost triangles no pixel shows.
+enum class Size { Large, Medium, Small };
 
-Detail DetailFor(Vector3 scale) {
+Size SizeOf(Vector3 scale) {
   float size = std::max({scale.x, scale.y, scale.z});
-  if (size >= 0.2f) return Detail::Large;
-  if (size >= 0.08f) return Detail::Medium;
-  return Detail::Small;
+  if (size >= 0.2f) return Size::Large;
+  if (size >= 0.08f) return Size::Medium;
+  return Size::Small;
 }
 
-const engine::Mesh& Ball(Vector3 scale) {
+using Detail = CharaMeshLibrary::Detail;
+using Keep = MeshSculptor::Keep;
+
+const engine::Mesh& Ball(Detail detail, Size z) {
   static const auto large = engine::MeshPrimitives::Sphere(1.0f, 12, 9);
   static const auto medium = engine::MeshPrimitives::Sphere(1.0f, 10, 6);
   static const auto small = engine::MeshPrimitives::Sphere(1.0f, 6, 4);
-  Detail d = DetailFor(scale);
-  return d == Detail::Large ? *large : d == Detail::Medium ? *medium : *small;
+  static const auto farLarge = engine::MeshPrimitives::Sphere(1.0f, 10, 6);
+  static const auto farMedium = engine::MeshPrimitives::Sphere(1.0f, 8, 4);
+  static const auto farSmall = engine::MeshPrimitives::Sphere(1.0f, 6, 3);
+  if (detail == Detail::Far) return z == Size::Large ? *farLarge : z == Size::Medium ? *farMedium : *farSmall;
+  return z == Size::Large ? *large : z == Size::Medium ? *medium : *small;
 }
 
 // Unit-radius, unit-height cylinder, scaled into rings and bands.
-const engine::Mesh& Ring(Vector3 scale) {
+const engine::Mesh& Ring(Detail detail, Vector3 scale) {
   static const auto large = engine::MeshPrimitives::Cylinder(1.0f, 1.0f, 12);
   static const auto medium = engine::MeshPrimitives::Cylinder(1.0f, 1.0f, 10);
   static const auto small = engine::MeshPrimitives::Cylinder(1.0f, 1.0f, 6);
-  Detail d = DetailFor(scale);
-  return d == Detail::Large ? *large : d == Detail::Medium ? *medium : *small;
+  static const auto farLarge = engine::MeshPrimitives::Cylinder(1.0f, 1.0f, 10);
+  static const auto farMedium = engine::MeshPrimitives::Cylinder(1.0f, 1.0f, 8);
+  Size z = SizeOf(scale);
+  if (detail == Detail::Far) return z == Size::Large ? *farLarge : z == Size::Medium ? *farMedium : *small;
+  return z == Size::Large ? *large : z == Size::Medium ? *medium : *small;
 }
 
 // Unit-radius capsule two units long, scaled into limbs (all thin: one cut fits them).
-const engine::Mesh& Limb() {
+const engine::Mesh& Limb(Detail detail) {
   static const auto mesh = engine::MeshPrimitives::Capsule(1.0f, 4.0f, 10);
-  return *mesh;
+  static const auto farMesh = engine::MeshPrimitives::Capsule(1.0f, 4.0f, 6);
+  return detail == Detail::Far ? *farMesh : *mesh;
 }
 
-// A ball or ring piece at the detail its size wants.
-void AddBall(MeshSculptor& s, int subMesh, Vector3 scale, Vector3 offset, const MeshSculptor::Keep& keep = {}) {
-  s.Add(subMesh, Ball(scale), scale, offset, engine::Quaternion::identity(), keep);
-}
-void AddRing(MeshSculptor& s, int subMesh, Vector3 scale, Vector3 offset) { s.Add(subMesh, Ring(scale), scale, offset); }
+// Which of a ring's flat ends show; an end buried in a neighbouring piece is left out.
+enum class Ends { Both, Top, Bottom, None };
 
-CharaMeshLibrary::Entry Body() {
-  MeshSculptor s(std::string(CharaMeshLibrary::BODY), 2);
-  AddBall(s, 0, {0.27f, 0.30f, 0.19f}, {0, 0.22f, 0});
-  AddRing(s, 1, {0.12f, 0.05f, 0.10f}, {0, 0.50f, 0});          // collar
-  AddBall(s, 1, {0.276f, 0.045f, 0.196f}, {0, 0.30f, 0});       // chest band
-  return {s.Finish(), {CharaPaint::Main(0), CharaPaint::Sub(0)}};
+Keep RingEnds(Ends ends, Vector3 scale, Vector3 offset) {
+  if (ends == Ends::Both) return {};
+  // An end's triangles lie in its plane, half the ring's height from its middle; the side's
+  // triangles have their centres within a sixth of it.
+  return [ends, half = scale.y * 0.5f, y = offset.y](Vector3 c) {
+    float d = c.y - y;
+    if (std::abs(d) < half * 0.75f) return true;
+    return d > 0.0f ? ends == Ends::Top : ends == Ends::Bottom;
+  };
 }
 
-CharaMeshLibrary::Entry Hips() {
-  MeshSculptor s(std::string(CharaMeshLibrary::HIPS), 2);
-  AddBall(s, 0, {0.26f, 0.16f, 0.18f}, {0, 0, 0});
-  for (float x : {-0.13f, 0.13f}) {
-    AddRing(s, 0, {0.105f, 0.16f, 0.105f}, {x, -0.10f, 0});
-    AddRing(s, 1, {0.108f, 0.03f, 0.108f}, {x, -0.17f, 0});       // hems
+// Where the pieces of one mesh go: each sub-mesh has its paint and says whether it is outlined.
+// Features drawn on a larger piece (eyes, mouth, cheeks) take no outline of their own when far,
+// where their hull would only thicken them by a fraction of a pixel.
+class Cut {
+ public:
+  Cut(std::string name, Detail detail) : detail(detail), sculptor_(std::move(name), 0) {}
+
+  int SubMesh(CharaPaint paint, bool outlined = true) {
+    paints_.push_back(paint);
+    outlined_.push_back(outlined);
+    sculptor_.AddSubMesh();
+    return static_cast<int>(paints_.size()) - 1;
   }
-  return {s.Finish(), {CharaPaint::Main(0, 0.78f), CharaPaint::Sub(0)}};
+  void Ball(int subMesh, Vector3 scale, Vector3 offset, const Keep& keep = {}) {
+    Ball(subMesh, scale, offset, keep, SizeOf(scale));
+  }
+  // A ball cut for a piece of the given size, whatever its scale.
+  void Ball(int subMesh, Vector3 scale, Vector3 offset, const Keep& keep, Size size) {
+    sculptor_.Add(subMesh, ::Ball(detail, size), scale, offset, engine::Quaternion::identity(), keep);
+  }
+  // A ball cut as from close by at every detail: the hair's fringe is the edge of its triangles,
+  // so a coarser cut would change the haircut.
+  void CloseBall(int subMesh, Vector3 scale, Vector3 offset, const Keep& keep) {
+    sculptor_.Add(subMesh, ::Ball(Detail::Close, SizeOf(scale)), scale, offset, engine::Quaternion::identity(), keep);
+  }
+  void Ring(int subMesh, Vector3 scale, Vector3 offset, Ends ends = Ends::Both, const Keep& keep = {}) {
+    Keep ringEnds = RingEnds(ends, scale, offset);
+    Keep both = ringEnds && keep ? Keep([ringEnds, keep](Vector3 c) { return ringEnds(c) && keep(c); })
+                                 : ringEnds ? ringEnds : keep;
+    sculptor_.Add(subMesh, ::Ring(detail, scale), scale, offset, engine::Quaternion::identity(), both);
+  }
+  void Limb(int subMesh, Vector3 scale, Vector3 offset) { sculptor_.Add(subMesh, ::Limb(detail), scale, offset); }
+  CharaMeshLibrary::Entry Finish() { return {sculptor_.Finish(), std::move(paints_), std::move(outlined_)}; }
+
+  const Detail detail;
+
+ private:
+  MeshSculptor sculptor_;
+  std::vector<CharaPaint> paints_;
+  std::vector<bool> outlined_;
+};
+
+// A face feature drawn on the head: outlined only when close.
+int DrawnOn(Cut& c, CharaPaint paint) { return c.SubMesh(paint, c.detail == Detail::Close); }
+
+// A ring end that shows only from close by, as a sliver or an outline beside the piece it sits
+// in: an end's outline hull reaches beyond the end itself.
+Ends Sliver(const Cut& c, Ends close, Ends far) { return c.detail == Detail::Close ? close : far; }
+
+CharaMeshLibrary::Entry Body(Detail detail) {
+  Cut c(std::string(CharaMeshLibrary::BODY), detail);
+  const int shirt = c.SubMesh(CharaPaint::Main(0)), trim = c.SubMesh(CharaPaint::Sub(0));
+  c.Ball(shirt, {0.27f, 0.30f, 0.19f}, {0, 0.22f, 0});
+  c.Ring(trim, {0.12f, 0.05f, 0.10f}, {0, 0.50f, 0}, Ends::Top);  // collar, its foot in the shirt
+  // Chest band: only its rim stands out of the shirt; the caps above and below lie inside it.
+  c.Ball(trim, {0.276f, 0.045f, 0.196f}, {0, 0.30f, 0}, [](Vector3 p) { return std::abs(p.y - 0.30f) < 0.02f; });
+  return c.Finish();
 }
 
-CharaMeshLibrary::Entry Arm() {
-  MeshSculptor s(std::string(CharaMeshLibrary::ARM), 2);
-  s.Add(0, Limb(), {0.065f, 0.10f, 0.065f}, {0, -0.13f, 0});
-  AddBall(s, 0, {0.085f, 0.085f, 0.085f}, {0, -0.36f, 0});       // hand
-  AddRing(s, 1, {0.074f, 0.05f, 0.074f}, {0, -0.26f, 0});        // wristband
-  return {s.Finish(), {CharaPaint::Fixed(kSkin), CharaPaint::Sub(0)}};
+CharaMeshLibrary::Entry Hips(Detail detail) {
+  Cut c(std::string(CharaMeshLibrary::HIPS), detail);
+  const int shorts = c.SubMesh(CharaPaint::Main(0, 0.78f)), hem = c.SubMesh(CharaPaint::Sub(0));
+  c.Ball(shorts, {0.26f, 0.16f, 0.18f}, {0, 0, 0});
+  for (float x : {-0.13f, 0.13f}) {
+    // Top deep in the hips; the foot sits in the hem, but from close by its outline shows below it.
+    c.Ring(shorts, {0.105f, 0.16f, 0.105f}, {x, -0.10f, 0}, Sliver(c, Ends::Bottom, Ends::None));
+    c.Ring(hem, {0.108f, 0.03f, 0.108f}, {x, -0.17f, 0}, Sliver(c, Ends::Both, Ends::Bottom));
+  }
+  return c.Finish();
 }
 
-CharaMeshLibrary::Entry Leg() {
-  MeshSculptor s(std::string(CharaMeshLibrary::LEG), 3);
-  s.Add(0, Limb(), {0.085f, 0.125f, 0.085f}, {0, -0.27f, 0});
-  AddRing(s, 1, {0.092f, 0.14f, 0.092f}, {0, -0.44f, 0});        // sock
-  AddBall(s, 2, {0.11f, 0.07f, 0.16f}, {0, -0.53f, -0.04f});     // shoe, toe forward (-z)
-  return {s.Finish(), {CharaPaint::Fixed(kSkin), CharaPaint::Sub(0), CharaPaint::Main(0, 0.7f)}};
+CharaMeshLibrary::Entry Arm(Detail detail) {
+  Cut c(std::string(CharaMeshLibrary::ARM), detail);
+  const int skin = c.SubMesh(CharaPaint::Fixed(kSkin)), band = c.SubMesh(CharaPaint::Sub(0));
+  c.Limb(skin, {0.065f, 0.10f, 0.065f}, {0, -0.13f, 0});
+  c.Ball(skin, {0.085f, 0.085f, 0.085f}, {0, -0.36f, 0});  // hand
+  c.Ring(band, {0.074f, 0.05f, 0.074f}, {0, -0.26f, 0}, Sliver(c, Ends::Both, Ends::None));  // wristband
+  return c.Finish();
+}
+
+CharaMeshLibrary::Entry Leg(Detail detail) {
+  Cut c(std::string(CharaMeshLibrary::LEG), detail);
+  const int skin = c.SubMesh(CharaPaint::Fixed(kSkin)), sock = c.SubMesh(CharaPaint::Sub(0)),
+            shoe = c.SubMesh(CharaPaint::Main(0, 0.7f));
+  c.Limb(skin, {0.085f, 0.125f, 0.085f}, {0, -0.27f, 0});
+  c.Ring(sock, {0.092f, 0.14f, 0.092f}, {0, -0.44f, 0}, Sliver(c, Ends::Top, Ends::None));  // foot in the shoe
+  c.Ball(shoe, {0.11f, 0.07f, 0.16f}, {0, -0.53f, -0.04f});  // toe forward (-z)
+  return c.Finish();
 }
 
 // The head faces -z, towards a camera looking along +z. Its centre sits 0.40 above the neck.
-void AddFaceFeatures(MeshSculptor& s, int eyes, int mouth) {
-  for (float x : {-0.14f, 0.14f}) AddBall(s, eyes, {0.045f, 0.07f, 0.03f}, {x, 0.36f, -0.395f});
-  AddBall(s, mouth, {0.045f, 0.018f, 0.02f}, {0, 0.22f, -0.375f});
+// Eyes and mouth lie half in the face: their back halves are needed only for an outline's hull.
+// Far, an outlined model's eyes lose their hull but grow by the dark rim it drew round them, in
+// a colour close to the outline's, so they keep their size on screen.
+void AddFaceFeatures(Cut& c, int eyes, int mouth, bool outline) {
+  const bool hulled = c.detail == Detail::Close;
+  auto front = [hulled](float z) { return hulled ? Keep{} : Keep([z](Vector3 p) { return p.z < z; }); };
+  const float rim = !hulled && outline ? 0.015f : 0.0f;
+  for (float x : {-0.14f, 0.14f}) {
+    c.Ball(eyes, {0.045f + rim, 0.07f + rim, 0.03f}, {x, 0.36f, -0.395f}, front(-0.395f), Size::Small);
+  }
+  c.Ball(mouth, {0.045f, 0.018f, 0.02f}, {0, 0.22f, -0.375f}, front(-0.375f));
 }
 
-// A hair cap over the head with the face left open below the fringe.
-void AddHairCap(MeshSculptor& s, int hair, float fringe) {
-  AddBall(s, hair, {0.445f, 0.445f, 0.445f}, {0, 0.43f, 0.02f},
-        [fringe](Vector3 c) { return !(c.z < -0.12f && c.y < fringe); });
+// The hair cap: a ball over the head with the face left open in front, below the fringe.
+constexpr Vector3 kHairCentre{0, 0.43f, 0.02f};
+constexpr float kHairRadius = 0.445f;
+bool InFaceOpening(Vector3 p, float fringe) { return p.z < -0.12f && p.y < fringe; }
+
+void AddHairCap(Cut& c, int hair, float fringe) {
+  c.CloseBall(hair, {kHairRadius, kHairRadius, kHairRadius}, kHairCentre,
+              [fringe](Vector3 p) { return !InFaceOpening(p, fringe); });
 }
 
-CharaMeshLibrary::Entry BoyFace(std::string name, bool outline) {
+// The head ball shows through the face opening only: the rest lies under the hair. The margin
+// takes in a hair triangle and a head triangle on either side of the opening's edge. Cut like
+// the hair, so the face under the fringe is the same at every detail.
+Keep HeadShows(float fringe) {
+  return [fringe](Vector3 p) {
+    constexpr float margin = 0.2f;
+    bool farFromOpening = p.z > -0.12f + margin || p.y > fringe + margin;
+    return !(farFromOpening && (p - kHairCentre).Magnitude() < kHairRadius - 0.025f);
+  };
+}
+
+void AddHead(Cut& c, int skin, float neck, float fringe) {
+  c.CloseBall(skin, {0.42f, 0.42f, 0.42f}, {0, 0.40f, 0}, HeadShows(fringe));
+  c.Ring(skin, {neck, 0.12f, neck}, {0, 0.0f, 0}, Ends::None);  // ends in the head and the collar
+}
+
+CharaMeshLibrary::Entry BoyFace(std::string name, bool outline, Detail detail) {
   const int faceSlot = outline ? 0 : 1, hairSlot = 1 - faceSlot;
-  MeshSculptor s(std::move(name), 5);
-  AddBall(s, 0, {0.42f, 0.42f, 0.42f}, {0, 0.40f, 0});
-  AddRing(s, 0, {0.08f, 0.12f, 0.08f}, {0, 0.0f, 0});             // neck
-  AddFaceFeatures(s, 1, 2);
-  AddHairCap(s, 3, 0.60f);
-  AddRing(s, 4, {0.398f, 0.06f, 0.398f}, {0, 0.56f, 0});          // headband in the face slot's colour
-  return {s.Finish(), {CharaPaint::Fixed(kSkin), CharaPaint::Fixed(kEye), CharaPaint::Fixed(kMouth),
-                       CharaPaint::Main(hairSlot), CharaPaint::Main(faceSlot)}};
+  constexpr float fringe = 0.60f;
+  Cut c(std::move(name), detail);
+  const int skin = c.SubMesh(CharaPaint::Fixed(kSkin));
+  AddHead(c, skin, 0.08f, fringe);
+  AddFaceFeatures(c, DrawnOn(c, CharaPaint::Fixed(kEye)), DrawnOn(c, CharaPaint::Fixed(kMouth)), outline);
+  AddHairCap(c, c.SubMesh(CharaPaint::Main(hairSlot)), fringe);
+  // Headband in the face slot's colour, seen only across the forehead below the fringe.
+  c.Ring(c.SubMesh(CharaPaint::Main(faceSlot)), {0.398f, 0.06f, 0.398f}, {0, 0.56f, 0}, Ends::Both,
+         [](Vector3 p) { return p.z < 0.05f; });
+  return c.Finish();
 }
 
-CharaMeshLibrary::Entry GirlFace(std::string name, bool outline) {
+CharaMeshLibrary::Entry GirlFace(std::string name, bool outline, Detail detail) {
   const int faceSlot = outline ? 0 : 1, hairSlot = 1 - faceSlot;
-  MeshSculptor s(std::move(name), 5);
-  AddBall(s, 0, {0.42f, 0.42f, 0.42f}, {0, 0.40f, 0});
-  AddRing(s, 0, {0.075f, 0.12f, 0.075f}, {0, 0.0f, 0});
-  AddFaceFeatures(s, 2, 3);
-  for (float x : {-0.25f, 0.25f}) AddBall(s, 1, {0.055f, 0.03f, 0.02f}, {x, 0.27f, -0.305f});  // cheeks
-  AddHairCap(s, 4, 0.58f);
-  AddBall(s, 4, {0.40f, 0.40f, 0.25f}, {0, 0.26f, 0.20f});       // long hair down the back
+  constexpr float fringe = 0.58f;
+  Cut c(std::move(name), detail);
+  const int skin = c.SubMesh(CharaPaint::Main(faceSlot)), trim = c.SubMesh(CharaPaint::Sub(faceSlot));
+  AddHead(c, skin, 0.075f, fringe);
+  AddFaceFeatures(c, DrawnOn(c, CharaPaint::Fixed(kEye)), DrawnOn(c, CharaPaint::Fixed(kMouth)), outline);
+  const int cheeks = detail == Detail::Close ? trim : DrawnOn(c, CharaPaint::Sub(faceSlot));
+  for (float x : {-0.25f, 0.25f}) c.Ball(cheeks, {0.055f, 0.03f, 0.02f}, {x, 0.27f, -0.305f});
+  const int hair = c.SubMesh(CharaPaint::Main(hairSlot));
+  AddHairCap(c, hair, fringe);
+  c.Ball(hair, {0.40f, 0.40f, 0.25f}, {0, 0.26f, 0.20f});  // long hair down the back
   for (float x : {-0.40f, 0.40f}) {
-    AddBall(s, 4, {0.10f, 0.22f, 0.10f}, {x, 0.14f, 0.16f});     // twin tails, hanging behind
-    AddBall(s, 1, {0.07f, 0.05f, 0.05f}, {x * 0.95f, 0.36f, 0.14f});  // ribbons
+    c.Ball(hair, {0.10f, 0.22f, 0.10f}, {x, 0.14f, 0.16f});          // twin tails, hanging behind
+    c.Ball(trim, {0.07f, 0.05f, 0.05f}, {x * 0.95f, 0.36f, 0.14f});  // ribbons
   }
-  return {s.Finish(), {CharaPaint::Main(faceSlot), CharaPaint::Sub(faceSlot), CharaPaint::Fixed(kEye),
-                       CharaPaint::Fixed(kMouth), CharaPaint::Main(hairSlot)}};
+  return c.Finish();
 }
 
-// A sleeve hanging from the shoulder joint; `side` is +1 for the left (+x), -1 for the right.
-CharaMeshLibrary::Entry Shoulder(std::string name, bool girl, float side) {
-  MeshSculptor s(std::move(name), 2);
+// A sleeve hanging from the shoulder joint; `side` is +1 for the left (+x), -1 for the right. The
+// hem's top lies just inside the sleeve, so only its outline could show there, from close by.
+CharaMeshLibrary::Entry Shoulder(std::string name, bool girl, float side, Detail detail) {
+  Cut c(std::move(name), detail);
+  const int sleeve = c.SubMesh(CharaPaint::Main(0)), hem = c.SubMesh(CharaPaint::Sub(0));
   if (girl) {
-    AddBall(s, 0, {0.13f, 0.11f, 0.13f}, {side * 0.02f, -0.05f, 0});
-    AddRing(s, 1, {0.10f, 0.03f, 0.10f}, {side * 0.03f, -0.13f, 0});
+    c.Ball(sleeve, {0.13f, 0.11f, 0.13f}, {side * 0.02f, -0.05f, 0});
+    c.Ring(hem, {0.10f, 0.03f, 0.10f}, {side * 0.03f, -0.13f, 0}, Sliver(c, Ends::Both, Ends::Bottom));
   } else {
-    AddBall(s, 0, {0.12f, 0.17f, 0.12f}, {side * 0.03f, -0.10f, 0});
-    AddRing(s, 1, {0.098f, 0.04f, 0.098f}, {side * 0.045f, -0.22f, 0});
+    c.Ball(sleeve, {0.12f, 0.17f, 0.12f}, {side * 0.03f, -0.10f, 0});
+    c.Ring(hem, {0.098f, 0.04f, 0.098f}, {side * 0.045f, -0.22f, 0}, Sliver(c, Ends::Both, Ends::Bottom));
   }
-  return {s.Finish(), {CharaPaint::Main(0), CharaPaint::Sub(0)}};
+  return c.Finish();
 }
 
 using Library = std::map<std::string, CharaMeshLibrary::Entry, std::less<>>;
 
-void AddBothVariants(Library& library, std::string_view name, const auto& make) {
-  library.emplace(std::string(name), make(std::string(name), true));
+void AddBothVariants(Library& library, std::string_view name, Detail detail, const auto& make) {
+  library.emplace(std::string(name), make(std::string(name), true, detail));
   std::string plain = std::string(name) + std::string(CharaMeshLibrary::NO_OUT_LINE_SUFFIX);
-  library.emplace(plain, make(plain, false));
+  library.emplace(plain, make(plain, false, detail));
 }
 
-Library Build() {
+Library Build(Detail detail) {
   Library library;
-  library.emplace(std::string(CharaMeshLibrary::BODY), Body());
-  library.emplace(std::string(CharaMeshLibrary::HIPS), Hips());
-  library.emplace(std::string(CharaMeshLibrary::ARM), Arm());
-  library.emplace(std::string(CharaMeshLibrary::LEG), Leg());
-  AddBothVariants(library, CharaMeshLibrary::BOY_FACE, BoyFace);
-  AddBothVariants(library, CharaMeshLibrary::GIRL_FACE, GirlFace);
+  library.emplace(std::string(CharaMeshLibrary::BODY), Body(detail));
+  library.emplace(std::string(CharaMeshLibrary::HIPS), Hips(detail));
+  library.emplace(std::string(CharaMeshLibrary::ARM), Arm(detail));
+  library.emplace(std::string(CharaMeshLibrary::LEG), Leg(detail));
+  AddBothVariants(library, CharaMeshLibrary::BOY_FACE, detail, BoyFace);
+  AddBothVariants(library, CharaMeshLibrary::GIRL_FACE, detail, GirlFace);
   // Shoulder geometry is the same with and without outline; only the catalogue's names differ.
   auto shoulder = [](bool girl, float side) {
-    return [girl, side](std::string name, bool) { return Shoulder(std::move(name), girl, side); };
+    return [girl, side](std::string name, bool, Detail d) { return Shoulder(std::move(name), girl, side, d); };
   };
-  AddBothVariants(library, CharaMeshLibrary::BOY_SHOULDER_L, shoulder(false, 1.0f));
-  AddBothVariants(library, CharaMeshLibrary::BOY_SHOULDER_R, shoulder(false, -1.0f));
-  AddBothVariants(library, CharaMeshLibrary::GIRL_SHOULDER_L, shoulder(true, 1.0f));
-  AddBothVariants(library, CharaMeshLibrary::GIRL_SHOULDER_R, shoulder(true, -1.0f));
+  AddBothVariants(library, CharaMeshLibrary::BOY_SHOULDER_L, detail, shoulder(false, 1.0f));
+  AddBothVariants(library, CharaMeshLibrary::BOY_SHOULDER_R, detail, shoulder(false, -1.0f));
+  AddBothVariants(library, CharaMeshLibrary::GIRL_SHOULDER_L, detail, shoulder(true, 1.0f));
+  AddBothVariants(library, CharaMeshLibrary::GIRL_SHOULDER_R, detail, shoulder(true, -1.0f));
   return library;
 }
 
 }  // namespace
 
-const CharaMeshLibrary::Entry* CharaMeshLibrary::Find(std::string_view name) {
-  static const Library library = Build();
+const CharaMeshLibrary::Entry* CharaMeshLibrary::Find(std::string_view name, Detail detail) {
+  static const Library close = Build(Detail::Close), far = Build(Detail::Far);
+  const Library& library = detail == Detail::Close ? close : far;
   auto it = library.find(name);
   return it == library.end() ? nullptr : &it->second;
 }

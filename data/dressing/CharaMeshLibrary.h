@@ -9,13 +9,19 @@
 // The character model's meshes by the names the uniform catalogue and the figure use, each
 // with one paint per sub-mesh. Face meshes paint from the head's two slots in the order the
 // dressing fills them: with outline slot 0 is the face and slot 1 the hair, without outline
-// the other way round. Built once from primitives, shared by every figure.
+// the other way round. Built once from primitives at two details, shared by every figure. Each
+// sub-mesh holds the pieces of one paint; pieces drawn on another (a face's eyes) may go without
+// an outline of their own. Pieces hidden inside others are left out.
 class CharaMeshLibrary {
  public:
   struct Entry {
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<CharaPaint> paints;  // one per sub-mesh
+    std::vector<bool> outlined;      // one per sub-mesh: false for features drawn on a piece
   };
+
+  // Close for a player shown large, Far for one about 70 pixels tall, as in a match.
+  enum class Detail { Close, Far };
 
   static constexpr std::string_view BODY = "Mesh_Body";
   static constexpr std::string_view HIPS = "Mesh_Hips";
@@ -32,5 +38,5 @@ class CharaMeshLibrary {
   static constexpr std::string_view NO_OUT_LINE_SUFFIX = "_NoOutLine";
 
   // Null for a name no mesh has.
-  static const Entry* Find(std::string_view name);
+  static const Entry* Find(std::string_view name, Detail detail = Detail::Close);
 };

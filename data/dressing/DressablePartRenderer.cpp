@@ -1,5 +1,6 @@
 #include "data/dressing/DressablePartRenderer.h"
 
+#include "data/dressing/CharaMeshPainter.h"
 #include "data/dressing/DressablePart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,38 +28,40 @@ void DressablePartRenderer::Apply() {
   auto* filter = gameObject().GetComponent<engine::MeshFilter>();
   auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();
   if (!part || !filter || !renderer) return;
-  if (applied_ && part->mesh == appliedMesh_ && part->materials == appliedMaterials_) return;
-  if (!applied_ || part->mesh != appliedMesh_) {
-    const CharaMeshLibrary::Entry* entry = CharaMeshLibrary::Find(part->mesh);
+  const bool meshChanged = !applied_ || part->mesh != appliedMesh_ || detail_ != appliedDetail_;
+  const bool slotsChanged = !applied_ || part->materials != appliedMaterials_;
+  if (!meshChanged && !slotsChanged) return;
+  if (meshChanged) {
+    const CharaMeshLibrary::Entry* entry = CharaMeshLibrary::Find(part->mesh, detail_);
     // An unknown name keeps the mesh in use, so a bad catalogue row shows a figure, not a hole.
     if (entry) {
       current_ = entry;
-    } else {
+    } else if (!applied_ || part->mesh != appliedMesh_) {
       engine::Log::Write(kLogTag, "no character mesh named \"" + part->mesh + "\" on " + gameObject().name());
     }
   }
   applied_ = true;
   appliedMesh_ = part->mesh;
+  appliedDetail_ = detail_;
   appliedMaterials_ = part->materials;
   if (!current_) return;
-  filter->SetSharedMesh(current_->mesh);
-  renderer->SetSharedMaterials(Paint(part->materials));
+  std::vector<engine::Color> colours;
+  for (const CharaPaint& paint : current_->paints) colours.push_back(SlotColour(paint, part->materials));
+  filter->SetSharedMesh(CharaMeshPainter::Paint(*current_, colours));
+  // A change of detail alone keeps the materials, and with them any draw-queue shift made on them.
+  if (slotsChanged || !materialsSet_) renderer->SetSharedMaterials(Materials(part->materials));
+  materialsSet_ = true;
 }
 
-std::vector<std::shared_ptr<engine::Material>> DressablePartRenderer::Paint(
+std::vector<std::shared_ptr<engine::Material>> DressablePartRenderer::Materials(
     const std::vector<MaterialData>& slots) const {
-  std::vector<std::shared_ptr<engine::Material>> materials;
-  for (std::size_t i = 0; i < current_->paints.size(); ++i) {
-    const CharaPaint& paint = current_->paints[i];
-    std::string name = paint.source == CharaPaint::Source::Fixed || paint.slot >= static_cast<int>(slots.size())
-                           ? "Chara"
-                           : slots[static_cast<std::size_t>(paint.slot)].name;
-    auto material = std::make_shared<engine::Material>(name + "/" + std::to_string(i), SlotColour(paint, slots));
-    if (outlineWidth > 0.0f) {
-      material->SetFloat("_Outline", outlineWidth);
-      material->SetColor("_OutlineColor", outlineColor);
-    }
-    materials.push_back(std::move(material));
+  // The colours are in the mesh; the materials are white and carry the outline.
+  const std::string name = slots.empty() ? std::string("Chara") : slots[0].name;
+  auto outlined = std::make_shared<engine::Material>(name + "/outlined", engine::Color::white());
+  if (outlineWidth > 0.0f) {
+    outlined->SetFloat("_Outline", outlineWidth);
+    outlined->SetColor("_OutlineColor", outlineColor);
   }
-  return materials;
+  auto plain = std::make_shared<engine::Material>(name + "/drawn-on", engine::Color::white());
+  return {std::move(outlined), std::move(plain)};
 }

@@ -16,12 +16,18 @@ class Material;
 // line with its DressablePart (mesh by name from the character meshes, one material per
 // sub-mesh painted from the part's slots). It applies the part once on waking and then checks it
 // before each frame drawn, so any dressing call shows in the next frame drawn and a run that
-// draws nothing does no dressing work; an unchanged part costs a comparison.
+// draws nothing does no dressing work; an unchanged part costs a comparison. The mesh is painted
+// through its vertices (see CharaMeshPainter), so the renderer has one outlined material and,
+// for features drawn on the part, one plain material.
 class DressablePartRenderer : public engine::FramePreparer {
  public:
   // Outline drawn around every sub-mesh; 0 for the model without outline.
   float outlineWidth = 0.0f;
   engine::Color outlineColor = engine::Color::black();
+
+  // The cut of the mesh drawn; a change shows from the next Apply.
+  void SetDetail(CharaMeshLibrary::Detail detail) { detail_ = detail; }
+  CharaMeshLibrary::Detail detail() const { return detail_; }
 
   void Awake() override { Apply(); }
   void PrepareFrame() override { Apply(); }
@@ -29,9 +35,12 @@ class DressablePartRenderer : public engine::FramePreparer {
   void Apply();
 
  private:
-  std::vector<std::shared_ptr<engine::Material>> Paint(const std::vector<MaterialData>& slots) const;
+  std::vector<std::shared_ptr<engine::Material>> Materials(const std::vector<MaterialData>& slots) const;
 
+  CharaMeshLibrary::Detail detail_ = CharaMeshLibrary::Detail::Close;
+  CharaMeshLibrary::Detail appliedDetail_ = CharaMeshLibrary::Detail::Close;
   bool applied_ = false;
+  bool materialsSet_ = false;
   std::string appliedMesh_;
   std::vector<MaterialData> appliedMaterials_;
   const CharaMeshLibrary::Entry* current_ = nullptr;

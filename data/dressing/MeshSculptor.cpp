@@ -6,6 +6,11 @@ MeshSculptor::MeshSculptor(std::string name, int subMeshCount)
     : mesh_(std::make_shared<engine::Mesh>(std::move(name))),
       triangles_(static_cast<std::size_t>(subMeshCount)) {}
 
+int MeshSculptor::AddSubMesh() {
+  triangles_.emplace_back();
+  return static_cast<int>(triangles_.size()) - 1;
+}
+
 MeshSculptor& MeshSculptor::Add(int subMesh, const engine::Mesh& piece, engine::Vector3 scale, engine::Vector3 offset,
                                 engine::Quaternion rotation, const Keep& keep) {
   if (scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) throw std::invalid_argument("piece scale must be positive");

@@ -17,6 +17,9 @@ class MeshSculptor {
 
   MeshSculptor(std::string name, int subMeshCount);
 
+  // One more sub-mesh at the end; gives its index.
+  int AddSubMesh();
+
   // `scale` must be positive on every axis, so no piece is turned inside out.
   MeshSculptor& Add(int subMesh, const engine::Mesh& piece, engine::Vector3 scale, engine::Vector3 offset,
                     engine::Quaternion rotation = engine::Quaternion::identity(), const Keep& keep = {});

@@ -56,6 +56,23 @@ void LocalDataStore::AddRules(ClassRules rules) {
   rules_.insert_or_assign(std::move(name), std::move(rules));
 }
 
+void LocalDataStore::DeferUntilNeeded(std::function<bool(const CallInfo&)> needs, std::function<void()> work) {
+  deferredNeeds_ = std::move(needs);
+  deferredWork_ = std::move(work);
+}
+
+void LocalDataStore::DoDeferredWork() {
+  // Taken out first: the work makes requests of its own, which must not start it again.
+  std::function<void()> work = std::move(deferredWork_);
+  deferredWork_ = nullptr;
+  deferredNeeds_ = nullptr;
+  if (work) work();
+}
+
+void LocalDataStore::BeforeRequest(const CallInfo& info) {
+  if (deferredWork_ && (!deferredNeeds_ || deferredNeeds_(info))) DoDeferredWork();
+}
+
 void LocalDataStore::AddFunction(std::string name, LocalFunction function) {
   functions_.insert_or_assign(std::move(name), std::move(function));
 }
@@ -141,6 +158,7 @@ std::optional<std::string> LocalDataStore::CallerUser(std::optional<DataError>& 
 }
 
 void LocalDataStore::Find(const DataQuery& query, FindCallback done) {
+  BeforeRequest({"find", query.className()});
   Outcome outcome;
   outcome.fail = [done](DataError e) { return std::function<void()>([done, e] { done(e, {}); }); };
   outcome.empty = [done] { return std::function<void()>([done] { done(std::nullopt, {}); }); };
@@ -158,6 +176,7 @@ void LocalDataStore::Find(const DataQuery& query, FindCallback done) {
 }
 
 void LocalDataStore::Count(const DataQuery& query, CountCallback done) {
+  BeforeRequest({"count", query.className()});
   Outcome outcome;
   outcome.fail = [done](DataError e) { return std::function<void()>([done, e] { done(e, 0); }); };
   outcome.empty = [done] { return std::function<void()>([done] { done(std::nullopt, 0); }); };
@@ -222,6 +241,7 @@ std::function<void()> LocalDataStore::RunSave(const std::shared_ptr<DataObject>&
 }
 
 void LocalDataStore::Save(std::shared_ptr<DataObject> object, SaveCallback done) {
+  BeforeRequest({"save", object->className()});
   DataObject::Changes sent = object->changes();
   object->ClearChanges();
   Outcome outcome;
@@ -263,11 +283,16 @@ std::function<void()> LocalDataStore::RunCall(const std::string& function, const
 }
 
 void LocalDataStore::Call(const std::string& function, nlohmann::json params, CallCallback done) {
+  BeforeRequest({"call", function});
   Outcome outcome;
   outcome.fail = [done](DataError e) { return std::function<void()>([done, e] { done(e, nullptr); }); };
   outcome.empty = [done] { return std::function<void()>([done] { done(std::nullopt, nullptr); }); };
   outcome.run = [this, function, params = std::move(params), done] { return RunCall(function, params, done); };
   Dispatch({"call", function}, std::move(outcome));
+}
+
+void LocalDataStore::CallAtOnce(const std::string& function, const nlohmann::json& params, const CallCallback& done) {
+  RunCall(function, params, done)();
 }
 
 void LocalDataStore::Dispatch(const CallInfo&, Outcome outcome) { Enqueue(outcome.run(), 1, false); }

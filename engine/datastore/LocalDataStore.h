@@ -51,8 +51,25 @@ class LocalDataStore : public DataStore {
   explicit LocalDataStore(std::unique_ptr<LocalBackend> backend);
   ~LocalDataStore() override;
 
+  // What a request is: "find", "count", "save" or "call", and the class or the function.
+  struct CallInfo {
+    std::string kind;
+    std::string target;
+  };
+
   void AddRules(ClassRules rules);
   void AddFunction(std::string name, LocalFunction function);
+  // Work the store owes before it answers some requests (records it is to start with, say),
+  // done just before the first request `needs` picks rather than when the store opens, so a
+  // start that makes none of those requests never pays for it. Done once; a second call
+  // replaces work still owed.
+  void DeferUntilNeeded(std::function<bool(const CallInfo&)> needs, std::function<void()> work);
+  // Does the work still owed now (for what reads the backend without a request).
+  void DoDeferredWork();
+  bool HasDeferredWork() const { return static_cast<bool>(deferredWork_); }
+  // Runs a function as Call does, but hands its answer to `done` at once instead of at the
+  // next Poll: for the store's own preparation, which must not hand over other answers early.
+  void CallAtOnce(const std::string& function, const nlohmann::json& params, const CallCallback& done);
   // Every request as the master key would be; for tests and tools, never the game.
   void SetMasterAccess(bool master) { master_ = master; }
 
@@ -79,10 +96,6 @@ class LocalDataStore : public DataStore {
   std::optional<DataError> CheckTypes(const DataObject& object);
 
  protected:
-  struct CallInfo {
-    std::string kind;    // "find", "count", "save" or "call"
-    std::string target;  // the class or the function
-  };
   // One request's three possible courses; each gives the answer to hand over.
   struct Outcome {
     std::function<std::function<void()>()> run;
@@ -102,6 +115,7 @@ class LocalDataStore : public DataStore {
     bool held = false;
   };
 
+  void BeforeRequest(const CallInfo& info);
   const ClassRules* RulesOf(std::string_view className) const;
   std::optional<DataError> CheckRead(const std::string& className) const;
   std::optional<DataError> CheckWrite(const DataObject& object, const std::optional<std::string>& user);
@@ -118,6 +132,8 @@ class LocalDataStore : public DataStore {
   std::vector<Pending> pending_;
   TimeSpan clockOffset_;
   bool master_ = false;
+  std::function<bool(const CallInfo&)> deferredNeeds_;
+  std::function<void()> deferredWork_;
 };
 
 }  // namespace engine

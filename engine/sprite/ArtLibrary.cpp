@@ -191,10 +191,23 @@ std::string ArtLibrary::CacheKey(const std::string& name) const {
   return key;
 }
 
+Image ArtLibrary::Kept(const std::string& key, const std::function<Image()>& paint) {
+  std::string full = "v" + std::to_string(ArtCache::kPainterVersion) + "\n" + key;
+  std::optional<ArtCache::Entry> kept = baked_.Load(full);
+  if (!kept) kept = store_.Load(full);
+  if (!kept) {
+    ++paintCount_;
+    kept = ArtCache::Entry{paint(), {}};
+    store_.Store(full, *kept);
+  }
+  return std::move(kept->image);
+}
+
 SpriteDefinition ArtLibrary::Make(const std::string& name) {
   if (auto file = LoadOverride(name)) return *file;
   std::string key = CacheKey(name);
-  std::optional<ArtCache::Entry> kept = store_.Load(key);
+  std::optional<ArtCache::Entry> kept = baked_.Load(key);
+  if (!kept) kept = store_.Load(key);
   if (!kept) {
     ++paintCount_;
     kept = Paint(name);

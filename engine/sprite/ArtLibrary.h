@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ namespace engine {
 // "style"}) are drawn as that text; "btn_" names as buttons, panel-like names as sliceable
 // panels, "num_"/"point_" digits as digits, icon-like names as round badges. The same name
 // always gives the same picture; pictures are made once and shared, and with a cache folder
-// painted once across runs.
+// painted once across runs (or read from the pictures the build painted).
 class ArtLibrary {
  public:
   struct TextEntry {
@@ -40,12 +41,20 @@ class ArtLibrary {
   // Where generated pictures are kept between runs (the user's data folder); empty: nowhere.
   void SetCacheDirectory(std::string directory) { store_ = ArtCache(std::move(directory)); }
   const ArtCache& store() const { return store_; }
+  // Pictures painted when the game was built, in the cache's form, read before the cache folder
+  // and never written; a picture missing or unsound there is looked for in the cache, then painted.
+  void SetBakedDirectory(std::string directory) { baked_ = ArtCache(std::move(directory)); }
+  const ArtCache& baked() const { return baked_; }
+  // A picture other code paints, kept as the library's own are: read from the build's pictures
+  // or the cache folder under `key` (which must name everything the picture depends on; the
+  // painter's version is added), else painted by `paint` and stored.
+  Image Kept(const std::string& key, const std::function<Image()>& paint);
   // Everything the generated picture of `name` depends on, the painter's version first.
   std::string CacheKey(const std::string& name) const;
 
   // How many pictures this library has made (or read) so far.
   std::size_t pictureCount() const { return cache_.size(); }
-  // How many of them had to be painted, found neither as a PNG nor in the cache folder.
+  // How many of them had to be painted, found neither as a PNG, nor baked, nor in the cache folder.
   std::size_t paintCount() const { return paintCount_; }
 
   const TextEntry* TextFor(std::string_view name) const;
@@ -66,6 +75,7 @@ class ArtLibrary {
   std::map<std::string, TextEntry, std::less<>> texts_;
   std::map<std::string, SpriteDefinition, std::less<>> cache_;
   ArtCache store_;
+  ArtCache baked_;
   std::size_t paintCount_ = 0;
 };
 

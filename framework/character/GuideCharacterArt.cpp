@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/sprite/ArtLibrary.h"
 #include "engine/sprite/ImagePainter.h"
 
 namespace {
@@ -83,7 +84,11 @@ std::shared_ptr<engine::SpriteCollection> GuideCharacterArt::Collection() {
   for (const std::string& name : SpriteNames()) {
     std::optional<engine::Image> file;
     if (std::filesystem::exists(folder + name + ".png")) file = engine::Image::LoadPng(folder + name + ".png");
-    collection->Add(name, std::make_shared<const engine::Image>(file ? std::move(*file) : Paint(name)));
+    if (!file) {
+      std::string key = "guide_character " + std::to_string(kArtVersion) + "\n" + name;
+      file = engine::ArtLibrary::Default().Kept(key, [&name] { return Paint(name); });
+    }
+    collection->Add(name, std::make_shared<const engine::Image>(std::move(*file)));
   }
   return collection;
 }

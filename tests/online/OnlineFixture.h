@@ -118,6 +118,8 @@ class OnlineFixture : public program_testing::ProgramFixture {
   void RemoveGeneratedRivals() {
     auto* local = dynamic_cast<engine::LocalDataStore*>(&program->dataStore());
     ASSERT_NE(local, nullptr);
+    // Made now, or the first request would bring them back.
+    local->DoDeferredWork();
     for (const char* className : {"WeeklyData", "UserData"}) {
       for (int no = 0; no < RivalPopulation::kCount; ++no) {
         for (const engine::DataObject& record :

@@ -130,17 +130,22 @@ TEST_F(CharaUniformTemplatesTest, RedressingShowsInTheNextFrameWithTheModelsOwnM
   EXPECT_EQ(meshOf(figure->body.get()), CharaMeshLibrary::BODY);
   EXPECT_EQ(meshOf(figure->legL.get()), CharaMeshLibrary::LEG);
 
-  auto firstMaterial = [](CharaUniform* model) {
-    return model->gameObject().GetComponent<CharaFigure>()->body->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  auto bodyOf = [](CharaUniform* model) { return model->gameObject().GetComponent<CharaFigure>()->body.get(); };
+  auto firstMaterial = [&](CharaUniform* model) {
+    return bodyOf(model)->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  };
+  // The shirt is the body mesh's first piece; its colour is in the vertices.
+  auto shirtColour = [&](CharaUniform* model) {
+    return bodyOf(model)->GetComponent<engine::MeshFilter>()->sharedMesh()->colors.at(0);
   };
   EXPECT_GT(firstMaterial(outlined)->GetFloat("_Outline"), 0.0f);
   EXPECT_FALSE(firstMaterial(plain)->HasProperty("_Outline"));
-  EXPECT_EQ(firstMaterial(plain)->color(), uniforms->GetMaterial(1, true).color);
+  EXPECT_EQ(shirtColour(plain), uniforms->GetMaterial(1, true).color);
 
   plain->SetUniform(2, false, true);
-  EXPECT_EQ(firstMaterial(plain)->color(), uniforms->GetMaterial(1, true).color);  // not yet drawn
+  EXPECT_EQ(shirtColour(plain), uniforms->GetMaterial(1, true).color);  // not yet drawn
   engine.StepFrames(1);
-  EXPECT_EQ(firstMaterial(plain)->color(), uniforms->GetMaterial(2, false).color);
+  EXPECT_EQ(shirtColour(plain), uniforms->GetMaterial(2, false).color);
   EXPECT_EQ(meshOf(figure->head.get()), d.boyFaceMeshNoneOutLine);
 }
 

@@ -97,5 +97,85 @@ TEST(ArtLibrary, ACachedPictureIsThePaintedOneAndDamageIsRepainted) {
   EXPECT_NE(changed.Picture("caption_hello")->rgba, painted.Picture("caption_hello")->rgba);
 }
 
+// The build's pictures come first and are only read; one that is missing, damaged or made for
+// another key gives way to the cache folder and then to painting, never to a wrong picture.
+TEST(ArtLibrary, BakedPicturesAreReadFirstAndAnUnsoundOneFallsBackToPainting) {
+  std::string baked = TempDir("art_baked");
+  std::string cache = TempDir("art_baked_cache");
+  ArtLibrary painted("");
+  const char* names[] = {"dialog_frame", "icon_star", "btn_ok", "num_7"};
+  ArtLibrary builder("");
+  builder.SetCacheDirectory(baked);
+  for (const char* name : names) builder.Picture(name);
+
+  ArtCache store(baked);
+  ArtCache::Entry marked{Image(2, 2, Color::green()), SliceBorders{5, 5, 5, 5}};
+  ASSERT_TRUE(store.Store(builder.CacheKey("dialog_frame"), marked));
+  auto damage = [&](const char* name, const std::function<std::string(std::string)>& change) {
+    std::string path = store.PathFor(builder.CacheKey(name));
+    WriteAll(path, change(ReadAll(path)));
+  };
+  damage("icon_star", [](std::string b) { return b.substr(0, b.size() - 9); });
+  damage("btn_ok", [](std::string b) { b[4] = static_cast<char>(b[4] + 1); return b; });
+  std::filesystem::remove(store.PathFor(builder.CacheKey("num_7")));
+  auto before = [&] {
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(baked)) files.push_back(ReadAll(f.path().string()));
+    return files;
+  }();
+
+  ArtLibrary reader("");
+  reader.SetBakedDirectory(baked);
+  reader.SetCacheDirectory(cache);
+  EXPECT_EQ(reader.Picture("dialog_frame")->rgba, marked.image.rgba) << "a sound baked picture is read as it is";
+  EXPECT_EQ(reader.Definition("dialog_frame").borders, marked.borders);
+  for (const char* name : {"icon_star", "btn_ok", "num_7"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(reader.Picture(name)->rgba, painted.Picture(name)->rgba);
+    EXPECT_EQ(reader.Definition(name).borders, painted.Definition(name).borders);
+  }
+  EXPECT_EQ(reader.paintCount(), 3u);
+  std::vector<std::string> after;
+  for (const auto& f : std::filesystem::directory_iterator(baked)) after.push_back(ReadAll(f.path().string()));
+  EXPECT_EQ(after, before) << "the build's folder is never written";
+
+  ArtLibrary next("");
+  next.SetBakedDirectory(baked);
+  next.SetCacheDirectory(cache);
+  for (const char* name : {"icon_star", "btn_ok", "num_7"}) EXPECT_EQ(next.Picture(name)->rgba, painted.Picture(name)->rgba);
+  EXPECT_EQ(next.paintCount(), 0u) << "what the build lacked is painted once, then read from the cache";
+}
+
+// Pictures painted outside the library (the guide character's) are kept the same way.
+TEST(ArtLibrary, AKeptPictureIsPaintedOnceAndPaintedAgainWhenItsFileIsDamaged) {
+  std::string dir = TempDir("art_kept");
+  int painted = 0;
+  auto paint = [&] {
+    ++painted;
+    Image image(4, 3, Color::blue());
+    image.Pixel(2, 1)[0] = 9;
+    return image;
+  };
+  Image first;
+  for (int run = 0; run < 2; ++run) {
+    ArtLibrary library("");
+    library.SetCacheDirectory(dir);
+    Image image = library.Kept("guide 1\nchara00_body", paint);
+    if (run == 0) first = image;
+    EXPECT_EQ(image.rgba, first.rgba);
+    EXPECT_EQ(image.width, 4);
+  }
+  EXPECT_EQ(painted, 1);
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    std::string bytes = ReadAll(f.path().string());
+    bytes[bytes.size() - 1] ^= 0x11;
+    WriteAll(f.path().string(), bytes);
+  }
+  ArtLibrary library("");
+  library.SetCacheDirectory(dir);
+  EXPECT_EQ(library.Kept("guide 1\nchara00_body", paint).rgba, first.rgba);
+  EXPECT_EQ(painted, 2);
+}
+
 }  // namespace
 }  // namespace engine

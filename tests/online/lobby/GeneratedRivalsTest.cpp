@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "backend/RivalPopulation.h"
+#include "backend/cloud/CloudDataStore.h"
 #include "data/save/GameSaveData.h"
+#include "engine/core/Random.h"
 #include "engine/datastore/LocalDataStore.h"
+#include "engine/datastore/MemoryDataStore.h"
 #include "tests/online/lobby/LobbyFixture.h"
 
 namespace online_testing {
@@ -19,9 +23,36 @@ class GeneratedRivalsTest : public LobbyFixture {
   engine::LocalDataStore& Local() { return *dynamic_cast<engine::LocalDataStore*>(&program->dataStore()); }
 };
 
+// What a generated school's records say, without what each store makes afresh (ids, times).
+std::map<std::string, std::string> Schools(engine::LocalDataStore& store) {
+  std::map<std::string, std::string> schools;
+  for (const char* className : {"WeeklyData", "UserData"}) {
+    for (const engine::DataObject& record : store.backend().Find(engine::DataQuery(className).Limit(1000))) {
+      std::string& text = schools[std::string(className) + "/" + record.Get("schoolId").AsText()];
+      for (const char* field : {"schoolName", "address", "foundationDay", "teamData", "tactics", "uniformNo",
+                                "formationNo", "genderNo", "oldData", "noBattle", "ban"}) {
+        text += record.Get(field).AsText() + ":" + std::to_string(record.Get(field).AsDouble()) + "|";
+      }
+    }
+  }
+  return schools;
+}
+
 // The store starts with generated schools from every prefecture, live records of this week that
-// the rival search may hand out; making the program again on the same folder adds none.
+// the rival search may hand out, made at its first request that reads schools (the title's
+// version check and clock do not); making the program again on the same folder adds none.
 TEST_F(GeneratedRivalsTest, ANewEmbeddedStoreHoldsGeneratedSchoolsFromEveryPrefectureOnce) {
+  EXPECT_TRUE(Local().HasDeferredWork()) << "the start to the title signs no school up";
+  EXPECT_EQ(Local().backend().Count(engine::DataQuery("WeeklyData")), 0);
+  engine::Random::State game = engine::Random::Save();
+  int64_t counted = -1;
+  Local().Count(engine::DataQuery("WeeklyData"), [&](std::optional<engine::DataError>, int64_t n) { counted = n; });
+  int drawn = engine::Random::Range(0, 1 << 30);
+  engine::Random::Restore(game);
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), drawn) << "the population's draw leaves the game's alone";
+  ASSERT_TRUE(StepUntil([&] { return counted >= 0; }, 60));
+  EXPECT_EQ(counted, RivalPopulation::kCount) << "the request that needs them sees them";
+
   auto weekly = Local().backend().Find(engine::DataQuery("WeeklyData").Limit(1000));
   ASSERT_EQ(weekly.size(), static_cast<std::size_t>(RivalPopulation::kCount));
   std::set<int64_t> prefectures;
@@ -39,8 +70,16 @@ TEST_F(GeneratedRivalsTest, ANewEmbeddedStoreHoldsGeneratedSchoolsFromEveryPrefe
   EXPECT_GT(names.size(), 1u);
   EXPECT_EQ(Local().backend().Count(engine::DataQuery("UserData")), RivalPopulation::kCount);
 
+  // The same schools as a store seeded at once, whenever the game's own draw stood.
+  engine::Random::Seed(12345);
+  engine::MemoryDataStore eager;
+  PrepareLocalCloud(eager);
+  ASSERT_TRUE(RivalPopulation::SeedIfMissing(eager));
+  EXPECT_EQ(Schools(eager), Schools(Local()));
+
   program.reset();
   Launch();
+  Local().DoDeferredWork();
   EXPECT_EQ(Local().backend().Count(engine::DataQuery("WeeklyData")), RivalPopulation::kCount);
 }
 
