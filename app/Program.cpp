@@ -1,7 +1,7 @@
 #include "app/Program.h"
 #include "engine/core/BuildPaths.h"
 
-#include <SDL.h>
+#include <SDL_timer.h>
 #include <fcntl.h>
 #include <unistd.h>
 

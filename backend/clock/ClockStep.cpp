@@ -1,6 +1,7 @@
 #include "backend/clock/ClockStep.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "backend/steps/StepGuard.h"
 #include "backend/records/RecordFields.h"

@@ -1,6 +1,7 @@
 #include "engine/datastore/DataCodec.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace engine::DataCodec {
 namespace {

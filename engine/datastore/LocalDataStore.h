@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/datastore/ClassRules.h"
 #include "engine/datastore/DataStore.h"
 #include "engine/datastore/LocalBackend.h"

@@ -1,5 +1,7 @@
 #include "backend/steps/account/AccountStep.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/steps/StepGuard.h"
 #include "engine/core/Log.h"
 #include "engine/datastore/DataCodec.h"

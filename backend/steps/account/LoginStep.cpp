@@ -1,5 +1,7 @@
 #include "backend/steps/account/LoginStep.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/steps/StepHub.h"
 #include "backend/steps/account/AccountStep.h"
 #include "engine/core/Log.h"

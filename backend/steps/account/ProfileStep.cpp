@@ -1,5 +1,7 @@
 #include "backend/steps/account/ProfileStep.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/steps/StepHub.h"
 #include "backend/records/RecordFields.h"
 #include "backend/steps/account/AccountStep.h"

@@ -1,5 +1,7 @@
 #include "backend/steps/account/SignUpStep.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/steps/StepHub.h"
 #include "backend/steps/account/AccountStep.h"
 #include "engine/prefs/PreferenceStore.h"

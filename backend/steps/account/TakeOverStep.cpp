@@ -1,5 +1,7 @@
 #include "backend/steps/account/TakeOverStep.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/steps/StepHub.h"
 #include "backend/steps/account/AccountStep.h"
 #include "engine/datastore/DataStore.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "backend/steps/StepHub.h"
 #include "backend/state/PlayerPrefsUtility.h"

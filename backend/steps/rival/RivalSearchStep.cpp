@@ -1,6 +1,7 @@
 #include "backend/steps/rival/RivalSearchStep.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "backend/steps/StepHub.h"
 #include "backend/steps/StepGuard.h"

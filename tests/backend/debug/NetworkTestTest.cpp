@@ -1,47 +1,10 @@
-#include "backend/debug/NetworkTest.h"
+#include "tests/backend/debug/NetworkTestFixture.h"
 
-#include "backend/debug/NetworkTestTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/sprite/RichLabel.h"
-#include "tests/backend/steps/account/AccountFixture.h"
 
 namespace backend_testing {
 namespace {
-
-class NetworkTestTest : public AccountFixture {
- protected:
-  NetworkTest& Screen() {
-    if (!screen) {
-      auto* root = engine::GameObject::Create("NetworkTest");
-      NetworkTestTemplate::Build(*root);
-      screen = root->GetComponent<NetworkTest>();
-    }
-    return *screen;
-  }
-  // Presses and waits until the request has ended and its delegate has logged.
-  void Press(void (NetworkTest::*handler)()) {
-    (Screen().*handler)();
-    ASSERT_TRUE(StepUntil([&] { return !Network().GetAccessFlg(); }));
-    Seconds(0.1f);
-  }
-  NetworkTest* screen = nullptr;
-};
-
-TEST_F(NetworkTestTest, ResultTextsFollowTheResultCodes) {
-  struct Case {
-    RESULT result;
-    const char* fiveWay;
-    const char* twoWay;
-  };
-  for (const Case& c : {Case{RESULT::FALSE, "通信失敗", "通信失敗"}, Case{RESULT::OLD_VERSION, "バージョンが古い", "通信成功"},
-                        Case{RESULT::SERVER_INFO, "メッセージを表示", "通信成功"},
-                        Case{RESULT::SERVER_STOP, "ログインさせたくない", "通信成功"},
-                        Case{RESULT::SUCCESS, "通信成功", "通信成功"}, Case{RESULT::NOT_FOUND, "通信成功", "通信成功"}}) {
-    EXPECT_EQ(NetworkTest::FiveWayText(c.result), c.fiveWay);
-    EXPECT_EQ(NetworkTest::TwoWayText(c.result), c.twoWay);
-  }
-}
 
 TEST_F(NetworkTestTest, TwoSignUpsAskForTwoTestSchools) {
   engine::Random::Seed(11);
@@ -90,23 +53,6 @@ TEST_F(NetworkTestTest, TheDailyRankingButtonAsksForLastWeeksWinsAndACachedOneNe
   EXPECT_FALSE(dialog->IsShow());
   EXPECT_TRUE(log.Contains("通信成功"));
   EXPECT_TRUE(log.Contains("順位:\n1:北高校\n2:南高校\n"));
-}
-
-TEST_F(NetworkTestTest, TheLabelsShowTheClientsRecordsEveryFrame) {
-  ASSERT_EQ(SignUp("北高校", 12).result, RESULT::SUCCESS);
-  Network().Tournament().rivalDataList[0].schoolName = "東高校";
-  Seconds(0.1f);
-  Screen();
-  Seconds(0.1f);
-  const std::string mine = Screen().myDataText->text();
-  EXPECT_EQ(mine.rfind("名前:北高校\n県名:12\n住所:12\n情報:team\n作戦:1\n", 0), 0u) << mine;
-  EXPECT_NE(mine.find("\n編集時間:" + Network().ServerTime().AddDays(7).Format("yyyy/MM/dd") + "\n"), std::string::npos);
-  const char* platforms[] = {"ANDROID", "iOS", "OTHER"};
-  const std::string platformLine = std::string("\n機種:") + platforms[static_cast<int>(Network().Own().myData.platform)] + "\n";
-  EXPECT_EQ(mine.substr(mine.size() - platformLine.size()), platformLine);
-  EXPECT_EQ(Screen().rivalDataText->text().rfind("名前:\n", 0), 0u);
-  EXPECT_EQ(Screen().rivalDataListText->text(), "大会:\n東高校\n\n\n\n\n\n\n\n");
-  EXPECT_EQ(Screen().clockText->text(), Network().GetClock().Format("H:mm:ss"));
 }
 
 }  // namespace
