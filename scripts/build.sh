@@ -8,13 +8,15 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}
 shift || true
 case "$kind" in
-  release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  # Line tables only (-g1) here too: gcc's code is the same at every debug level, profiles and
+  # backtraces keep their functions and lines, and each unit compiles about a fifth faster.
+  release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   # The sanitizer tree is optimised a little (-O1, as the sanitizers' makers advise): its tests
   # run in less than half the time of -O0 and the reports keep their lines.
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
                                   -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON) ;;
   # Line tables only (-g1): backtraces keep their files and lines, the objects are less than half
-  # the size and compile and link faster; the sanitizer tree keeps full debug information.
+  # the size and compile and link faster; only the sanitizer tree keeps full debug information.
   debug)   dir=build-debug; flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORVEL_DEBUG_TOOLS=ON
                                   -DQUORVEL_BENCH=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
