@@ -58,9 +58,16 @@ struct ColliderEntry : Proxy {
   Pose lastPose;  // the own object's pose as last given to Bullet
   uint64_t seenWorldStamp = 0;  // the own object's world stamp when its pose and scale were last compared
   bool dirty = true;
+  bool mayHaveMoved = true;  // as the current refresh found: its pose or scale may have changed
   ListenerCache ownListeners;   // on the collider's object
   ListenerCache bodyListeners;  // on its body's object, when that is another one
-  uint64_t silentIn = 0;        // the world's listen epoch in which neither object had a listener
+  // What the last look-ups found, valid while CollisionListener::MadeCount() stands at the value
+  // kept: no listener on either object; none that hears collision Stay; none that hears trigger
+  // Stay. kNotKnown until looked.
+  static constexpr uint64_t kNotKnown = std::numeric_limits<uint64_t>::max();
+  uint64_t silentAt = kNotKnown;
+  uint64_t deafToCollisionStayAt = kNotKnown;
+  uint64_t deafToTriggerStayAt = kNotKnown;
 };
 
 struct BodyEntry : Proxy {
@@ -76,6 +83,7 @@ struct BodyEntry : Proxy {
   Vector3 pendingDeltaW;
   Vector3 lastPosition;  // the transform as the world last wrote or saw it
   Quaternion lastRotation;
+  uint64_t seenLocalStamp = 0;  // its local stamp then
   btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
   // The rotation read from lastWorld's basis; while rotationWritten, the transform was last given
   // it by the world, so a basis the step leaves alone needs neither a conversion nor a write.

@@ -226,8 +226,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   b.body->setUserPointer(static_cast<Proxy*>(&b));
   b.body->setSleepingThresholds(0.1f, 0.1f);
   b.body->setDamping(0, 0);
-  b.lastPosition = rb.transform().position();
-  b.lastRotation = rb.transform().rotation();
+  SeeBodyPose(b, rb.transform());
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
   b.body->setWorldTransform(pose);
@@ -288,6 +287,7 @@ void PhysicsWorld::RebuildCollider(ColliderEntry& e) {
   e.builtScale = c.transform().lossyScale();
   e.shape = c.CreateShape(e.builtScale);
   e.owner = FindBody(c);
+  e.silentAt = e.deafToCollisionStayAt = e.deafToTriggerStayAt = ColliderEntry::kNotKnown;  // another body, maybe
   e.dirty = false;
   Place(e);
 }
@@ -436,17 +436,22 @@ void PhysicsWorld::ReaddObject(btCollisionObject& object) {
 // --- syncing --------------------------------------------------------------
 
 void PhysicsWorld::Refresh(bool refreshLayers) {
+  // Nothing below moves a transform, so what this first pass finds unmoved stays so: the later
+  // passes look only at what it found may have moved.
+  movedObjects_.clear();
   for (auto& e : colliders_) {
     const Collider& c = *e->collider;
     if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
-    if (!e->dirty && PlacementMayHaveChanged(*e) && c.transform().lossyScale() != e->builtScale) e->dirty = true;
+    e->mayHaveMoved = e->dirty || PlacementMayHaveChanged(*e);
+    if (!e->dirty && e->mayHaveMoved && c.transform().lossyScale() != e->builtScale) e->dirty = true;
     if (e->dirty) RebuildCollider(*e);
+    if (e->object && e->mayHaveMoved) movedObjects_.push_back(e.get());
   }
   for (auto& b : bodies_) {
     if (b->dirty || !b->inWorld) RebuildBody(*b);
   }
   for (auto& b : bodies_) PushBodyPose(*b, refreshLayers);
-  for (auto& e : colliders_) {
+  for (ColliderEntry* e : movedObjects_) {
     if (e->object) PushColliderPose(*e);
   }
   checkedStamp_ = Transform::LatestStamp();
@@ -466,13 +471,30 @@ bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const Collider& c) const {
 bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
   if (e.object) return e.collider->transform().worldStamp() != e.seenWorldStamp;
   if (!e.owner) return true;
-  return e.owner->rigidbody->transform().lossyScale() != e.owner->checkedScale || !ChainUnchanged(*e.owner, *e.collider);
+  return BodyScale(e.owner->rigidbody->transform()) != e.owner->checkedScale || !ChainUnchanged(*e.owner, *e.collider);
+}
+
+// A top-level body's world values are its local ones: read so, they need no refresh of the
+// transform's world cache, which the world's own writes have just made stale.
+Vector3 PhysicsWorld::BodyScale(const Transform& t) { return t.parent() ? t.lossyScale() : t.localScale(); }
+
+void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
+  bool top = !t.parent();
+  b.lastPosition = top ? t.localPosition() : t.position();
+  b.lastRotation = top ? t.localRotation() : t.rotation();
+  b.seenLocalStamp = t.localStamp();
+}
+
+// Only code moves a transform between the world's writes; for a top-level body an unchanged
+// local stamp says nobody did.
+bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
+  if (!t.parent() && t.localStamp() == b.seenLocalStamp) return false;
+  return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
 }
 
 void PhysicsWorld::Teleport(BodyEntry& b) {
   const Transform& t = b.rigidbody->transform();
-  b.lastPosition = t.position();
-  b.lastRotation = t.rotation();
+  SeeBodyPose(b, t);
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
   b.rotationWritten = false;
@@ -484,7 +506,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
 
 void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
   const Transform& t = b.rigidbody->transform();
-  if (t.position() != b.lastPosition || t.rotation() != b.lastRotation) Teleport(b);
+  if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
   if (applyMoves && (b.movePosition || b.moveRotation)) {
     btTransform target = body.getWorldTransform();
@@ -497,10 +519,11 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     b.movePosition = b.moveRotation = false;
   }
   bool changed = false;
-  bool sameScale = t.lossyScale() == b.checkedScale;
-  b.checkedScale = t.lossyScale();
+  Vector3 scale = BodyScale(t);
+  bool sameScale = scale == b.checkedScale;
+  b.checkedScale = scale;
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    if (sameScale && ChainUnchanged(b, *b.solids[i]->collider)) continue;
+    if (sameScale && !b.solids[i]->mayHaveMoved) continue;
     detail::Pose local = LocalPose(b, *b.solids[i]->collider);
     if (local == b.childPoses[i]) continue;
     b.childPoses[i] = local;
@@ -594,8 +617,7 @@ void PhysicsWorld::FinishBodies() {
     // A root transform already holds the rotation it was given from this same basis.
     if (!sameBasis || t.parent()) t.SetRotation(q);
     b->rotationWritten = true;
-    b->lastPosition = t.position();
-    b->lastRotation = t.rotation();
+    SeeBodyPose(*b, t);
   }
 }
 
@@ -694,15 +716,20 @@ bool PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object, 
 
 bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigger) {
   listening_.clear();
+  if (!MayHear(self, phase, trigger)) return false;
   ColliderEntry* e = self.link_.entry;
-  if (e && e->silentIn == listenEpoch_) return false;
+  uint64_t made = CollisionListener::MadeCount();
+  uint64_t* deafToStay = !e || phase != ContactPhase::Stay ? nullptr
+                         : trigger                        ? &e->deafToTriggerStayAt
+                                                          : &e->deafToCollisionStayAt;
   GameObject& own = self.gameObject();
   Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
   if (e) {
     bool any = AddListeners(e->ownListeners, own, phase, trigger);
     if (bodyObject) any = AddListeners(e->bodyListeners, *bodyObject, phase, trigger) || any;
-    if (!any) e->silentIn = listenEpoch_;
+    if (!any) e->silentAt = made;
+    if (deafToStay && listening_.empty()) *deafToStay = made;
   } else {
     // A collider a callback has just disabled is no longer registered, yet hears this step out.
     ListenerCache uncached;
@@ -712,12 +739,21 @@ bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigge
   return !listening_.empty();
 }
 
+bool PhysicsWorld::MayHear(const Collider& self, ContactPhase phase, bool trigger) {
+  const ColliderEntry* e = self.link_.entry;
+  if (!e) return true;
+  uint64_t made = CollisionListener::MadeCount();
+  if (e->silentAt == made) return false;
+  if (phase != ContactPhase::Stay) return true;
+  return (trigger ? e->deafToTriggerStayAt : e->deafToCollisionStayAt) != made;
+}
+
 void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
   if (!r.a || !r.b) return;
+  if (!MayHear(*r.a, phase, r.pair.trigger) && !MayHear(*r.b, phase, r.pair.trigger)) return;
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;
-      ++listenEpoch_;  // the callbacks may add listeners
       for (const ListenerCall& call : listening_) {
         if (!call.component || !other) continue;
         if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
@@ -739,7 +775,6 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
     c.relativeVelocity = relativeVelocity;
     c.contacts.assign(first, first + static_cast<std::ptrdiff_t>(r.pointCount));
     for (auto& p : c.contacts) p.normal = p.normal * normalSign;
-    ++listenEpoch_;  // the callbacks may add listeners
     for (const ListenerCall& call : listening_) {
       if (!call.component) continue;
       if (phase == ContactPhase::Enter) call.listener->OnCollisionEnter(c);
@@ -756,7 +791,6 @@ void PhysicsWorld::DeliverContacts() {
   // the previous step's until then.
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
-  ++listenEpoch_;  // components may have come and gone since the last step
   for (const ContactRecord& r : contacts_) {
     Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
   }

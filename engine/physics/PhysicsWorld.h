@@ -24,6 +24,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Transform;
 class ListenerCache;
 class Rigidbody;
 struct ContactPoint;
@@ -50,7 +51,7 @@ struct BodyEntry;
 // a collider whose transforms' change stamps stood still since the last refresh is not compared
 // again (its pose and scale cannot have changed), contact buffers, the delivered Collision's
 // points and each collider's listener lookup are kept from step to step, a collider found
-// without listeners is not looked at again in the same delivery, a body Bullet did not turn needs
+// without listeners (or without any for Stay) is not looked at again until a listener is made, a body Bullet did not turn needs
 // no rotation conversion, and a contact is turned into a Collision only for a side that has a
 // listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
 // same collision algorithms and settings).
@@ -135,6 +136,9 @@ class PhysicsWorld : public EngineSystem {
   static detail::Pose WorldPose(const Collider& collider);
   bool ChainUnchanged(const detail::BodyEntry& body, const Collider& collider) const;
   bool PlacementMayHaveChanged(const detail::ColliderEntry& entry) const;
+  static Vector3 BodyScale(const Transform& t);
+  static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
+  static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
@@ -145,6 +149,7 @@ class PhysicsWorld : public EngineSystem {
                         bool isNew);
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
+  static bool MayHear(const Collider& self, ContactPhase phase, bool trigger);
   bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
   bool AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger);
   float QueryLength(Vector3 origin, float maxDistance) const;
@@ -169,11 +174,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactRecord> freshContacts_;
   std::vector<ContactPoint> freshPoints_;
   std::vector<FoundPoint> foundPoints_;
+  std::vector<detail::ColliderEntry*> movedObjects_;  // own objects a refresh found may have moved
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
   Collision delivered_;  // what they hear; its point buffer is kept from one delivery to the next
-  // Counts deliveries between which no listener could have come: a collider whose objects had none
-  // is not looked at again while it stands (each step, and each callback, moves it on).
-  uint64_t listenEpoch_ = 0;
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
   // what has not moved on since is skipped.
   uint64_t checkedStamp_ = 0;
