@@ -79,6 +79,8 @@ struct BodyEntry : Proxy {
   // The body's world scale when its solids' poses were last checked; with the local stamps of the
   // objects between each solid and the body it tells that a pose and scale cannot have changed.
   Vector3 checkedScale{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
+  Vector3 givenGravity;  // the gravity Bullet has, while gravityGiven
+  bool gravityGiven = false;
   Vector3 pendingDeltaV;
   Vector3 pendingDeltaW;
   Vector3 lastPosition;  // the transform as the world last wrote or saw it

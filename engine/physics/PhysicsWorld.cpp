@@ -71,6 +71,13 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                                  pb->material.bounceCombine);
 }
 
+bool FreezesPosition(RigidbodyConstraints c) {
+  return (static_cast<int>(c) & static_cast<int>(RigidbodyConstraints::FreezePosition)) != 0;
+}
+bool FreezesRotation(RigidbodyConstraints c) {
+  return (static_cast<int>(c) & static_cast<int>(RigidbodyConstraints::FreezeRotation)) != 0;
+}
+
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
 Vector3 BodyVelocity(const ColliderEntry& e) {
@@ -367,6 +374,7 @@ detail::Pose PhysicsWorld::WorldPose(const Collider& c) {
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
   DetachBody(b);
+  b.gravityGiven = false;
   Rigidbody& rb = *b.rigidbody;
   btRigidBody& body = *b.body;
   auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
@@ -567,19 +575,42 @@ void PhysicsWorld::PrepareBodies(float dt) {
       b->pendingDeltaV = b->pendingDeltaW = {};
       continue;
     }
-    body.setGravity(rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+    // The body keeps the gravity it was given until a rebuild resets its mass (and with it the
+    // force Bullet derived from the gravity).
+    Vector3 gravity = rb.useGravity_ ? gravity_ : Vector3{};
+    if (!b->gravityGiven || gravity != b->givenGravity) {
+      body.setGravity(ToBt(gravity));
+      b->givenGravity = gravity;
+      b->gravityGiven = true;
+    }
     btVector3 v = body.getLinearVelocity() + ToBt(b->pendingDeltaV);
     btVector3 w = body.getAngularVelocity() + ToBt(b->pendingDeltaW);
     b->pendingDeltaV = b->pendingDeltaW = {};
-    v *= 1.0f / (1.0f + rb.drag_ * dt);
+    // Factors of exactly 1 are left out: multiplying by them changes no bit.
+    if (rb.drag_ != 0.0f) v *= 1.0f / (1.0f + rb.drag_ * dt);
     w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
-    v *= detail::LinearFactor(rb.constraints_);
-    w *= detail::AngularFactor(rb.constraints_);
+    if (FreezesPosition(rb.constraints_)) v *= detail::LinearFactor(rb.constraints_);
+    if (FreezesRotation(rb.constraints_)) w *= detail::AngularFactor(rb.constraints_);
     if (w.length() > rb.maxAngularVelocity_) w *= rb.maxAngularVelocity_ / w.length();
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
     b->preStepVelocity = FromBt(v);
     b->preStepPosition = body.getWorldTransform().getOrigin();
+  }
+}
+
+// Contacts may still nudge a frozen axis; hold it where the step began.
+void PhysicsWorld::HoldFrozenAxes(BodyEntry& b) {
+  btRigidBody& body = *b.body;
+  btVector3 free = detail::LinearFactor(b.rigidbody->constraints_);
+  btTransform pose = body.getWorldTransform();
+  btVector3 origin = pose.getOrigin();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (free[axis] == 0.0f) origin[axis] = b.preStepPosition[axis];
+  }
+  if (origin != pose.getOrigin()) {
+    pose.setOrigin(origin);
+    body.setWorldTransform(pose);
   }
 }
 
@@ -590,17 +621,7 @@ void PhysicsWorld::FinishBodies() {
     if (b->dynamic) {
       btVector3 w = body.getAngularVelocity();
       if (w.length() > rb.maxAngularVelocity_) body.setAngularVelocity(w * (rb.maxAngularVelocity_ / w.length()));
-      // Contacts may still nudge a frozen axis; hold it where the step began.
-      btVector3 free = detail::LinearFactor(rb.constraints_);
-      btTransform pose = body.getWorldTransform();
-      btVector3 origin = pose.getOrigin();
-      for (int axis = 0; axis < 3; ++axis) {
-        if (free[axis] == 0.0f) origin[axis] = b->preStepPosition[axis];
-      }
-      if (origin != pose.getOrigin()) {
-        pose.setOrigin(origin);
-        body.setWorldTransform(pose);
-      }
+      if (FreezesPosition(rb.constraints_)) HoldFrozenAxes(*b);
     }
     const btTransform& pose = body.getWorldTransform();
     if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion

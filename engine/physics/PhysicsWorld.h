@@ -143,6 +143,7 @@ class PhysicsWorld : public EngineSystem {
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
+  static void HoldFrozenAxes(detail::BodyEntry& entry);
   void GatherContacts();
   static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
