@@ -15,6 +15,7 @@
 
 namespace engine {
 class Collider;
+class Transform;
 }
 
 namespace engine::detail {
@@ -49,6 +50,7 @@ struct Proxy {
 
 struct ColliderEntry : Proxy {
   Collider* collider = nullptr;
+  Transform* transform = nullptr;  // the collider's, kept: asked for on every step
   uint64_t id = 0;
   std::unique_ptr<btCollisionShape> shape;
   // Own object for static colliders and for triggers (a body's triggers follow its pose).
@@ -72,6 +74,7 @@ struct ColliderEntry : Proxy {
 
 struct BodyEntry : Proxy {
   Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;  // the body's, kept: asked for on every step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> solids;
@@ -86,6 +89,7 @@ struct BodyEntry : Proxy {
   Vector3 lastPosition;  // the transform as the world last wrote or saw it
   Quaternion lastRotation;
   uint64_t seenLocalStamp = 0;  // its local stamp then
+  bool seenTopLevel = false;    // and whether it had no parent
   btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
   // The rotation read from lastWorld's basis; while rotationWritten, the transform was last given
   // it by the world, so a basis the step leaves alone needs neither a conversion nor a write.

@@ -205,6 +205,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 void PhysicsWorld::Register(Collider& collider) {
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = &collider.transform();
   entry->id = collider.InstanceId();
   collider.link_.world = this;
   collider.link_.entry = entry.get();
@@ -229,6 +230,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   b.isBody = true;
   b.owner = &b;
   b.rigidbody = &rb;
+  b.transform = &rb.transform();
   b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(rb.mass_, nullptr, emptyShape_.get()));
   b.body->setUserPointer(static_cast<Proxy*>(&b));
   b.body->setSleepingThresholds(0.1f, 0.1f);
@@ -467,41 +469,49 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
 
 // No object from the collider up to its body has changed its local values or parent since the
 // last refresh: its pose in the body's frame is the same.
-bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const Collider& c) const {
-  const Transform& body = b.rigidbody->transform();
-  const Transform* t = &c.transform();
-  for (; t && t != &body; t = t->parent()) {
+bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const ColliderEntry& e) const {
+  const Transform* t = e.transform;
+  for (; t && t != b.transform; t = t->parent()) {
     if (t->localStamp() > checkedStamp_) return false;
   }
   return t != nullptr;
 }
 
 bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
-  if (e.object) return e.collider->transform().worldStamp() != e.seenWorldStamp;
+  if (e.object) return e.transform->worldStamp() != e.seenWorldStamp;
   if (!e.owner) return true;
-  return BodyScale(e.owner->rigidbody->transform()) != e.owner->checkedScale || !ChainUnchanged(*e.owner, *e.collider);
+  return BodyScale(*e.owner) != e.owner->checkedScale || !ChainUnchanged(*e.owner, e);
 }
 
 // A top-level body's world values are its local ones: read so, they need no refresh of the
-// transform's world cache, which the world's own writes have just made stale.
-Vector3 PhysicsWorld::BodyScale(const Transform& t) { return t.parent() ? t.lossyScale() : t.localScale(); }
+// transform's world cache, which the world's own writes have just made stale. A local stamp that
+// stood still since the world last looked means the same parent too.
+bool PhysicsWorld::StillTopLevel(const BodyEntry& b) {
+  return b.seenTopLevel && b.transform->localStamp() == b.seenLocalStamp;
+}
+
+Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
+  const Transform& t = *b.transform;
+  return StillTopLevel(b) || !t.parent() ? t.localScale() : t.lossyScale();
+}
 
 void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
   bool top = !t.parent();
   b.lastPosition = top ? t.localPosition() : t.position();
   b.lastRotation = top ? t.localRotation() : t.rotation();
   b.seenLocalStamp = t.localStamp();
+  b.seenTopLevel = top;
 }
 
 // Only code moves a transform between the world's writes; for a top-level body an unchanged
 // local stamp says nobody did.
 bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
-  if (!t.parent() && t.localStamp() == b.seenLocalStamp) return false;
+  if (StillTopLevel(b)) return false;
   return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
 }
 
 void PhysicsWorld::Teleport(BodyEntry& b) {
-  const Transform& t = b.rigidbody->transform();
+  const Transform& t = *b.transform;
   SeeBodyPose(b, t);
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
@@ -513,7 +523,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
 }
 
 void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
-  const Transform& t = b.rigidbody->transform();
+  const Transform& t = *b.transform;
   if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
   if (applyMoves && (b.movePosition || b.moveRotation)) {
@@ -527,7 +537,7 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     b.movePosition = b.moveRotation = false;
   }
   bool changed = false;
-  Vector3 scale = BodyScale(t);
+  Vector3 scale = BodyScale(b);
   bool sameScale = scale == b.checkedScale;
   b.checkedScale = scale;
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
@@ -543,7 +553,7 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   if (t.worldStamp() == e.seenWorldStamp) return;
   detail::Pose now = WorldPose(*e.collider);
   e.seenWorldStamp = t.worldStamp();
@@ -633,7 +643,7 @@ void PhysicsWorld::FinishBodies() {
     b->bulletRotation = q;
     b->rotationWritten = sameBasis;
     if (p == b->lastPosition && q == b->lastRotation) continue;
-    Transform& t = rb.transform();
+    Transform& t = *b->transform;
     t.SetPosition(p);
     // A root transform already holds the rotation it was given from this same basis.
     if (!sameBasis || t.parent()) t.SetRotation(q);

@@ -134,9 +134,10 @@ class PhysicsWorld : public EngineSystem {
   detail::BodyEntry* FindBody(Collider& collider) const;
   detail::Pose LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
   static detail::Pose WorldPose(const Collider& collider);
-  bool ChainUnchanged(const detail::BodyEntry& body, const Collider& collider) const;
+  bool ChainUnchanged(const detail::BodyEntry& body, const detail::ColliderEntry& entry) const;
   bool PlacementMayHaveChanged(const detail::ColliderEntry& entry) const;
-  static Vector3 BodyScale(const Transform& t);
+  static bool StillTopLevel(const detail::BodyEntry& entry);
+  static Vector3 BodyScale(const detail::BodyEntry& entry);
   static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
   static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
