@@ -90,6 +90,7 @@ struct BodyEntry : Proxy {
   Quaternion lastRotation;
   uint64_t seenLocalStamp = 0;  // its local stamp then
   bool seenTopLevel = false;    // and whether it had no parent
+  uint64_t teleportStep = std::numeric_limits<uint64_t>::max();  // the world's step count at the last teleport
   btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
   // The rotation read from lastWorld's basis; while rotationWritten, the transform was last given
   // it by the world, so a basis the step leaves alone needs neither a conversion nor a write.

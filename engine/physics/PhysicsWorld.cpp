@@ -510,9 +510,18 @@ bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
   return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
 }
 
+// The body was teleported to this rotation in this step and nothing has moved it since: another
+// teleport would set the same pose, wake it as awake as it is and refresh its bounds for nothing.
+bool PhysicsWorld::TeleportedTo(const BodyEntry& b, Quaternion rotation) const {
+  if (b.teleportStep != steps_ || !StillTopLevel(b)) return false;
+  if (b.dynamic && b.body->getActivationState() != ACTIVE_TAG) return false;
+  return rotation.Normalized() == b.lastRotation;
+}
+
 void PhysicsWorld::Teleport(BodyEntry& b) {
   const Transform& t = *b.transform;
   SeeBodyPose(b, t);
+  b.teleportStep = steps_;
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
   b.rotationWritten = false;
@@ -569,6 +578,7 @@ void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
 
 void PhysicsWorld::FixedStep(float dt) {
   if (dt <= 0.0f) return;
+  ++steps_;
   Refresh(true);
   PrepareBodies(dt);
   world_->stepSimulation(dt, 0, dt);

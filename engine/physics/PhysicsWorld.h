@@ -123,6 +123,7 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Rigidbody& body);
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
+  bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 
   void Refresh(bool refreshLayers);
   void RebuildCollider(detail::ColliderEntry& entry);
@@ -182,6 +183,7 @@ class PhysicsWorld : public EngineSystem {
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
   // what has not moved on since is skipped.
   uint64_t checkedStamp_ = 0;
+  uint64_t steps_ = 0;  // fixed steps begun
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };
