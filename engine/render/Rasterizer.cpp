@@ -8,6 +8,10 @@
 #include <functional>
 #include <limits>
 
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
+
 #include "engine/core/ThreadPool.h"
 #include "engine/render/Image.h"
 
@@ -24,6 +28,13 @@ constexpr float kFarDepth = -std::numeric_limits<float>::infinity();
 // Rows per band when segments are filled on several threads: small enough that the bands outnumber
 // the threads and even out, large enough that a triangle seldom spans many.
 constexpr int kBandRows = 32;
+
+// Pixels per block of a row for the per-block farthest depths.
+constexpr int kBlock = 16;
+
+// Four lanes, in the compiler's vector types (SSE on a desktop, NEON on a phone).
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
 
 // A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
 // without the library call. The clipper keeps coordinates inside the guard band; the clamp
@@ -61,9 +72,14 @@ inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
 
 // The far value over a run of depths, four at a time: a cleared buffer is a megabyte of stores.
 void FillFar(float* z, int n) {
-  using Floats = float __attribute__((vector_size(16)));
   const Floats far = Floats{} + kFarDepth;
   int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    std::memcpy(z + i, &far, sizeof far);
+    std::memcpy(z + i + 4, &far, sizeof far);
+    std::memcpy(z + i + 8, &far, sizeof far);
+    std::memcpy(z + i + 12, &far, sizeof far);
+  }
   for (; i + 4 <= n; i += 4) std::memcpy(z + i, &far, sizeof far);
   for (; i < n; ++i) z[i] = kFarDepth;
 }
@@ -157,17 +173,34 @@ void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
   }
 }
 
-// The common interface case: an untinted picture blended with no depth work.
+// One pixel of BlitRowUntinted.
+inline void BlitPixel(bool opaque, const uint8_t* t, uint8_t* dst) {
+  uint32_t a = opaque ? 255 : t[3];
+  if (a == 255 && t[3] == 255) {
+    std::memcpy(dst, t, 4);
+  } else if (a != 0) {
+    BlendPixel(dst, t[0], t[1], t[2], a);
+  }
+}
+
+// The common interface case: an untinted picture blended with no depth work. Four pixels at a
+// time where their texels are all opaque or all clear, as BlitRowOneToOne does.
 void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n) {
-  for (int i = 0; i < n; ++i, dst += 4) {
-    const uint8_t* t = texRow + j.columns[i] * 4;
-    uint32_t a = j.opaque ? 255 : t[3];
-    if (a == 255 && t[3] == 255) {
-      std::memcpy(dst, t, 4);
-    } else if (a != 0) {
-      BlendPixel(dst, t[0], t[1], t[2], a);
+  int i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint32_t kAlpha = 0xFF000000u;
+    for (; i + 4 <= n; i += 4) {
+      uint32_t px[4];
+      for (int k = 0; k < 4; ++k) std::memcpy(&px[k], texRow + j.columns[i + k] * 4, 4);
+      if ((px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+        std::memcpy(dst + i * 4, px, 16);
+        continue;
+      }
+      if (!j.opaque && ((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
+      for (int k = 0; k < 4; ++k) BlitPixel(j.opaque, reinterpret_cast<const uint8_t*>(&px[k]), dst + (i + k) * 4);
     }
   }
+  for (; i < n; ++i) BlitPixel(j.opaque, texRow + j.columns[i] * 4, dst + i * 4);
 }
 
 // As BlitRowUntinted when the texels run one to a pixel: four pixels at a time where they are
@@ -209,6 +242,102 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
   }
 }
 
+
+// An opaque flat run along one row, and the row's per-block farthest depths.
+struct SolidRun {
+  uint32_t pixel;
+  int x, count;
+  float depth, dDepth;
+  uint8_t* row;
+  float* zrow;
+  float* blocks;
+};
+
+// Pixels [k0, k1) of a run, four at a time and then one by one, each depth computed as
+// depth + k · dDepth whatever the grouping. With `Farthest`, returns the farthest depth the
+// pixels hold afterwards (the far value if any is not a number, so its block is never skipped).
+template <bool Test, bool Write, bool Farthest>
+float SolidPixels(const SolidRun& r, int k0, int k1) {
+  const Ints fill = Ints{} + static_cast<int32_t>(r.pixel);
+  Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  Floats farthest = Floats{} - kFarDepth;
+  Ints notNumber = Ints{};
+  int k = k0;
+  for (; k + 4 <= k1; k += 4, lane += 4.0f) {
+    const Floats depth = r.depth + lane * r.dDepth;
+    Floats z;
+    std::memcpy(&z, r.zrow + k, sizeof z);
+    Ints px;
+    std::memcpy(&px, r.row + k * 4, sizeof px);
+    if constexpr (Test) {
+      const Ints drop = depth < z;
+      px = (px & drop) | (fill & ~drop);
+      if constexpr (Write) z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+    } else {
+      px = fill;
+      if constexpr (Write) z = depth;
+    }
+    std::memcpy(r.row + k * 4, &px, sizeof px);
+    if constexpr (Write) std::memcpy(r.zrow + k, &z, sizeof z);
+    if constexpr (Farthest) {
+#ifdef __SSE__
+      farthest = _mm_min_ps(z, farthest);
+#else
+      const Ints nearer = z < farthest;
+      farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & nearer) | (std::bit_cast<Ints>(farthest) & ~nearer));
+#endif
+      notNumber |= z != z;
+    }
+  }
+  for (; k < k1; ++k) {
+    const float depth = r.depth + static_cast<float>(k) * r.dDepth;
+    if (Test && depth < r.zrow[k]) continue;
+    std::memcpy(r.row + k * 4, &r.pixel, 4);
+    if (Write) r.zrow[k] = depth;
+  }
+  if constexpr (!Farthest) return kFarDepth;
+  if (notNumber[0] | notNumber[1] | notNumber[2] | notNumber[3]) return kFarDepth;
+  return std::min(std::min(farthest[0], farthest[1]), std::min(farthest[2], farthest[3]));
+}
+
+// A run block by block: blocks whose farthest depth the run is nearer nowhere than are skipped
+// whole, and a block the run covers whole gets its farthest depth anew.
+template <bool Test, bool Write>
+void FillSolid(const SolidRun& r) {
+  const int end = r.x + r.count;
+  for (int x0 = r.x; x0 < end;) {
+    const int block = x0 / kBlock;
+    const int x1 = std::min(end, (block + 1) * kBlock);
+    const int k0 = x0 - r.x, k1 = x1 - r.x;
+    x0 = x1;
+    if constexpr (Test) {
+      // Depth is monotonic along the run, so its nearest in the block is at one end.
+      const float first = r.depth + static_cast<float>(k0) * r.dDepth;
+      const float last = r.depth + static_cast<float>(k1 - 1) * r.dDepth;
+      if (first < r.blocks[block] && last < r.blocks[block]) continue;
+    }
+    if (Write && k1 - k0 == kBlock) r.blocks[block] = SolidPixels<Test, Write, true>(r, k0, k1);
+    else SolidPixels<Test, Write, false>(r, k0, k1);
+  }
+}
+
+// Whether every pixel of a triangle's box in rows [y0, y1) lies behind the farthest depth its
+// block holds, so the depth test would turn the whole of it down. Pixel depths are the corners'
+// mixed in floats, nearer than the nearest corner by no more than rounding: the margin covers
+// that. A depth that is not a number is never hidden.
+bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTriangle& t, int y0, int y1) {
+  const float nearest = std::max({t.a.depth, t.b.depth, t.c.depth});
+  const float farthest = std::min({t.a.depth, t.b.depth, t.c.depth});
+  const float bound = nearest + 1e-3f * (std::fabs(nearest) + std::fabs(farthest));
+  const int b0 = t.minX / kBlock, b1 = t.maxX / kBlock;
+  for (int y = y0; y < y1; ++y) {
+    const float* blocks = blockFar + static_cast<std::size_t>(y) * blocksPerRow;
+    for (int b = b0; b <= b1; ++b) {
+      if (!(bound < blocks[b])) return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks)
@@ -569,15 +698,21 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   if (t.depthWrite && !t.depthTest) ForgetBlocks(t.minX, std::max(t.minY, y0), t.maxX + 1, std::min(t.maxY + 1, y1));
 
   const int yFirst = std::max(t.minY, y0);
+  const int yEnd = std::min(t.maxY + 1, y1);
+  // Hidden behind what is drawn, as a far wall behind the desk is: no row is worth setting up.
+  if (t.depthTest && HiddenBehindBlocks(blockFar_.data(), blocksPerRow_, t, yFirst, yEnd)) return;
   const int64_t py = yFirst * step + half, px = t.minX * step + half;
   // Each edge value at the row's first column steps by a fixed amount from one row to the next.
   int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
   const int64_t downA = (cx - bx) * step, downB = (ax - cx) * step, downC = (bx - ax) * step;
-  for (int y = yFirst, yEnd = std::min(t.maxY + 1, y1); y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
+  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
     // The row's run inside all three edges, as offsets from the box's first column.
     int64_t lo = 0, hi = t.maxX - t.minX;
+    // Thin triangles leave many rows empty: each edge can end the row's work.
     NarrowSpan(wA + t.biasA, stepA, lo, hi);
+    if (lo > hi) continue;
     NarrowSpan(wB + t.biasB, stepB, lo, hi);
+    if (lo > hi) continue;
     NarrowSpan(wC + t.biasC, stepC, lo, hi);
     if (lo > hi) continue;
     RowStart start;
@@ -601,58 +736,31 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDep
                             static_cast<uint8_t>(c.b + 0.5f), 255};
   uint32_t pixel;
   std::memcpy(&pixel, bytes, 4);
-  const bool test = t.depthTest, write = t.depthWrite;
-  // Four pixels at a time, each computed exactly as the one-at-a-time loop below would.
-  using Floats = float __attribute__((vector_size(16)));
-  using Ints = int32_t __attribute__((vector_size(16)));
-  const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
-  const Ints fill = Ints{} + static_cast<int32_t>(pixel);
-  float* blocks = &blockFar_[static_cast<std::size_t>(y) * blocksPerRow_];
-  for (int k0 = 0; k0 < s.count;) {
-    const int x0 = s.x + k0, block = x0 / kBlock;
-    const int k1 = std::min(s.count, (block + 1) * kBlock - s.x);
-    // Depth is monotonic along the run, so its nearest in the block is at one end.
-    const float first = s.depth + static_cast<float>(k0) * dDepth;
-    const float last = s.depth + static_cast<float>(k1 - 1) * dDepth;
-    if (test && first < blocks[block] && last < blocks[block]) {
-      k0 = k1;
-      continue;
-    }
-    Floats farthest = Floats{} - kFarDepth;
-    const Ints farBits = std::bit_cast<Ints>(Floats{} + kFarDepth);
-    int k = k0;
-    for (; k + 4 <= k1; k += 4) {
-      Floats depth = s.depth + (lanes + static_cast<float>(k)) * dDepth;
-      Floats z;
-      std::memcpy(&z, zrow + k, sizeof z);
-      Ints keep = test ? ~(depth < z) : Ints{} - 1;
-      Ints px;
-      std::memcpy(&px, row + k * 4, sizeof px);
-      px = (px & ~keep) | (fill & keep);
-      std::memcpy(row + k * 4, &px, sizeof px);
-      if (write) {
-        Floats now = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & ~keep) | (std::bit_cast<Ints>(depth) & keep));
-        std::memcpy(zrow + k, &now, sizeof now);
-        // A depth that is not a number counts as the far value, so its block is never skipped.
-        Ints nearer = ~(now >= farthest);
-        farthest =
-            std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & ~nearer) | (std::bit_cast<Ints>(now) & nearer));
-        Ints number = now == now;
-        farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(farthest) & number) | (farBits & ~number));
-      }
-    }
-    for (; k < k1; ++k) {
-      float depth = s.depth + static_cast<float>(k) * dDepth;
-      if (test && depth < zrow[k]) continue;
+  // A short run, a small model's usual, is cheaper tested pixel by pixel than block by block; it
+  // covers no block whole, so no block's farthest depth changes.
+  if (s.count < kBlock) {
+    for (int k = 0; k < s.count; ++k) {
+      const float depth = s.depth + static_cast<float>(k) * dDepth;
+      if (t.depthTest && depth < zrow[k]) continue;
       std::memcpy(row + k * 4, &pixel, 4);
-      if (write) zrow[k] = depth;
+      if (t.depthWrite) zrow[k] = depth;
     }
-    // A block the run covers whole is as far as its farthest pixel now.
-    if (write && k1 - k0 == kBlock) {
-      blocks[block] = std::min(std::min(farthest[0], farthest[1]), std::min(farthest[2], farthest[3]));
-    }
-    k0 = k1;
+    return;
   }
+  SolidRun run;
+  run.pixel = pixel;
+  run.x = s.x;
+  run.count = s.count;
+  run.depth = s.depth;
+  run.dDepth = dDepth;
+  run.row = row;
+  run.zrow = zrow;
+  run.blocks = &blockFar_[static_cast<std::size_t>(y) * blocksPerRow_];
+  // The depth flags picked once per run, not tested per pixel.
+  if (t.depthTest && t.depthWrite) FillSolid<true, true>(run);
+  else if (t.depthTest) FillSolid<true, false>(run);
+  else if (t.depthWrite) FillSolid<false, true>(run);
+  else FillSolid<false, false>(run);
 }
 
 void Rasterizer::SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,

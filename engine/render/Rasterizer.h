@@ -185,10 +185,9 @@ class Rasterizer {
   } projection_;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
-  // Per image row, per block of kBlock pixels along it: a depth no pixel of the block lies
+  // Per image row, per block of 16 pixels along it: a depth no pixel of the block lies
   // behind (the farthest when last worked out; writes only bring pixels nearer). A run nearer
   // nowhere than that is hidden over the whole block.
-  static constexpr int kBlock = 16;
   int blocksPerRow_ = 0;
   std::vector<float> ownBlocks_;
   std::vector<float>& blockFar_;

@@ -64,6 +64,35 @@ TEST_F(UiImageTest, PictureAtOneTexelAPixelKeepsEveryTexelAndBlendsItsAlpha) {
     }
 }
 
+TEST_F(UiImageTest, PictureStretchedTwiceBlendsEachTexelOverItsTwoByTwoPixels) {
+  // Columns of opaque, clear and half-clear texels in runs of every length, so the pixels,
+  // taken four at a time, come in groups all opaque, all clear and mixed.
+  Camera::allCameras()[0]->SetBackgroundColor(Color::FromBytes(100, 100, 100));
+  constexpr uint8_t kAlpha[11] = {255, 255, 0, 0, 128, 255, 0, 255, 255, 255, 128};
+  auto picture = std::make_shared<Image>(11, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 11; ++x) {
+      uint8_t* p = picture->Pixel(x, y);
+      p[0] = static_cast<uint8_t>(x * 20);
+      p[1] = static_cast<uint8_t>(y * 150);
+      p[2] = 200;
+      p[3] = y == 0 ? kAlpha[x] : kAlpha[10 - x];
+    }
+  UiImage* image = AddImage({22, 4}, Color::white());
+  image->SetPivot({0, 0});
+  image->SetImage(picture);
+  Image frame = f.Frame();
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 22; ++x) {
+      const uint8_t* t = picture->Pixel(x / 2, y / 2);
+      Color expected = Color::Lerp(Color::FromBytes(100, 100, 100), Color::FromBytes(t[0], t[1], t[2]), t[3] / 255.0f);
+      Color got = At(frame, x, 3 - y);
+      EXPECT_NEAR(got.r, expected.r, 0.01f) << x << "," << y;
+      EXPECT_NEAR(got.g, expected.g, 0.01f) << x << "," << y;
+      EXPECT_NEAR(got.b, expected.b, 0.01f) << x << "," << y;
+    }
+}
+
 TEST_F(UiImageTest, RadialFillFromTheBottomClockwiseCoversTheLeftHalfAtOneHalf) {
   UiImage* image = AddImage({60, 60}, Color::green());
   image->SetType(UiImage::Type::Filled);
