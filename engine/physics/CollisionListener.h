@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 
 namespace engine {
 
@@ -16,6 +18,12 @@ struct Collision;
 // collider that is disabled or destroyed simply drops out: no Exit is sent for it.
 class CollisionListener {
  public:
+  CollisionListener() { made_.fetch_add(1, std::memory_order_relaxed); }
+  CollisionListener(const CollisionListener& other)
+      : hearsCollisionStay_(other.hearsCollisionStay_), hearsTriggerStay_(other.hearsTriggerStay_) {
+    made_.fetch_add(1, std::memory_order_relaxed);
+  }
+  CollisionListener& operator=(const CollisionListener&) = default;
   virtual ~CollisionListener() = default;
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) { hearsCollisionStay_ = false; }
@@ -29,7 +37,13 @@ class CollisionListener {
   bool HearsCollisionStay() const { return hearsCollisionStay_; }
   bool HearsTriggerStay() const { return hearsTriggerStay_; }
 
+  // How many listeners have been made so far. A component only becomes a listener by being made
+  // one, and a listener only ever stops hearing Stay: while this count stands still, an object
+  // found without listeners (or without any that hear Stay) still has none.
+  static uint64_t MadeCount() { return made_.load(std::memory_order_relaxed); }
+
  private:
+  inline static std::atomic<uint64_t> made_{0};
   bool hearsCollisionStay_ = true;
   bool hearsTriggerStay_ = true;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 
 namespace engine {
 
@@ -15,7 +16,16 @@ struct PhysicMaterial {
   PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
   PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 
-  static float Combine(float a, PhysicMaterialCombine ruleA, float b, PhysicMaterialCombine ruleB);
+  // Inline: Bullet asks for it twice for every contact point it adds or refreshes.
+  static float Combine(float a, PhysicMaterialCombine ruleA, float b, PhysicMaterialCombine ruleB) {
+    switch (std::max(ruleA, ruleB)) {
+      case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+      case PhysicMaterialCombine::Minimum: return std::min(a, b);
+      case PhysicMaterialCombine::Multiply: return a * b;
+      case PhysicMaterialCombine::Maximum: return std::max(a, b);
+    }
+    return (a + b) * 0.5f;
+  }
 };
 
 }  // namespace engine

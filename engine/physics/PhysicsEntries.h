@@ -15,6 +15,7 @@
 
 namespace engine {
 class Collider;
+class Transform;
 }
 
 namespace engine::detail {
@@ -49,6 +50,7 @@ struct Proxy {
 
 struct ColliderEntry : Proxy {
   Collider* collider = nullptr;
+  Transform* transform = nullptr;  // the collider's, kept: asked for on every step
   uint64_t id = 0;
   std::unique_ptr<btCollisionShape> shape;
   // Own object for static colliders and for triggers (a body's triggers follow its pose).
@@ -58,13 +60,21 @@ struct ColliderEntry : Proxy {
   Pose lastPose;  // the own object's pose as last given to Bullet
   uint64_t seenWorldStamp = 0;  // the own object's world stamp when its pose and scale were last compared
   bool dirty = true;
+  bool mayHaveMoved = true;  // as the current refresh found: its pose or scale may have changed
   ListenerCache ownListeners;   // on the collider's object
   ListenerCache bodyListeners;  // on its body's object, when that is another one
-  uint64_t silentIn = 0;        // the world's listen epoch in which neither object had a listener
+  // What the last look-ups found, valid while CollisionListener::MadeCount() stands at the value
+  // kept: no listener on either object; none that hears collision Stay; none that hears trigger
+  // Stay. kNotKnown until looked.
+  static constexpr uint64_t kNotKnown = std::numeric_limits<uint64_t>::max();
+  uint64_t silentAt = kNotKnown;
+  uint64_t deafToCollisionStayAt = kNotKnown;
+  uint64_t deafToTriggerStayAt = kNotKnown;
 };
 
 struct BodyEntry : Proxy {
   Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;  // the body's, kept: asked for on every step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> solids;
@@ -72,10 +82,15 @@ struct BodyEntry : Proxy {
   // The body's world scale when its solids' poses were last checked; with the local stamps of the
   // objects between each solid and the body it tells that a pose and scale cannot have changed.
   Vector3 checkedScale{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
+  Vector3 givenGravity;  // the gravity Bullet has, while gravityGiven
+  bool gravityGiven = false;
   Vector3 pendingDeltaV;
   Vector3 pendingDeltaW;
   Vector3 lastPosition;  // the transform as the world last wrote or saw it
   Quaternion lastRotation;
+  uint64_t seenLocalStamp = 0;  // its local stamp then
+  bool seenTopLevel = false;    // and whether it had no parent
+  uint64_t teleportStep = std::numeric_limits<uint64_t>::max();  // the world's step count at the last teleport
   btTransform lastWorld = btTransform::getIdentity();  // Bullet's pose at that moment
   // The rotation read from lastWorld's basis; while rotationWritten, the transform was last given
   // it by the world, so a basis the step leaves alone needs neither a conversion nor a write.

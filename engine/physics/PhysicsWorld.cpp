@@ -71,6 +71,13 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                                  pb->material.bounceCombine);
 }
 
+bool FreezesPosition(RigidbodyConstraints c) {
+  return (static_cast<int>(c) & static_cast<int>(RigidbodyConstraints::FreezePosition)) != 0;
+}
+bool FreezesRotation(RigidbodyConstraints c) {
+  return (static_cast<int>(c) & static_cast<int>(RigidbodyConstraints::FreezeRotation)) != 0;
+}
+
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
 Vector3 BodyVelocity(const ColliderEntry& e) {
@@ -204,6 +211,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 void PhysicsWorld::Register(Collider& collider) {
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = &collider.transform();
   entry->id = collider.InstanceId();
   collider.link_.world = this;
   collider.link_.entry = entry.get();
@@ -228,12 +236,12 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   b.isBody = true;
   b.owner = &b;
   b.rigidbody = &rb;
+  b.transform = &rb.transform();
   b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(rb.mass_, nullptr, emptyShape_.get()));
   b.body->setUserPointer(static_cast<Proxy*>(&b));
   b.body->setSleepingThresholds(0.1f, 0.1f);
   b.body->setDamping(0, 0);
-  b.lastPosition = rb.transform().position();
-  b.lastRotation = rb.transform().rotation();
+  SeeBodyPose(b, rb.transform());
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
   b.body->setWorldTransform(pose);
@@ -294,6 +302,7 @@ void PhysicsWorld::RebuildCollider(ColliderEntry& e) {
   e.builtScale = c.transform().lossyScale();
   e.shape = c.CreateShape(e.builtScale);
   e.owner = FindBody(c);
+  e.silentAt = e.deafToCollisionStayAt = e.deafToTriggerStayAt = ColliderEntry::kNotKnown;  // another body, maybe
   e.dirty = false;
   Place(e);
 }
@@ -373,6 +382,7 @@ detail::Pose PhysicsWorld::WorldPose(const Collider& c) {
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
   DetachBody(b);
+  b.gravityGiven = false;
   Rigidbody& rb = *b.rigidbody;
   btRigidBody& body = *b.body;
   auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
@@ -442,17 +452,22 @@ void PhysicsWorld::ReaddObject(btCollisionObject& object) {
 // --- syncing --------------------------------------------------------------
 
 void PhysicsWorld::Refresh(bool refreshLayers) {
+  // Nothing below moves a transform, so what this first pass finds unmoved stays so: the later
+  // passes look only at what it found may have moved.
+  movedObjects_.clear();
   for (auto& e : colliders_) {
     const Collider& c = *e->collider;
     if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
-    if (!e->dirty && PlacementMayHaveChanged(*e) && c.transform().lossyScale() != e->builtScale) e->dirty = true;
+    e->mayHaveMoved = e->dirty || PlacementMayHaveChanged(*e);
+    if (!e->dirty && e->mayHaveMoved && c.transform().lossyScale() != e->builtScale) e->dirty = true;
     if (e->dirty) RebuildCollider(*e);
+    if (e->object && e->mayHaveMoved) movedObjects_.push_back(e.get());
   }
   for (auto& b : bodies_) {
     if (b->dirty || !b->inWorld) RebuildBody(*b);
   }
   for (auto& b : bodies_) PushBodyPose(*b, refreshLayers);
-  for (auto& e : colliders_) {
+  for (ColliderEntry* e : movedObjects_) {
     if (e->object) PushColliderPose(*e);
   }
   checkedStamp_ = Transform::LatestStamp();
@@ -460,25 +475,59 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
 
 // No object from the collider up to its body has changed its local values or parent since the
 // last refresh: its pose in the body's frame is the same.
-bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const Collider& c) const {
-  const Transform& body = b.rigidbody->transform();
-  const Transform* t = &c.transform();
-  for (; t && t != &body; t = t->parent()) {
+bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const ColliderEntry& e) const {
+  const Transform* t = e.transform;
+  for (; t && t != b.transform; t = t->parent()) {
     if (t->localStamp() > checkedStamp_) return false;
   }
   return t != nullptr;
 }
 
 bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
-  if (e.object) return e.collider->transform().worldStamp() != e.seenWorldStamp;
+  if (e.object) return e.transform->worldStamp() != e.seenWorldStamp;
   if (!e.owner) return true;
-  return e.owner->rigidbody->transform().lossyScale() != e.owner->checkedScale || !ChainUnchanged(*e.owner, *e.collider);
+  return BodyScale(*e.owner) != e.owner->checkedScale || !ChainUnchanged(*e.owner, e);
+}
+
+// A top-level body's world values are its local ones: read so, they need no refresh of the
+// transform's world cache, which the world's own writes have just made stale. A local stamp that
+// stood still since the world last looked means the same parent too.
+bool PhysicsWorld::StillTopLevel(const BodyEntry& b) {
+  return b.seenTopLevel && b.transform->localStamp() == b.seenLocalStamp;
+}
+
+Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
+  const Transform& t = *b.transform;
+  return StillTopLevel(b) || !t.parent() ? t.localScale() : t.lossyScale();
+}
+
+void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
+  bool top = !t.parent();
+  b.lastPosition = top ? t.localPosition() : t.position();
+  b.lastRotation = top ? t.localRotation() : t.rotation();
+  b.seenLocalStamp = t.localStamp();
+  b.seenTopLevel = top;
+}
+
+// Only code moves a transform between the world's writes; for a top-level body an unchanged
+// local stamp says nobody did.
+bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
+  if (StillTopLevel(b)) return false;
+  return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
+}
+
+// The body was teleported to this rotation in this step and nothing has moved it since: another
+// teleport would set the same pose, wake it as awake as it is and refresh its bounds for nothing.
+bool PhysicsWorld::TeleportedTo(const BodyEntry& b, Quaternion rotation) const {
+  if (b.teleportStep != steps_ || !StillTopLevel(b)) return false;
+  if (b.dynamic && b.body->getActivationState() != ACTIVE_TAG) return false;
+  return rotation.Normalized() == b.lastRotation;
 }
 
 void PhysicsWorld::Teleport(BodyEntry& b) {
-  const Transform& t = b.rigidbody->transform();
-  b.lastPosition = t.position();
-  b.lastRotation = t.rotation();
+  const Transform& t = *b.transform;
+  SeeBodyPose(b, t);
+  b.teleportStep = steps_;
   btTransform pose(ToBt(b.lastRotation), ToBt(b.lastPosition));
   b.lastWorld = pose;
   b.rotationWritten = false;
@@ -489,8 +538,8 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
 }
 
 void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
-  const Transform& t = b.rigidbody->transform();
-  if (t.position() != b.lastPosition || t.rotation() != b.lastRotation) Teleport(b);
+  const Transform& t = *b.transform;
+  if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
   if (applyMoves && (b.movePosition || b.moveRotation)) {
     btTransform target = body.getWorldTransform();
@@ -503,10 +552,11 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     b.movePosition = b.moveRotation = false;
   }
   bool changed = false;
-  bool sameScale = t.lossyScale() == b.checkedScale;
-  b.checkedScale = t.lossyScale();
+  Vector3 scale = BodyScale(b);
+  bool sameScale = scale == b.checkedScale;
+  b.checkedScale = scale;
   for (std::size_t i = 0; i < b.solids.size(); ++i) {
-    if (sameScale && ChainUnchanged(b, *b.solids[i]->collider)) continue;
+    if (sameScale && !b.solids[i]->mayHaveMoved) continue;
     detail::Pose local = LocalPose(b, *b.solids[i]->collider);
     if (local == b.childPoses[i]) continue;
     b.childPoses[i] = local;
@@ -518,7 +568,7 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
 }
 
 void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   if (t.worldStamp() == e.seenWorldStamp) return;
   detail::Pose now = WorldPose(*e.collider);
   e.seenWorldStamp = t.worldStamp();
@@ -534,6 +584,7 @@ void PhysicsWorld::PushColliderPose(ColliderEntry& e) {
 
 void PhysicsWorld::FixedStep(float dt) {
   if (dt <= 0.0f) return;
+  ++steps_;
   Refresh(true);
   PrepareBodies(dt);
   world_->stepSimulation(dt, 0, dt);
@@ -550,19 +601,42 @@ void PhysicsWorld::PrepareBodies(float dt) {
       b->pendingDeltaV = b->pendingDeltaW = {};
       continue;
     }
-    body.setGravity(rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+    // The body keeps the gravity it was given until a rebuild resets its mass (and with it the
+    // force Bullet derived from the gravity).
+    Vector3 gravity = rb.useGravity_ ? gravity_ : Vector3{};
+    if (!b->gravityGiven || gravity != b->givenGravity) {
+      body.setGravity(ToBt(gravity));
+      b->givenGravity = gravity;
+      b->gravityGiven = true;
+    }
     btVector3 v = body.getLinearVelocity() + ToBt(b->pendingDeltaV);
     btVector3 w = body.getAngularVelocity() + ToBt(b->pendingDeltaW);
     b->pendingDeltaV = b->pendingDeltaW = {};
-    v *= 1.0f / (1.0f + rb.drag_ * dt);
+    // Factors of exactly 1 are left out: multiplying by them changes no bit.
+    if (rb.drag_ != 0.0f) v *= 1.0f / (1.0f + rb.drag_ * dt);
     w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
-    v *= detail::LinearFactor(rb.constraints_);
-    w *= detail::AngularFactor(rb.constraints_);
+    if (FreezesPosition(rb.constraints_)) v *= detail::LinearFactor(rb.constraints_);
+    if (FreezesRotation(rb.constraints_)) w *= detail::AngularFactor(rb.constraints_);
     if (w.length() > rb.maxAngularVelocity_) w *= rb.maxAngularVelocity_ / w.length();
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
     b->preStepVelocity = FromBt(v);
     b->preStepPosition = body.getWorldTransform().getOrigin();
+  }
+}
+
+// Contacts may still nudge a frozen axis; hold it where the step began.
+void PhysicsWorld::HoldFrozenAxes(BodyEntry& b) {
+  btRigidBody& body = *b.body;
+  btVector3 free = detail::LinearFactor(b.rigidbody->constraints_);
+  btTransform pose = body.getWorldTransform();
+  btVector3 origin = pose.getOrigin();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (free[axis] == 0.0f) origin[axis] = b.preStepPosition[axis];
+  }
+  if (origin != pose.getOrigin()) {
+    pose.setOrigin(origin);
+    body.setWorldTransform(pose);
   }
 }
 
@@ -573,17 +647,7 @@ void PhysicsWorld::FinishBodies() {
     if (b->dynamic) {
       btVector3 w = body.getAngularVelocity();
       if (w.length() > rb.maxAngularVelocity_) body.setAngularVelocity(w * (rb.maxAngularVelocity_ / w.length()));
-      // Contacts may still nudge a frozen axis; hold it where the step began.
-      btVector3 free = detail::LinearFactor(rb.constraints_);
-      btTransform pose = body.getWorldTransform();
-      btVector3 origin = pose.getOrigin();
-      for (int axis = 0; axis < 3; ++axis) {
-        if (free[axis] == 0.0f) origin[axis] = b->preStepPosition[axis];
-      }
-      if (origin != pose.getOrigin()) {
-        pose.setOrigin(origin);
-        body.setWorldTransform(pose);
-      }
+      if (FreezesPosition(rb.constraints_)) HoldFrozenAxes(*b);
     }
     const btTransform& pose = body.getWorldTransform();
     if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
@@ -595,13 +659,12 @@ void PhysicsWorld::FinishBodies() {
     b->bulletRotation = q;
     b->rotationWritten = sameBasis;
     if (p == b->lastPosition && q == b->lastRotation) continue;
-    Transform& t = rb.transform();
+    Transform& t = *b->transform;
     t.SetPosition(p);
     // A root transform already holds the rotation it was given from this same basis.
     if (!sameBasis || t.parent()) t.SetRotation(q);
     b->rotationWritten = true;
-    b->lastPosition = t.position();
-    b->lastRotation = t.rotation();
+    SeeBodyPose(*b, t);
   }
 }
 
@@ -700,15 +763,20 @@ bool PhysicsWorld::AddListeners(ListenerCache& cache, const GameObject& object, 
 
 bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigger) {
   listening_.clear();
+  if (!MayHear(self, phase, trigger)) return false;
   ColliderEntry* e = self.link_.entry;
-  if (e && e->silentIn == listenEpoch_) return false;
+  uint64_t made = CollisionListener::MadeCount();
+  uint64_t* deafToStay = !e || phase != ContactPhase::Stay ? nullptr
+                         : trigger                        ? &e->deafToTriggerStayAt
+                                                          : &e->deafToCollisionStayAt;
   GameObject& own = self.gameObject();
   Rigidbody* rb = e && e->owner ? e->owner->rigidbody : nullptr;
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
   if (e) {
     bool any = AddListeners(e->ownListeners, own, phase, trigger);
     if (bodyObject) any = AddListeners(e->bodyListeners, *bodyObject, phase, trigger) || any;
-    if (!any) e->silentIn = listenEpoch_;
+    if (!any) e->silentAt = made;
+    if (deafToStay && listening_.empty()) *deafToStay = made;
   } else {
     // A collider a callback has just disabled is no longer registered, yet hears this step out.
     ListenerCache uncached;
@@ -718,12 +786,21 @@ bool PhysicsWorld::FindListeners(Collider& self, ContactPhase phase, bool trigge
   return !listening_.empty();
 }
 
+bool PhysicsWorld::MayHear(const Collider& self, ContactPhase phase, bool trigger) {
+  const ColliderEntry* e = self.link_.entry;
+  if (!e) return true;
+  uint64_t made = CollisionListener::MadeCount();
+  if (e->silentAt == made) return false;
+  if (phase != ContactPhase::Stay) return true;
+  return (trigger ? e->deafToTriggerStayAt : e->deafToCollisionStayAt) != made;
+}
+
 void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
   if (!r.a || !r.b) return;
+  if (!MayHear(*r.a, phase, r.pair.trigger) && !MayHear(*r.b, phase, r.pair.trigger)) return;
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;
-      ++listenEpoch_;  // the callbacks may add listeners
       for (const ListenerCall& call : listening_) {
         if (!call.component || !other) continue;
         if (phase == ContactPhase::Enter) call.listener->OnTriggerEnter(*other);
@@ -745,7 +822,6 @@ void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoin
     c.relativeVelocity = relativeVelocity;
     c.contacts.assign(first, first + static_cast<std::ptrdiff_t>(r.pointCount));
     for (auto& p : c.contacts) p.normal = p.normal * normalSign;
-    ++listenEpoch_;  // the callbacks may add listeners
     for (const ListenerCall& call : listening_) {
       if (!call.component) continue;
       if (phase == ContactPhase::Enter) call.listener->OnCollisionEnter(c);
@@ -762,7 +838,6 @@ void PhysicsWorld::DeliverContacts() {
   // the previous step's until then.
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
-  ++listenEpoch_;  // components may have come and gone since the last step
   for (const ContactRecord& r : contacts_) {
     Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
   }

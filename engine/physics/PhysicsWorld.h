@@ -24,6 +24,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Transform;
 class ListenerCache;
 class Rigidbody;
 struct ContactPoint;
@@ -50,7 +51,7 @@ struct BodyEntry;
 // a collider whose transforms' change stamps stood still since the last refresh is not compared
 // again (its pose and scale cannot have changed), contact buffers, the delivered Collision's
 // points and each collider's listener lookup are kept from step to step, a collider found
-// without listeners is not looked at again in the same delivery, a body Bullet did not turn needs
+// without listeners (or without any for Stay) is not looked at again until a listener is made, a body Bullet did not turn needs
 // no rotation conversion, and a contact is turned into a Collision only for a side that has a
 // listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
 // same collision algorithms and settings).
@@ -128,6 +129,7 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Rigidbody& body);
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
+  bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 
   void Refresh(bool refreshLayers);
   void RebuildCollider(detail::ColliderEntry& entry);
@@ -139,18 +141,24 @@ class PhysicsWorld : public EngineSystem {
   detail::BodyEntry* FindBody(Collider& collider) const;
   detail::Pose LocalPose(const detail::BodyEntry& body, const Collider& collider) const;
   static detail::Pose WorldPose(const Collider& collider);
-  bool ChainUnchanged(const detail::BodyEntry& body, const Collider& collider) const;
+  bool ChainUnchanged(const detail::BodyEntry& body, const detail::ColliderEntry& entry) const;
   bool PlacementMayHaveChanged(const detail::ColliderEntry& entry) const;
+  static bool StillTopLevel(const detail::BodyEntry& entry);
+  static Vector3 BodyScale(const detail::BodyEntry& entry);
+  static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
+  static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);
   void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
+  static void HoldFrozenAxes(detail::BodyEntry& entry);
   void GatherContacts();
   static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
                         bool isNew);
   void DeliverContacts();
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
+  static bool MayHear(const Collider& self, ContactPhase phase, bool trigger);
   bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
   bool AddListeners(ListenerCache& cache, const GameObject& object, ContactPhase phase, bool trigger);
   float QueryLength(Vector3 origin, float maxDistance) const;
@@ -175,14 +183,13 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactRecord> freshContacts_;
   std::vector<ContactPoint> freshPoints_;
   std::vector<FoundPoint> foundPoints_;
+  std::vector<detail::ColliderEntry*> movedObjects_;  // own objects a refresh found may have moved
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
   Collision delivered_;  // what they hear; its point buffer is kept from one delivery to the next
-  // Counts deliveries between which no listener could have come: a collider whose objects had none
-  // is not looked at again while it stands (each step, and each callback, moves it on).
-  uint64_t listenEpoch_ = 0;
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
   // what has not moved on since is skipped.
   uint64_t checkedStamp_ = 0;
+  uint64_t steps_ = 0;  // fixed steps begun
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other
 };

@@ -109,6 +109,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetRotation(Quaternion q) {
+  if (link_.entry && link_.world->TeleportedTo(*link_.entry, q)) return;
   transform().SetRotation(q);
   if (link_.entry) link_.world->Teleport(*link_.entry);
 }

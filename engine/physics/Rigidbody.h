@@ -80,6 +80,8 @@ class Rigidbody : public Component {
   void SetAngularVelocity(Vector3 radiansPerSecond);
 
   // The body's pose. Setting it moves the object's transform at once (a teleport).
+  // Setting the rotation a teleport in this step already gave it (and nothing moved since) does
+  // nothing.
   Vector3 position() const;
   void SetPosition(Vector3 position);
   Quaternion rotation() const;

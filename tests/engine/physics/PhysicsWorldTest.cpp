@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -285,6 +286,26 @@ TEST_F(PhysicsWorldTest, AListenerWithoutStayCallbacksStillHearsStartsAndEnds) {
   EXPECT_GE(std::count(ends.begin(), ends.end(), "CollisionExit desk"), 1);
   EXPECT_GT(std::count(events.begin(), events.end(), "CollisionStay desk"), 40);
   EXPECT_THAT(events, Contains("TriggerStay gate"));
+}
+
+// Listeners that leave Stay alone stop being asked; one made later, on either object, is asked
+// again at once, as is one on a collider that had no listener at all.
+TEST_F(PhysicsWorldTest, AListenerMadeLaterHearsStaysEvenWhereNoneWereHeard) {
+  GameObject* floor = Box("floor", {0, 0, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 1, 0});
+  std::vector<std::string> ends;
+  ball->AddComponent<EndsRecorder>(&ends);
+  Steps(30);  // landed, not yet asleep, its listener deaf to Stay
+  ASSERT_THAT(ends, ElementsAre("CollisionEnter floor"));
+
+  ball->AddComponent<ContactRecorder>(&events);
+  Steps(1);
+  EXPECT_THAT(events, ElementsAre("CollisionStay floor"));
+  std::vector<std::string> floorEvents;
+  floor->AddComponent<ContactRecorder>(&floorEvents);
+  Steps(1);
+  EXPECT_THAT(floorEvents, ElementsAre("CollisionStay ball"));
+  EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(PhysicsWorldTest, ContactCallbacksNameTheOtherSideWithItsTagPointNormalAndSpeed) {
@@ -580,6 +601,45 @@ TEST_F(PhysicsWorldTest, ATransformFollowsItsBodyThroughTurnsAndPauses) {
   Steps(5);
   follows("turning again");
   EXPECT_GT(Quaternion::Angle(root->transform().rotation(), turned), 10.0f);
+}
+
+// Code that moves a body's transform between steps moves the body there (a teleport), top-level
+// or under a parent; a transform the world itself last wrote is left as Bullet has it.
+TEST_F(PhysicsWorldTest, ABodysTransformMovedByCodeBetweenStepsTakesTheBodyThere) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetPosition({0, 0, 10});
+  GameObject* top = Ball("top", {0, 5, 0});
+  GameObject* nested = Ball("nested", {5, 5, 0});
+  nested->SetParent(parent);
+  for (GameObject* o : {top, nested}) {
+    Body(o).SetUseGravity(false);
+    Body(o).SetVelocity({1, 0, 0});
+  }
+  Steps(3);
+  struct Move {
+    const char* how;
+    std::function<void(Transform&)> apply;
+  };
+  const Move moves[] = {
+      {"position", [](Transform& t) { t.SetPosition(t.position() + Vector3{0, 2, 0}); }},
+      {"rotation", [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 90, 0)); }},
+      {"local position", [](Transform& t) { t.SetLocalPosition(t.localPosition() + Vector3{0, 0, -1}); }},
+  };
+  for (const Move& move : moves) {
+    for (GameObject* o : {top, nested}) {
+      Transform& t = o->transform();
+      move.apply(t);
+      Vector3 placed = t.position();
+      Quaternion turned = t.rotation();
+      Steps(1);
+      EXPECT_LT((Body(o).position() - (placed + Vector3{kStep, 0, 0})).Magnitude(), 1e-4f) << o->name() << " " << move.how;
+      EXPECT_LT(Quaternion::Angle(Body(o).rotation(), turned), 0.1f) << o->name() << " " << move.how;
+      EXPECT_LT((t.position() - Body(o).position()).Magnitude(), 1e-5f) << o->name() << " " << move.how;
+    }
+  }
+  Vector3 before = Body(top).position();
+  Steps(1);
+  EXPECT_LT((Body(top).position() - (before + Vector3{kStep, 0, 0})).Magnitude(), 1e-5f);
 }
 
 TEST_F(PhysicsWorldTest, EngineTeardownWithLiveBodiesIsClean) {

@@ -129,6 +129,32 @@ TEST_F(RigidbodyTest, PositionSetThroughTheBodyOrTheTransformTeleports) {
   EXPECT_NEAR(Quaternion::Angle(rb.rotation(), Quaternion::Euler(0, 90, 0)), 0.0f, 0.1f);
 }
 
+// A rotation set again before anything moved the body writes nothing; a step, a sleep or code
+// moving the transform in between make it a teleport again.
+TEST_F(RigidbodyTest, ARotationSetAgainInTheSameStepChangesNothing) {
+  Rigidbody& rb = Floating();
+  Transform& t = rb.transform();
+  const Quaternion turn = Quaternion::Euler(0, 30, 0);
+  rb.SetRotation(turn);
+  uint64_t written = t.localStamp();
+  rb.SetRotation(turn);
+  EXPECT_EQ(t.localStamp(), written);
+
+  rb.Sleep();
+  rb.SetRotation(turn);
+  EXPECT_FALSE(rb.IsSleeping());
+  t.SetPosition({4, 0, 0});
+  rb.SetRotation(turn);
+  EXPECT_EQ(rb.position(), (Vector3{4, 0, 0}));
+  written = t.localStamp();
+  Steps(1);
+  rb.SetRotation(turn);
+  EXPECT_GT(t.localStamp(), written);
+  EXPECT_LT(Quaternion::Angle(rb.rotation(), turn), 0.1f);
+  rb.SetRotation(Quaternion::Euler(0, 60, 0));
+  EXPECT_LT(Quaternion::Angle(rb.rotation(), Quaternion::Euler(0, 60, 0)), 0.1f);
+}
+
 TEST_F(RigidbodyTest, SleepingBodyStaysUntilWokenUp) {
   GameObject* ball = Ball("ball", {0, 5, 0});
   Rigidbody& rb = Body(ball);
