@@ -33,6 +33,7 @@ double ChildrenCpuSeconds() {
 
 // Process start to the end of `frames` headless frames, as a player's launch would see it, with
 // the data folder's picture cache emptied before every start (cold) or kept from the first (warm).
+// Both read the pictures the build painted for the start (art-baked/ beside the program).
 // Wall time is the iteration time; "cpu_ms" is the started processes' own CPU (user + system),
 // which the benchmark's CPU column (this process only) does not see.
 void StartProgram(benchmark::State& state, int frames, bool warm) {
@@ -60,9 +61,11 @@ void StartProgram(benchmark::State& state, int frames, bool warm) {
     // The same preferences every start; only the picture cache differs between the two cases.
     std::filesystem::path cache = std::filesystem::path(dataDir) / "art-cache";
     std::filesystem::path kept = std::filesystem::path(dataDir + "-kept");
-    if (warm) std::filesystem::rename(cache, kept);
+    // A start that painted nothing (every picture read from the build's own) leaves no cache.
+    bool keep = warm && std::filesystem::exists(cache);
+    if (keep) std::filesystem::rename(cache, kept);
     std::filesystem::remove_all(dataDir);
-    if (warm) {
+    if (keep) {
       std::filesystem::create_directories(dataDir);
       std::filesystem::rename(kept, cache);
     }
