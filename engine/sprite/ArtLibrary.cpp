@@ -191,29 +191,26 @@ std::string ArtLibrary::CacheKey(const std::string& name) const {
   return key;
 }
 
-Image ArtLibrary::Kept(const std::string& key, const std::function<Image()>& paint) {
-  std::string full = "v" + std::to_string(ArtCache::kPainterVersion) + "\n" + key;
-  std::optional<ArtCache::Entry> kept = baked_.Load(full);
-  if (!kept) kept = store_.Load(full);
-  if (!kept) {
-    ++paintCount_;
-    kept = ArtCache::Entry{paint(), {}};
-    store_.Store(full, *kept);
-  }
-  return std::move(kept->image);
-}
-
-SpriteDefinition ArtLibrary::Make(const std::string& name) {
-  if (auto file = LoadOverride(name)) return *file;
-  std::string key = CacheKey(name);
+ArtCache::Entry ArtLibrary::ReadOrPaint(const std::string& key, const std::function<ArtCache::Entry()>& paint) {
   std::optional<ArtCache::Entry> kept = baked_.Load(key);
   if (!kept) kept = store_.Load(key);
   if (!kept) {
     ++paintCount_;
-    kept = Paint(name);
+    kept = paint();
     store_.Store(key, *kept);
   }
-  return Wrap(name, std::move(kept->image), kept->borders);
+  return std::move(*kept);
+}
+
+Image ArtLibrary::Kept(const std::string& key, const std::function<Image()>& paint) {
+  std::string full = "v" + std::to_string(ArtCache::kPainterVersion) + "\n" + key;
+  return ReadOrPaint(full, [&paint] { return ArtCache::Entry{paint(), {}}; }).image;
+}
+
+SpriteDefinition ArtLibrary::Make(const std::string& name) {
+  if (auto file = LoadOverride(name)) return *file;
+  ArtCache::Entry kept = ReadOrPaint(CacheKey(name), [&] { return Paint(name); });
+  return Wrap(name, std::move(kept.image), kept.borders);
 }
 
 ArtCache::Entry ArtLibrary::Paint(const std::string& name) const {

@@ -68,6 +68,8 @@ class ArtLibrary {
 
  private:
   SpriteDefinition Make(const std::string& name);
+  // The picture under `key` from the build's pictures, else the cache folder, else painted and stored.
+  ArtCache::Entry ReadOrPaint(const std::string& key, const std::function<ArtCache::Entry()>& paint);
   ArtCache::Entry Paint(const std::string& name) const;
   std::optional<SpriteDefinition> LoadOverride(const std::string& name) const;
 
