@@ -39,9 +39,63 @@ struct Stretch {
   btScalar gap = 0;
 };
 
+// The least gap among the candidates, and the first and last of those within tolerance of it.
+Stretch Least(const Segment& s, const btScalar* candidates, std::size_t count) {
+  std::array<btScalar, 15> gaps;
+  Stretch best{0, 0, BT_LARGE_FLOAT};
+  for (std::size_t k = 0; k < count; ++k) {
+    gaps[k] = s.Gap(candidates[k]);
+    best.gap = std::min(best.gap, gaps[k]);
+  }
+  best.first = 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (gaps[k] > best.gap + kFlatTolerance) continue;
+    best.first = std::min(best.first, candidates[k]);
+    best.last = std::max(best.last, candidates[k]);
+  }
+  return best;
+}
+
+// The one axis the segment runs along, or -1 when it has a component on two or none.
+int SoleAxis(const btVector3& d) {
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0) continue;
+    if (axis >= 0) return -1;
+    axis = i;
+  }
+  return axis;
+}
+
+// A segment along one box axis (a player standing upright over a level face) keeps its place
+// on the other two, which then add nothing to the general search's slopes and cut nothing.
+// Unless it crosses one of its own axis's face planes, that search has the two ends and one
+// piece between them: the same candidates worked out the same way, so the same stretch.
+bool ClosestAlongAxis(const Segment& s, int i, Stretch& out) {
+  if (std::fabs(s.d[i]) < SIMD_EPSILON) return false;
+  for (btScalar side : {-1.0f, 1.0f}) {
+    btScalar t = (side * s.half[i] - s.a[i]) / s.d[i];
+    if (t > 0 && t < 1) return false;
+  }
+  std::array<btScalar, 3> candidates{0, 1, 0};
+  std::size_t count = 2;
+  btScalar mid = s.a[i] + s.d[i] * 0.5f;
+  if (std::fabs(mid) > s.half[i]) {
+    btScalar face = mid > 0 ? s.half[i] : -s.half[i];
+    btScalar slope = s.d[i] * s.d[i];
+    btScalar offset = s.d[i] * (s.a[i] - face);
+    if (slope > SIMD_EPSILON) candidates[count++] = std::clamp(-offset / slope, 0.0f, 1.0f);
+  }
+  out = Least(s, candidates.data(), count);
+  return true;
+}
+
 // The squared gap is convex along the segment and quadratic between the points where the
 // segment crosses the box's face planes; the least of each piece's minima is the segment's.
 Stretch Closest(const Segment& s) {
+  Stretch along;
+  int sole = SoleAxis(s.d);
+  if (sole >= 0 && ClosestAlongAxis(s, sole, along)) return along;
   std::array<btScalar, 8> cuts{0, 1};
   std::size_t n = 2;
   for (int i = 0; i < 3; ++i) {
@@ -55,7 +109,7 @@ Stretch Closest(const Segment& s) {
   for (std::size_t k = 1; k < n; ++k) {
     for (std::size_t j = k; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
   }
-  std::array<btScalar, 15> candidates{};
+  std::array<btScalar, 15> candidates;
   std::size_t count = 0;
   for (std::size_t k = 0; k < n; ++k) {
     candidates[count++] = cuts[k];
@@ -71,19 +125,7 @@ Stretch Closest(const Segment& s) {
     }
     if (slope > SIMD_EPSILON) candidates[count++] = std::clamp(-offset / slope, cuts[k], cuts[k + 1]);
   }
-  std::array<btScalar, 15> gaps{};
-  Stretch best{0, 0, BT_LARGE_FLOAT};
-  for (std::size_t k = 0; k < count; ++k) {
-    gaps[k] = s.Gap(candidates[k]);
-    best.gap = std::min(best.gap, gaps[k]);
-  }
-  best.first = 1;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (gaps[k] > best.gap + kFlatTolerance) continue;
-    best.first = std::min(best.first, candidates[k]);
-    best.last = std::max(best.last, candidates[k]);
-  }
-  return best;
+  return Least(s, candidates.data(), count);
 }
 
 // One contact in the box's frame: the normal out of the box, the point on its rounded surface
@@ -144,6 +186,15 @@ int Contacts(const Segment& s, btScalar radius, btScalar margin, btScalar thresh
   return 2;
 }
 
+// A box standing square to the world (the court's) turns nothing: its frame differs from the
+// world's by a move alone, and multiplying by its basis would only add products with ones and zeros.
+bool Square(const btTransform& pose) { return pose.getBasis() == btMatrix3x3::getIdentity(); }
+
+btTransform InFrame(const btTransform& frame, bool square, const btTransform& pose) {
+  if (!square) return frame.inverseTimes(pose);
+  return btTransform(pose.getBasis(), pose.getOrigin() - frame.getOrigin());
+}
+
 }  // namespace
 
 struct CapsuleBoxCollision::CreateFunc : btCollisionAlgorithmCreateFunc {
@@ -189,7 +240,8 @@ void CapsuleBoxCollision::processCollision(const btCollisionObjectWrapper* body0
   const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
   const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
   const btTransform& boxPose = boxWrap->getWorldTransform();
-  btTransform relative = boxPose.inverseTimes(capsuleWrap->getWorldTransform());
+  bool square = Square(boxPose);
+  btTransform relative = InFrame(boxPose, square, capsuleWrap->getWorldTransform());
   btVector3 axis(0, 0, 0);
   axis[capsule->getUpAxis()] = capsule->getHalfHeight();
   // A box thinner than twice its margin has no core left on that axis (not a negative one).
@@ -202,7 +254,12 @@ void CapsuleBoxCollision::processCollision(const btCollisionObjectWrapper* body0
   std::array<LocalContact, 2> found{};
   int count = Contacts(segment, capsule->getRadius(), box->getMargin(), threshold, threshold, found);
   for (int i = 0; i < count; ++i) {
-    result->addContactPoint(boxPose.getBasis() * found[i].normal, boxPose(found[i].point), found[i].depth);
+    const LocalContact& c = found[i];
+    if (square) {
+      result->addContactPoint(c.normal, c.point + boxPose.getOrigin(), c.depth);
+    } else {
+      result->addContactPoint(boxPose.getBasis() * c.normal, boxPose(c.point), c.depth);
+    }
   }
   if (ownManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
 }

@@ -24,16 +24,18 @@ constexpr int kCapsuleIndex = 3;
 constexpr int kBoxIndex = 5;
 
 // One capsule (radius 0.3, segment 1 long) and one box (2 × 1 × 2, Bullet's default margin of
-// 0.04) at the origin, met once through a dispatcher that has the capsule–box algorithm or only
-// Bullet's own (GJK), with the capsule or the box as the first object.
-std::vector<Seen> Meet(const btTransform& capsulePose, bool ours, bool boxFirst) {
+// 0.04) placed in the world by frame, the capsule at its pose in the box's frame, met once
+// through a dispatcher that has the capsule–box algorithm or only Bullet's own (GJK), with the
+// capsule or the box as the first object. The contacts come back in the box's frame.
+std::vector<Seen> Meet(const btTransform& frame, const btTransform& poseOnBox, bool ours, bool boxFirst) {
+  btTransform capsulePose = frame * poseOnBox;
   btCapsuleShape capsuleShape(0.3f, 1.0f);
   btBoxShape boxShape(btVector3(1.0f, 0.5f, 1.0f));
   btCollisionObject capsule, box;
   capsule.setCollisionShape(&capsuleShape);
   capsule.setWorldTransform(capsulePose);
   box.setCollisionShape(&boxShape);
-  box.setWorldTransform(btTransform::getIdentity());
+  box.setWorldTransform(frame);
   btCollisionObjectWrapper capsuleWrap(nullptr, &capsuleShape, &capsule, capsulePose, -1, kCapsuleIndex);
   btCollisionObjectWrapper boxWrap(nullptr, &boxShape, &box, box.getWorldTransform(), -1, kBoxIndex);
   const btCollisionObjectWrapper* first = boxFirst ? &boxWrap : &capsuleWrap;
@@ -62,8 +64,9 @@ std::vector<Seen> Meet(const btTransform& capsulePose, bool ours, bool boxFirst)
       EXPECT_EQ(p.m_index1, capsuleIsA ? kBoxIndex : kCapsuleIndex);
       EXPECT_NEAR((p.getPositionWorldOnA() - p.getPositionWorldOnB()).dot(p.m_normalWorldOnB), p.getDistance(),
                   1e-5f);
-      seen.push_back({capsuleIsA ? p.m_normalWorldOnB : -p.m_normalWorldOnB,
-                      capsuleIsA ? p.getPositionWorldOnB() : p.getPositionWorldOnA(), p.getDistance()});
+      btVector3 normal = capsuleIsA ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+      btVector3 point = capsuleIsA ? p.getPositionWorldOnB() : p.getPositionWorldOnA();
+      seen.push_back({frame.getBasis().transpose() * normal, frame.invXform(point), p.getDistance()});
     }
   }
   algorithm->~btCollisionAlgorithm();
@@ -76,8 +79,9 @@ struct Pose {
   btVector3 position;  // of the capsule's centre
   btVector3 axis;      // the capsule's segment points along this
   std::size_t points;  // how many contacts the capsule–box algorithm reports
-  float flatFrom = 0;  // lying flat: its two points lie at these x
+  float flatFrom = 0;  // lying flat: its two points lie at these coordinates along flatAxis
   float flatTo = 0;
+  int flatAxis = 0;
 };
 
 void PrintTo(const Pose& p, std::ostream* os) { *os << p.name; }
@@ -101,37 +105,60 @@ const btVector3 kDiagonal = btVector3(1, 1, 1).normalized();
 
 class CapsuleBoxPoseTest : public ::testing::TestWithParam<Pose> {};
 
+// The box square to the world, as the court's is, or turned and moved anywhere: the same pair
+// seen from its own frame.
+const btTransform kFrames[] = {
+    btTransform::getIdentity(),
+    btTransform(btQuaternion(btVector3(0, 0, 1), 0.0f), btVector3(3.0f, -2.0f, 0.5f)),
+    btTransform(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI), btVector3(0.0f, -0.5f, 0.0f)),
+};
+// Turned anywhere: GJK's penetration depth search drifts by a few thousandths here, so the
+// algorithm is held to its own contacts in the square frame instead.
+const btTransform kAskew(btQuaternion(btVector3(1, 2, 0.5f).normalized(), 0.7f), btVector3(-1.5f, 0.25f, 2.0f));
+
 // The algorithm reports what GJK reports for the same pair: point, normal and depth; lying flat
 // it adds the other end of the flat stretch.
 TEST_P(CapsuleBoxPoseTest, ContactsMatchBulletsGjk) {
   const Pose& pose = GetParam();
   btTransform capsulePose = PoseOf(pose);
-  for (bool boxFirst : {false, true}) {
-    SCOPED_TRACE(boxFirst ? "box first" : "capsule first");
-    std::vector<Seen> gjk = Meet(capsulePose, false, boxFirst);
-    std::vector<Seen> ours = Meet(capsulePose, true, boxFirst);
-    ASSERT_EQ(ours.size(), pose.points);
-    if (pose.points == 0) {
-      EXPECT_TRUE(gjk.empty());
-      continue;
+  int along = pose.flatAxis;
+  int across = along == 1 ? 0 : 1;
+  for (const btTransform& frame : kFrames) {
+    for (bool boxFirst : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "frame " << &frame - kFrames << (boxFirst ? ", box first" : ", capsule first"));
+      std::vector<Seen> gjk = Meet(frame, capsulePose, false, boxFirst);
+      std::vector<Seen> ours = Meet(frame, capsulePose, true, boxFirst);
+      ASSERT_EQ(ours.size(), pose.points);
+      if (pose.points == 0) {
+        EXPECT_TRUE(gjk.empty());
+        continue;
+      }
+      ASSERT_EQ(gjk.size(), 1u);
+      for (const Seen& s : ours) {
+        ExpectNear(s.normal, gjk[0].normal, 2e-3f, "normal");
+        EXPECT_NEAR(s.depth, gjk[0].depth, 1e-3f);
+      }
+      if (pose.points == 1) {
+        ExpectNear(ours[0].point, gjk[0].point, 2e-3f, "point");
+        continue;
+      }
+      // GJK settles anywhere on the flat stretch; the algorithm gives its two ends.
+      std::vector<float> ends{ours[0].point[along], ours[1].point[along]};
+      std::sort(ends.begin(), ends.end());
+      EXPECT_NEAR(ends[0], pose.flatFrom, 1e-3f);
+      EXPECT_NEAR(ends[1], pose.flatTo, 1e-3f);
+      EXPECT_GE(gjk[0].point[along], pose.flatFrom - 1e-3f);
+      EXPECT_LE(gjk[0].point[along], pose.flatTo + 1e-3f);
+      EXPECT_NEAR(ours[0].point[across], gjk[0].point[across], 1e-3f);
     }
-    ASSERT_EQ(gjk.size(), 1u);
-    for (const Seen& s : ours) {
-      ExpectNear(s.normal, gjk[0].normal, 2e-3f, "normal");
-      EXPECT_NEAR(s.depth, gjk[0].depth, 1e-3f);
-    }
-    if (pose.points == 1) {
-      ExpectNear(ours[0].point, gjk[0].point, 2e-3f, "point");
-      continue;
-    }
-    // GJK settles anywhere on the flat stretch; the algorithm gives its two ends.
-    std::vector<float> xs{ours[0].point.x(), ours[1].point.x()};
-    std::sort(xs.begin(), xs.end());
-    EXPECT_NEAR(xs[0], pose.flatFrom, 1e-3f);
-    EXPECT_NEAR(xs[1], pose.flatTo, 1e-3f);
-    EXPECT_GE(gjk[0].point.x(), pose.flatFrom - 1e-3f);
-    EXPECT_LE(gjk[0].point.x(), pose.flatTo + 1e-3f);
-    EXPECT_NEAR(ours[0].point.y(), gjk[0].point.y(), 1e-3f);
+  }
+  std::vector<Seen> square = Meet(btTransform::getIdentity(), capsulePose, true, false);
+  std::vector<Seen> askew = Meet(kAskew, capsulePose, true, false);
+  ASSERT_EQ(askew.size(), square.size());
+  for (std::size_t i = 0; i < square.size(); ++i) {
+    ExpectNear(askew[i].normal, square[i].normal, 1e-5f, "normal askew");
+    ExpectNear(askew[i].point, square[i].point, 1e-5f, "point askew");
+    EXPECT_NEAR(askew[i].depth, square[i].depth, 1e-5f);
   }
 }
 
@@ -147,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"LyingFlat", {0.1f, 0.799f, 0.2f}, kAlongX, 2, -0.4f, 0.6f},
                       Pose{"LyingFlatOverTheEdge", {0.8f, 0.797f, 0.0f}, kAlongX, 2, 0.3f, 0.96f},
                       Pose{"LowerEndDeepInside", {0.1f, 0.9f, 0.2f}, kUp, 1},
-                      Pose{"PokingIntoASide", {1.4f, 0.1f, 0.0f}, kAlongX, 1}),
+                      Pose{"PokingIntoASide", {1.4f, 0.1f, 0.0f}, kAlongX, 1},
+                      Pose{"UprightBesideAnEdge", {1.25f, 0.97f, 0.3f}, kUp, 1},
+                      Pose{"UprightAgainstASide", {1.299f, 0.1f, 0.2f}, kUp, 2, -0.4f, 0.46f, 1}),
     [](const ::testing::TestParamInfo<Pose>& info) { return std::string(info.param.name); });
 
 class CapsuleOnBoxTest : public testing::PhysicsFixture {};
