@@ -54,6 +54,14 @@ class ChildInResult {
   const btCollisionObjectWrapper* saved_ = nullptr;
 };
 
+// The child's pose in the world. A child that does not turn on its body (a collider placed on it
+// with no turn of its own, as most are) is moved alone: its basis is the body's, which
+// multiplying by the identity would only rebuild from products with ones and zeros.
+btTransform ChildPose(const btTransform& body, const btTransform& child) {
+  if (child.getBasis() == btMatrix3x3::getIdentity()) return btTransform(body.getBasis(), body(child.getOrigin()));
+  return body * child;
+}
+
 }  // namespace
 
 struct OneChildCompoundCollision::CreateFunc : btCollisionAlgorithmCreateFunc {
@@ -129,7 +137,7 @@ void OneChildCompoundCollision::processCollision(const btCollisionObjectWrapper*
   }
   if (child_) RefreshManifolds(*result);
 
-  btTransform childPose = compound->getWorldTransform() * shape.getChildTransform(0);
+  btTransform childPose = ChildPose(compound->getWorldTransform(), shape.getChildTransform(0));
   btVector3 childMin, childMax, otherMin, otherMax;
   shape.getChildShape(0)->getAabb(childPose, childMin, childMax);
   other->getCollisionShape()->getAabb(other->getWorldTransform(), otherMin, otherMax);

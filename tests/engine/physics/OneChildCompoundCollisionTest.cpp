@@ -18,12 +18,14 @@ enum class Child { Capsule, Sphere, TwoCapsules };
 
 struct Case {
   Child child;
-  bool boxFirst;  // the box's proxy comes first, so the pair reaches the algorithm swapped
+  bool boxFirst;      // the box's proxy comes first, so the pair reaches the algorithm swapped
+  bool turned = true;  // the collider sits turned on its body, not only moved (a player's is only moved)
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) {
   const char* names[] = {"capsule", "sphere", "two capsules"};
-  return os << names[static_cast<int>(c.child)] << (c.boxFirst ? ", box first" : ", body first");
+  return os << names[static_cast<int>(c.child)] << (c.boxFirst ? ", box first" : ", body first")
+            << (c.turned ? ", turned" : ", moved only");
 }
 
 // A body (a compound whose collider sits off its origin, as a player's does) thrown onto a box,
@@ -32,7 +34,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 class Scene {
  public:
   Scene(const Case& c, bool ours)
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_), turned_(c.turned) {
     CapsuleBoxCollision::Register(dispatcher_);
     if (ours) OneChildCompoundCollision::Register(dispatcher_);
     world_.setGravity(btVector3(0, -9.8f, 0));
@@ -49,7 +51,7 @@ class Scene {
     for (int step = 0; step < steps; ++step) {
       if (step == 90) body_->applyCentralImpulse(btVector3(0, 6, 0));
       if (step == 150) {
-        compound_.updateChildTransform(0, btTransform(btQuaternion(btVector3(0, 0, 1), 0.2f), btVector3(0, 0.7f, 0)));
+        compound_.updateChildTransform(0, btTransform(Turn(btVector3(0, 0, 1), 0.2f), btVector3(0, 0.7f, 0)));
       }
       world_.stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
       btTransform t = body_->getWorldTransform();
@@ -76,7 +78,7 @@ class Scene {
 
  private:
   void BuildBody(Child child) {
-    btTransform offset(btQuaternion(btVector3(1, 0, 0), 0.3f), btVector3(0, 0.8f, 0));
+    btTransform offset(Turn(btVector3(1, 0, 0), 0.3f), btVector3(0, 0.8f, 0));
     btCollisionShape* shape = child == Child::Sphere ? static_cast<btCollisionShape*>(&sphere_) : &capsule_;
     compound_.addChildShape(offset, shape);
     if (child == Child::TwoCapsules) compound_.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.5f, 0, 0)), &capsule_);
@@ -89,6 +91,10 @@ class Scene {
     body_->setAngularVelocity(btVector3(0, 2, 1));
     body_->setActivationState(DISABLE_DEACTIVATION);
     world_.addRigidBody(body_.get());
+  }
+
+  btQuaternion Turn(const btVector3& axis, float angle) const {
+    return turned_ ? btQuaternion(axis, angle) : btQuaternion::getIdentity();
   }
 
   bool PairUsesOurs() {
@@ -110,6 +116,7 @@ class Scene {
   btSphereShape sphere_{0.4f};
   btCompoundShape compound_{false};
   std::unique_ptr<btRigidBody> body_;
+  bool turned_;
   bool sawOurs_ = false;
   float highest_ = 0.0f;
 };
@@ -133,6 +140,7 @@ TEST_P(OneChildCompoundCollisionTest, TheBodyMovesExactlyAsUnderBulletsCompoundA
 
 INSTANTIATE_TEST_SUITE_P(Pairs, OneChildCompoundCollisionTest,
                          ::testing::Values(Case{Child::Capsule, false}, Case{Child::Capsule, true},
+                                           Case{Child::Capsule, false, false}, Case{Child::Capsule, true, false},
                                            Case{Child::Sphere, false}, Case{Child::Sphere, true},
                                            Case{Child::TwoCapsules, false}));
 
