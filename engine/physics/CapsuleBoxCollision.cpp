@@ -70,7 +70,8 @@ int SoleAxis(const btVector3& d) {
 // A segment along one box axis (a player standing upright over a level face) keeps its place
 // on the other two, which then add nothing to the general search's slopes and cut nothing.
 // Unless it crosses one of its own axis's face planes, that search has the two ends and one
-// piece between them: the same candidates worked out the same way, so the same stretch.
+// piece between them: the same candidates worked out the same way (a repeated end left out),
+// so the same stretch.
 bool ClosestAlongAxis(const Segment& s, int i, Stretch& out) {
   if (std::fabs(s.d[i]) < SIMD_EPSILON) return false;
   for (btScalar side : {-1.0f, 1.0f}) {
@@ -84,7 +85,10 @@ bool ClosestAlongAxis(const Segment& s, int i, Stretch& out) {
     btScalar face = mid > 0 ? s.half[i] : -s.half[i];
     btScalar slope = s.d[i] * s.d[i];
     btScalar offset = s.d[i] * (s.a[i] - face);
-    if (slope > SIMD_EPSILON) candidates[count++] = std::clamp(-offset / slope, 0.0f, 1.0f);
+    if (slope > SIMD_EPSILON) {
+      btScalar least = std::clamp(-offset / slope, 0.0f, 1.0f);
+      if (least > 0 && least < 1) candidates[count++] = least;  // at an end it only repeats that end
+    }
   }
   out = Least(s, candidates.data(), count);
   return true;
