@@ -14,6 +14,13 @@ constexpr btScalar kFlatTolerance = 1e-4f;
 // A segment closer than this to the shrunk box is inside it: the gap gives no direction.
 constexpr btScalar kInsideGap = 1e-5f;
 
+// A point of the segment, seen from the point of the shrunk box nearest it.
+struct Sight {
+  btVector3 box;     // the nearest point of the shrunk box
+  btVector3 offset;  // from there to the segment's point
+  btScalar gap;  // the offset's length
+};
+
 // The capsule's segment a + t·d (t in 0..1) in the box's frame, and the box shrunk by its margin.
 struct Segment {
   btVector3 a;
@@ -25,33 +32,44 @@ struct Segment {
     return {std::clamp(p.x(), -half.x(), half.x()), std::clamp(p.y(), -half.y(), half.y()),
             std::clamp(p.z(), -half.z(), half.z())};
   }
-  btScalar Gap(btScalar t) const {
+  Sight SightAt(btScalar t) const {
     btVector3 p = At(t);
-    return (p - Nearest(p)).length();
+    btVector3 q = Nearest(p);
+    btVector3 offset = p - q;
+    return {q, offset, offset.length()};
   }
 };
 
 // Where along the segment its gap to the box is least: the ends of the stretch of least gap
-// (the same t unless the segment lies flat) and the least gap itself.
+// (the same t unless the segment lies flat), what is seen from the box there, and the least gap.
 struct Stretch {
   btScalar first = 0;
   btScalar last = 0;
   btScalar gap = 0;
+  Sight atFirst;
+  Sight atLast;
 };
 
 // The least gap among the candidates, and the first and last of those within tolerance of it.
 Stretch Least(const Segment& s, const btScalar* candidates, std::size_t count) {
-  std::array<btScalar, 15> gaps;
-  Stretch best{0, 0, BT_LARGE_FLOAT};
+  std::array<Sight, 15> sights;
+  Stretch best;
+  best.gap = BT_LARGE_FLOAT;
   for (std::size_t k = 0; k < count; ++k) {
-    gaps[k] = s.Gap(candidates[k]);
-    best.gap = std::min(best.gap, gaps[k]);
+    sights[k] = s.SightAt(candidates[k]);
+    best.gap = std::min(best.gap, sights[k].gap);
   }
   best.first = 1;
   for (std::size_t k = 0; k < count; ++k) {
-    if (gaps[k] > best.gap + kFlatTolerance) continue;
-    best.first = std::min(best.first, candidates[k]);
-    best.last = std::max(best.last, candidates[k]);
+    if (sights[k].gap > best.gap + kFlatTolerance) continue;
+    if (candidates[k] <= best.first) {
+      best.first = candidates[k];
+      best.atFirst = sights[k];
+    }
+    if (candidates[k] >= best.last) {
+      best.last = candidates[k];
+      best.atLast = sights[k];
+    }
   }
   return best;
 }
@@ -140,13 +158,10 @@ struct LocalContact {
   btScalar depth;
 };
 
-LocalContact Touch(const Segment& s, btScalar t, btScalar radius, btScalar margin) {
-  btVector3 p = s.At(t);
-  btVector3 q = s.Nearest(p);
-  btVector3 normal = p - q;
-  btScalar gap = normal.length();
-  normal /= gap;
-  return {normal, q + normal * margin, gap - radius - margin};
+LocalContact Touch(const Sight& sight, btScalar radius, btScalar margin) {
+  btVector3 normal = sight.offset;
+  normal /= sight.gap;
+  return {normal, sight.box + normal * margin, sight.gap - radius - margin};
 }
 
 // The segment reaches into the shrunk box: it leaves through the face it needs to travel least
@@ -184,9 +199,9 @@ int Contacts(const Segment& s, btScalar radius, btScalar margin, btScalar thresh
   Stretch near = Closest(s);
   if (near.gap - radius - margin >= threshold) return 0;
   if (near.gap < kInsideGap) return PushOut(s, radius, margin, out);
-  out[0] = Touch(s, near.first, radius, margin);
+  out[0] = Touch(near.atFirst, radius, margin);
   if ((near.last - near.first) * s.d.length() <= pointSpacing) return 1;
-  out[1] = Touch(s, near.last, radius, margin);
+  out[1] = Touch(near.atLast, radius, margin);
   return 2;
 }
 
