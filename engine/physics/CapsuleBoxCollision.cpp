@@ -200,7 +200,7 @@ int Contacts(const Segment& s, btScalar radius, btScalar margin, btScalar thresh
   if (near.gap - radius - margin >= threshold) return 0;
   if (near.gap < kInsideGap) return PushOut(s, radius, margin, out);
   out[0] = Touch(near.atFirst, radius, margin);
-  if ((near.last - near.first) * s.d.length() <= pointSpacing) return 1;
+  if (near.last == near.first || (near.last - near.first) * s.d.length() <= pointSpacing) return 1;
   out[1] = Touch(near.atLast, radius, margin);
   return 2;
 }
@@ -270,7 +270,7 @@ void CapsuleBoxCollision::processCollision(const btCollisionObjectWrapper* body0
 
   result->setPersistentManifold(manifold_);
   btScalar threshold = manifold_->getContactBreakingThreshold();
-  std::array<LocalContact, 2> found{};
+  std::array<LocalContact, 2> found;
   int count = Contacts(segment, capsule->getRadius(), box->getMargin(), threshold, threshold, found);
   for (int i = 0; i < count; ++i) {
     const LocalContact& c = found[i];
