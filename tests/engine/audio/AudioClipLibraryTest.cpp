@@ -69,6 +69,17 @@ TEST_F(AudioClipLibraryTest, MissingDamagedAndUnsafeNamesGiveNothingWithALogLine
   EXPECT_TRUE(log.Contains("Audio clip name refused: ../audio-library/tone"));
 }
 
+// Ogg clips go through SDL_mixer, which the program opens only when it is first needed.
+TEST_F(AudioClipLibraryTest, OggClipWithoutAnOpenDeviceSaysSoAndFallsBackToTheSynth) {
+  std::ofstream(folder / "SPIKE.ogg") << "OggS";
+  library.AssignSynth("SPIKE", AudioSynth::Kind::Bounce);
+  Log::Capture log;
+  auto clip = library.Load("SPIKE");
+  EXPECT_TRUE(log.Contains("Audio clip SPIKE could not be read: no audio device is open to decode it"));
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->length(), 0.2f, 1e-3f);
+}
+
 TEST_F(AudioClipLibraryTest, AssignedSynthStandsInWhenNoFileExists) {
   library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
   library.AssignSynth("tone", AudioSynth::Kind::Click);
