@@ -14,7 +14,7 @@ namespace {
 
 // SDL's dummy driver opens a device on any machine, so the mixer, opened by the program when
 // first needed, is driven through every call the backend makes.
-TEST(SdlMixerBackendTest, DummyDeviceOpensPlaysAndDecodesThroughTheOpenedMixer) {
+TEST(SdlMixerBackendTest, DummyDeviceOpensAndPlaysThroughTheOpenedMixer) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto device = SdlMixerBackend::Open();
   unsetenv("SDL_AUDIODRIVER");
