@@ -87,6 +87,13 @@ std::string ArtCacheDir(const CommandLine& options) {
   return DataDir(options) + "/art-cache";
 }
 
+// QUORVEL_SOUND_CACHE names the folder synthesised sounds are kept in (the build bakes them there).
+std::string SoundCacheDir(const CommandLine& options) {
+  const char* shared = std::getenv("QUORVEL_SOUND_CACHE");
+  if (shared && *shared) return shared;
+  return DataDir(options) + "/sound-cache";
+}
+
 bool NoDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::string(driver) == "dummy") return true;
@@ -210,6 +217,9 @@ Program::Program(const CommandLine& options) {
   engine::DataStore::Install(dataStore_.get());
   engine_ = std::make_unique<engine::Engine>();
   AddSystems();
+  // The effects are synthesised once per install, and read from what the build made first.
+  engine::AudioSystem::Of(*engine_).clips().KeepSynthsIn(std::string(engine::BuildPaths::BinaryDir()) + "/sound-baked",
+                                                         SoundCacheDir(options));
   RegisterGame();
 }
 

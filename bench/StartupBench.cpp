@@ -32,8 +32,9 @@ double ChildrenCpuSeconds() {
 }
 
 // Process start to the end of `frames` headless frames, as a player's launch would see it, with
-// the data folder's picture cache emptied before every start (cold) or kept from the first (warm).
-// Both read the pictures the build painted for the start (art-baked/ beside the program).
+// the data folder's picture and sound caches emptied before every start (cold) or kept from the
+// first (warm). Both read the pictures and sounds the build made for the start (art-baked/ and
+// sound-baked/ beside the program).
 // Wall time is the iteration time; "cpu_ms" is the started processes' own CPU (user + system),
 // which the benchmark's CPU column (this process only) does not see.
 void StartProgram(benchmark::State& state, int frames, bool warm) {
@@ -58,17 +59,20 @@ void StartProgram(benchmark::State& state, int frames, bool warm) {
   double cpu = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    // The same preferences every start; only the picture cache differs between the two cases.
-    std::filesystem::path cache = std::filesystem::path(dataDir) / "art-cache";
+    // The same preferences every start; only the kept pictures and sounds differ between the two
+    // cases. A start that made nothing (everything read from the build's own) leaves no cache.
     std::filesystem::path kept = std::filesystem::path(dataDir + "-kept");
-    // A start that painted nothing (every picture read from the build's own) leaves no cache.
-    bool keep = warm && std::filesystem::exists(cache);
-    if (keep) std::filesystem::rename(cache, kept);
-    std::filesystem::remove_all(dataDir);
-    if (keep) {
-      std::filesystem::create_directories(dataDir);
-      std::filesystem::rename(kept, cache);
+    std::filesystem::remove_all(kept);
+    bool keptAny = false;
+    for (const char* cache : {"art-cache", "sound-cache"}) {
+      if (warm && std::filesystem::exists(std::filesystem::path(dataDir) / cache)) {
+        std::filesystem::create_directories(kept);
+        std::filesystem::rename(std::filesystem::path(dataDir) / cache, kept / cache);
+        keptAny = true;
+      }
     }
+    std::filesystem::remove_all(dataDir);
+    if (keptAny) std::filesystem::rename(kept, dataDir);
     double before = ChildrenCpuSeconds();
     state.ResumeTiming();
     if (!run()) {

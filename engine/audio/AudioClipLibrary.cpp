@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/BuildPaths.h"
 
+#include <sys/stat.h>
+
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
 
@@ -14,10 +16,29 @@ bool SafeName(std::string_view name) {
       name.find('\0') != std::string_view::npos) {
     return false;
   }
-  for (const auto& part : std::filesystem::path(name)) {
-    if (part == "..") return false;
+  while (!name.empty()) {
+    const std::size_t end = name.find('/');
+    if (name.substr(0, end) == "..") return false;
+    if (end == std::string_view::npos) break;
+    name.remove_prefix(end + 1);
   }
   return true;
+}
+
+// The start asks for a few hundred names, most of them with no file: plain strings and stat
+// calls keep each probe cheap (a filesystem::path splits its whole text whenever one is made).
+std::string SoundFile(const std::filesystem::path& folder, const std::string& name, const char* extension) {
+  return folder.empty() ? name + extension : folder.native() + '/' + name + extension;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -31,6 +52,35 @@ AudioClipLibrary::~AudioClipLibrary() {
 std::filesystem::path AudioClipLibrary::DefaultFolder() { return std::filesystem::path(engine::BuildPaths::AssetDir()) / "sound"; }
 
 void AudioClipLibrary::AssignSynth(std::string name, AudioSynth::Kind kind) { synths_[std::move(name)] = kind; }
+
+void AudioClipLibrary::KeepSynthsIn(std::string baked, std::string store) {
+  bakedSynths_ = SoundCache(std::move(baked));
+  keptSynths_ = SoundCache(std::move(store));
+}
+
+// A kept copy that is there but unusable is passed over with a line saying why.
+std::optional<std::vector<int16_t>> AudioClipLibrary::ReadKept(AudioSynth::Kind kind, std::string& problems) const {
+  const std::string key = AudioSynth::KeepKey(kind);
+  const std::string_view name = AudioSynth::NameOf(kind);
+  for (const SoundCache* cache : {&bakedSynths_, &keptSynths_}) {
+    std::string why;
+    if (auto pcm = cache->Load(name, key, why)) return pcm;
+    if (!why.empty()) problems += "Kept sound " + cache->PathFor(name) + " passed over (" + why + ")\n";
+  }
+  return std::nullopt;
+}
+
+const std::vector<int16_t>& AudioClipLibrary::SynthSamples(AudioSynth::Kind kind, std::string& problems) const {
+  std::lock_guard lock(synthMutex_);
+  auto it = synthSamples_.find(kind);
+  if (it != synthSamples_.end()) return it->second;
+  auto pcm = ReadKept(kind, problems);
+  if (!pcm) {
+    pcm = AudioSynth::Samples(kind);
+    keptSynths_.Store(AudioSynth::NameOf(kind), AudioSynth::KeepKey(kind), *pcm);
+  }
+  return synthSamples_.emplace(kind, std::move(*pcm)).first->second;
+}
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) const {
   auto it = cache_.find(name);
@@ -50,24 +100,23 @@ AudioClipLibrary::Decoded AudioClipLibrary::Decode(const std::string& name,
   if (!SafeName(name)) return {nullptr, "Audio clip name refused: " + name};
   std::string problems;
   for (const char* extension : {".wav", ".ogg"}) {
-    const std::filesystem::path path = folder_ / (name + extension);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    const std::string path = SoundFile(folder_, name, extension);
+    if (!IsRegularFile(path)) continue;
     std::string error;
     if (auto pcm = AudioDecoder::DecodeFile(path, error)) {
       return {std::make_shared<AudioClip>(name, std::move(*pcm)), problems};
     }
     problems += "Audio clip " + name + " could not be read: " + error + "\n";
   }
-  if (synth) return {std::make_shared<AudioClip>(AudioSynth::Generate(*synth, name)), problems};
-  return {nullptr, problems};
+  if (!synth) return {nullptr, problems};
+  auto clip = std::make_shared<AudioClip>(name, SynthSamples(*synth, problems));
+  return {std::move(clip), problems};
 }
 
 bool AudioClipLibrary::HasSource(const std::string& name) const {
   if (synths_.contains(name)) return true;
-  std::error_code ec;
   for (const char* extension : {".wav", ".ogg"}) {
-    if (std::filesystem::exists(folder_ / (name + extension), ec)) return true;
+    if (Exists(SoundFile(folder_, name, extension))) return true;
   }
   return false;
 }

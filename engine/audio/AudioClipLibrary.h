@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLoadRequest.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/audio/SoundCache.h"
 
 namespace engine {
 
@@ -20,6 +22,8 @@ namespace engine {
 // a synthesised effect was assigned to the name, that effect is generated instead. A name
 // that is empty, absolute or climbs out of the folder ("..") finds nothing.
 // Loaded clips are kept for the run; a name that found nothing is tried again next time.
+// Each synthesised effect is made once for all the names it stands in for, and is read from the
+// kept copies when they hold it.
 class AudioClipLibrary {
  public:
   explicit AudioClipLibrary(std::filesystem::path folder = DefaultFolder());
@@ -31,6 +35,10 @@ class AudioClipLibrary {
   const std::filesystem::path& folder() const { return folder_; }
 
   void AssignSynth(std::string name, AudioSynth::Kind kind);
+  // Where synthesised effects are kept between runs: `baked` (made by the build, only read) is
+  // read first, then `store`, where an effect that had to be synthesised is written. Call before
+  // the first load.
+  void KeepSynthsIn(std::string baked, std::string store);
 
   // Loads at once; empty (with a log line) when the name yields nothing.
   std::shared_ptr<const AudioClip> Load(std::string_view name);
@@ -56,11 +64,18 @@ class AudioClipLibrary {
   Decoded Decode(const std::string& name, std::optional<AudioSynth::Kind> synth) const;
   std::shared_ptr<const AudioClip> Report(const std::string& name, Decoded decoded);
   bool HasSource(const std::string& name) const;
+  const std::vector<int16_t>& SynthSamples(AudioSynth::Kind kind, std::string& problems) const;
+  std::optional<std::vector<int16_t>> ReadKept(AudioSynth::Kind kind, std::string& problems) const;
   void Remember(const std::string& name, const std::shared_ptr<const AudioClip>& clip);
 
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
   std::map<std::string, AudioSynth::Kind, std::less<>> synths_;
+  SoundCache bakedSynths_;
+  SoundCache keptSynths_;
+  // Background loads ask for effects too.
+  mutable std::mutex synthMutex_;
+  mutable std::map<AudioSynth::Kind, std::vector<int16_t>> synthSamples_;
   std::vector<Pending> pending_;
   // Names already reported missing: a game without sound files asks for hundreds of them.
   std::set<std::string, std::less<>> reportedMissing_;

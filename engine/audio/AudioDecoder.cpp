@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -50,17 +51,18 @@ std::optional<std::vector<int16_t>> DecodeWav(const std::filesystem::path& path,
 std::optional<std::vector<int16_t>> DecodeWithMixer(const std::filesystem::path& path, std::string& error) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+  const MixerLibrary* mixer = MixerLibrary::Get();
+  if (!mixer || !mixer->QuerySpec(&frequency, &format, &channels)) {
     error = "no audio device is open to decode it";
     return std::nullopt;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+  Mix_Chunk* chunk = mixer->LoadWAV_RW(SDL_RWFromFile(path.string().c_str(), "rb"), 1);
   if (!chunk) {
-    error = Mix_GetError();
+    error = SDL_GetError();
     return std::nullopt;
   }
   auto pcm = Convert(chunk->abuf, chunk->alen, format, channels, frequency, error);
-  Mix_FreeChunk(chunk);
+  mixer->FreeChunk(chunk);
   return pcm;
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958647692;
 
 // Mono samples in -1..1 written to both channels.
-AudioClip Render(std::string name, double seconds, double (*sample)(double t, double seconds)) {
+std::vector<int16_t> Render(double seconds, double (*sample)(double t, double seconds)) {
   const int frames = static_cast<int>(seconds * AudioClip::kFrequency);
   std::vector<int16_t> pcm(static_cast<std::size_t>(frames) * AudioClip::kChannels);
   for (int i = 0; i < frames; ++i) {
@@ -19,7 +19,7 @@ AudioClip Render(std::string name, double seconds, double (*sample)(double t, do
     pcm[2 * i] = v;
     pcm[2 * i + 1] = v;
   }
-  return AudioClip(std::move(name), std::move(pcm));
+  return pcm;
 }
 
 // A short tick: a high tone that dies within a few milliseconds.
@@ -40,13 +40,15 @@ double Bounce(double t, double) {
 
 }  // namespace
 
-AudioClip AudioSynth::Generate(Kind kind, std::string name) {
+AudioClip AudioSynth::Generate(Kind kind, std::string name) { return AudioClip(std::move(name), Samples(kind)); }
+
+std::vector<int16_t> AudioSynth::Samples(Kind kind) {
   switch (kind) {
-    case Kind::Click: return Render(std::move(name), 0.03, Click);
-    case Kind::Whistle: return Render(std::move(name), 0.6, Whistle);
-    case Kind::Bounce: return Render(std::move(name), 0.2, Bounce);
+    case Kind::Click: return Render(0.03, Click);
+    case Kind::Whistle: return Render(0.6, Whistle);
+    case Kind::Bounce: return Render(0.2, Bounce);
   }
-  return Render(std::move(name), 0.0, Click);
+  return {};
 }
 
 std::optional<AudioSynth::Kind> AudioSynth::KindFromName(std::string_view name) {
@@ -54,6 +56,20 @@ std::optional<AudioSynth::Kind> AudioSynth::KindFromName(std::string_view name) 
   if (name == "whistle") return Kind::Whistle;
   if (name == "bounce") return Kind::Bounce;
   return std::nullopt;
+}
+
+std::string_view AudioSynth::NameOf(Kind kind) {
+  switch (kind) {
+    case Kind::Click: return "click";
+    case Kind::Whistle: return "whistle";
+    case Kind::Bounce: return "bounce";
+  }
+  return "";
+}
+
+std::string AudioSynth::KeepKey(Kind kind) {
+  return "synth " + std::to_string(kVersion) + " " + std::string(NameOf(kind)) + " " +
+         std::to_string(AudioClip::kFrequency) + "x" + std::to_string(AudioClip::kChannels);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class MixerLibrary;
+
 // Real output through SDL_mixer, one mixer channel per sounding voice. Open() gives nothing
 // when no device opens (headless machines), and the caller falls back to recording.
 // Limits of the mixer: pitch is kept for the engine's timing but the device plays at normal
@@ -41,13 +43,14 @@ class SdlMixerBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;  // a view into the clip's samples, never a copy
   };
 
-  explicit SdlMixerBackend(int frequency);
+  SdlMixerBackend(const MixerLibrary& mixer, int frequency);
   void Start(int voice, Sounding& s, float position);
   void Halt(int voice);
   int OwnedChannel(int voice) const;
   void HaltChannel(int voice);
   static int MixerVolume(float volume);
 
+  const MixerLibrary& mixer_;
   int frequency_;
   std::map<int, Sounding> voices_;
   std::vector<int> channelVoice_;

@@ -18,6 +18,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -69,6 +70,17 @@ TEST_F(AudioClipLibraryTest, MissingDamagedAndUnsafeNamesGiveNothingWithALogLine
   EXPECT_TRUE(log.Contains("Audio clip name refused: ../audio-library/tone"));
 }
 
+// Ogg clips go through SDL_mixer, which the program opens only when it is first needed.
+TEST_F(AudioClipLibraryTest, OggClipWithoutAnOpenDeviceSaysSoAndFallsBackToTheSynth) {
+  std::ofstream(folder / "SPIKE.ogg") << "OggS";
+  library.AssignSynth("SPIKE", AudioSynth::Kind::Bounce);
+  Log::Capture log;
+  auto clip = library.Load("SPIKE");
+  EXPECT_TRUE(log.Contains("Audio clip SPIKE could not be read: no audio device is open to decode it"));
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->length(), 0.2f, 1e-3f);
+}
+
 TEST_F(AudioClipLibraryTest, AssignedSynthStandsInWhenNoFileExists) {
   library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
   library.AssignSynth("tone", AudioSynth::Kind::Click);
@@ -77,6 +89,54 @@ TEST_F(AudioClipLibraryTest, AssignedSynthStandsInWhenNoFileExists) {
   EXPECT_NEAR(whistle->length(), 0.6f, 1e-3f);
   EXPECT_NE(whistle->pcm()[1000], 0);
   EXPECT_NEAR(library.Load("tone")->length(), 0.5f, 0.01f);  // a file wins over the synth
+}
+
+TEST_F(AudioClipLibraryTest, SynthsAreReadFromTheBuildsCopyThenTheKeptOneAndMadeOncePerEffect) {
+  const std::string baked = (folder / "baked").string(), kept = (folder / "kept").string();
+  // Planted copies that differ from what the synthesiser makes show which copy was read.
+  std::vector<int16_t> bakedClick = {5, 5}, keptClick = {6, 6}, keptBounce = {7, 7};
+  SoundCache(baked).Store("click", AudioSynth::KeepKey(AudioSynth::Kind::Click), bakedClick);
+  SoundCache(kept).Store("click", AudioSynth::KeepKey(AudioSynth::Kind::Click), keptClick);
+  SoundCache(kept).Store("bounce", AudioSynth::KeepKey(AudioSynth::Kind::Bounce), keptBounce);
+  library.KeepSynthsIn(baked, kept);
+  library.AssignSynth("BUTTON_COMMON", AudioSynth::Kind::Click);
+  library.AssignSynth("SPIKE", AudioSynth::Kind::Bounce);
+  library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
+  library.AssignSynth("WHISTLE_SHORT", AudioSynth::Kind::Whistle);
+  EXPECT_EQ(library.Load("BUTTON_COMMON")->pcm(), bakedClick);
+  EXPECT_EQ(library.Load("SPIKE")->pcm(), keptBounce);
+  auto whistle = library.Load("WHISTLE_LONG");
+  EXPECT_EQ(whistle->pcm(), AudioSynth::Samples(AudioSynth::Kind::Whistle));
+  EXPECT_EQ(library.Load("WHISTLE_SHORT")->pcm(), whistle->pcm());
+  EXPECT_EQ(library.Load("WHISTLE_SHORT")->name(), "WHISTLE_SHORT");
+  // What had to be synthesised is kept for the next run; the build's copies are only read.
+  std::string why;
+  EXPECT_EQ(SoundCache(kept).Load("whistle", AudioSynth::KeepKey(AudioSynth::Kind::Whistle), why), whistle->pcm());
+  EXPECT_FALSE(std::filesystem::exists(SoundCache(baked).PathFor("whistle")));
+}
+
+// A copy from another synthesiser version, another effect's copy under this one's name, or a
+// damaged one must never play: the effect is made afresh and the line says why.
+TEST_F(AudioClipLibraryTest, StaleWrongOrDamagedKeptSynthsAreMadeAfresh) {
+  const std::string baked = (folder / "baked").string(), kept = (folder / "kept").string();
+  const std::string whistleKey = AudioSynth::KeepKey(AudioSynth::Kind::Whistle);
+  SoundCache(baked).Store("whistle", "synth 0 whistle 44100x2", {1, 1});
+  SoundCache(kept).Store("whistle", AudioSynth::KeepKey(AudioSynth::Kind::Bounce), {2, 2});
+  SoundCache(baked).Store("click", AudioSynth::KeepKey(AudioSynth::Kind::Click), {3, 3});
+  const std::string click = SoundCache(baked).PathFor("click");
+  std::filesystem::resize_file(click, std::filesystem::file_size(click) - 1);
+  library.KeepSynthsIn(baked, kept);
+  library.AssignSynth("WHISTLE_LONG", AudioSynth::Kind::Whistle);
+  library.AssignSynth("SWITCH", AudioSynth::Kind::Click);
+  Log::Capture log;
+  EXPECT_EQ(library.Load("WHISTLE_LONG")->pcm(), AudioSynth::Samples(AudioSynth::Kind::Whistle));
+  EXPECT_EQ(library.Load("SWITCH")->pcm(), AudioSynth::Samples(AudioSynth::Kind::Click));
+  EXPECT_TRUE(log.Contains("Kept sound " + baked + "/whistle.qsnd passed over (made for synth 0 whistle 44100x2)"));
+  EXPECT_TRUE(log.Contains("Kept sound " + kept + "/whistle.qsnd passed over (made for " +
+                           AudioSynth::KeepKey(AudioSynth::Kind::Bounce) + ")"));
+  EXPECT_TRUE(log.Contains("Kept sound " + baked + "/click.qsnd passed over (damaged samples)"));
+  std::string why;
+  EXPECT_EQ(SoundCache(kept).Load("whistle", whistleKey, why), AudioSynth::Samples(AudioSynth::Kind::Whistle));
 }
 
 TEST_F(AudioClipLibraryTest, BackgroundLoadIsDoneFromTheNextFrame) {
