@@ -65,11 +65,15 @@ const engine::Mesh& Ring(Detail detail, Vector3 scale) {
   return (detail == Detail::Close ? close : detail == Detail::Far ? far : distant).Of(SizeOf(scale));
 }
 
-// Unit-radius capsule two units long, scaled into limbs (all thin: one cut fits them).
+// Unit-radius capsule four units long, scaled into limbs (all thin: one cut fits them). Both its
+// rounded ends lie inside a hand, a shoe, a sleeve or the hips, so a distant limb is a prism of
+// five sides as long, with flat ends.
+constexpr float kLimbLength = 4.0f;
+
 const engine::Mesh& Limb(Detail detail) {
-  static const auto close = engine::MeshPrimitives::Capsule(1.0f, 4.0f, 10);
-  static const auto far = engine::MeshPrimitives::Capsule(1.0f, 4.0f, 6);
-  static const auto distant = engine::MeshPrimitives::Capsule(1.0f, 4.0f, 5);
+  static const auto close = engine::MeshPrimitives::Capsule(1.0f, kLimbLength, 10);
+  static const auto far = engine::MeshPrimitives::Capsule(1.0f, kLimbLength, 6);
+  static const auto distant = engine::MeshPrimitives::Cylinder(1.0f, kLimbLength, 5);
   return detail == Detail::Close ? *close : detail == Detail::Far ? *far : *distant;
 }
 
@@ -172,7 +176,9 @@ CharaMeshLibrary::Entry Arm(Detail detail) {
   Cut c(std::string(CharaMeshLibrary::ARM), detail);
   const int skin = c.SubMesh(CharaPaint::Fixed(kSkin)), band = Trim(c, CharaPaint::Sub(0));
   c.Limb(skin, {0.065f, 0.10f, 0.065f}, {0, -0.13f, 0});
-  c.Ball(skin, {0.085f, 0.085f, 0.085f}, {0, -0.36f, 0});  // hand
+  // A distant hand is three pixels round: the small cut does.
+  const Vector3 hand{0.085f, 0.085f, 0.085f};
+  c.Ball(skin, hand, {0, -0.36f, 0}, {}, detail == Detail::Distant ? Size::Small : SizeOf(hand));
   c.Ring(band, {0.074f, 0.05f, 0.074f}, {0, -0.26f, 0}, Sliver(c, Ends::Both, Ends::None));  // wristband
   return c.Finish();
 }
