@@ -96,7 +96,9 @@ Keep RingEnds(Ends ends, Vector3 scale, Vector3 offset) {
 // where their hull would only thicken them by a fraction of a pixel.
 class Cut {
  public:
-  Cut(std::string name, Detail detail) : detail(detail), sculptor_(std::move(name), 0) {}
+  // A distant cut welds its pieces' corners: at that size the drawing's cost is mostly per vertex
+  // and per triangle, not per pixel.
+  Cut(std::string name, Detail detail) : detail(detail), sculptor_(std::move(name), 0, detail == Detail::Distant) {}
 
   int SubMesh(CharaPaint paint, bool outlined = true) {
     paints_.push_back(paint);
