@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/dressing/MeshSculptor.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshPrimitives.h"
 
 namespace {
@@ -51,6 +52,40 @@ const engine::Mesh& Ball(Detail detail, Size z) {
   static const Cuts distant{MeshPrimitives::Sphere(1.0f, 8, 4), MeshPrimitives::Sphere(1.0f, 6, 4),
                             MeshPrimitives::Sphere(1.0f, 4, 4)};
   return (detail == Detail::Close ? close : detail == Detail::Far ? far : distant).Of(z);
+}
+
+// A unit ball of `sides` whose rows lie between the given latitudes (degrees, pole to pole), for a
+// piece whose edge must fall where a finer cut's rows put it. Wound as the engine's primitives are.
+std::shared_ptr<engine::Mesh> BallWithRows(int sides, const std::vector<float>& latitudes) {
+  auto mesh = std::make_shared<engine::Mesh>("Sphere");
+  for (float latitude : latitudes) {
+    const float phi = latitude * engine::Mathf::Deg2Rad;
+    for (int j = 0; j <= sides; ++j) {
+      const float a = 2.0f * engine::Mathf::PI * static_cast<float>(j) / static_cast<float>(sides);
+      const Vector3 p{std::cos(phi) * std::cos(a), std::sin(phi), std::cos(phi) * std::sin(a)};
+      mesh->vertices.push_back(p);
+      mesh->normals.push_back(p);
+    }
+  }
+  std::vector<int> triangles;
+  auto add = [&](int a, int b, int c) {
+    const auto& v = mesh->vertices;
+    const auto at = [&](int i) { return v[static_cast<std::size_t>(i)]; };
+    const Vector3 face = Vector3::Cross(at(b) - at(a), at(c) - at(a));
+    if (face.SqrMagnitude() < 1e-12f) return;  // collapsed at a pole
+    if (Vector3::Dot(face, at(a) + at(b) + at(c)) < 0.0f) std::swap(b, c);
+    triangles.insert(triangles.end(), {a, b, c});
+  };
+  const int rows = static_cast<int>(latitudes.size()) - 1;
+  auto index = [sides](int i, int j) { return i * (sides + 1) + j; };
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < sides; ++j) {
+      add(index(i, j), index(i, j + 1), index(i + 1, j + 1));
+      add(index(i, j), index(i + 1, j + 1), index(i + 1, j));
+    }
+  }
+  mesh->SetTriangles(std::move(triangles));
+  return mesh;
 }
 
 // Unit-radius, unit-height cylinder, scaled into rings and bands.
@@ -113,10 +148,13 @@ class Cut {
   void Ball(int subMesh, Vector3 scale, Vector3 offset, const Keep& keep, Size size) {
     sculptor_.Add(subMesh, ::Ball(detail, size), scale, offset, engine::Quaternion::identity(), keep);
   }
-  // A ball cut as from close by at every detail: the hair's fringe is the edge of its triangles,
-  // so a coarser cut would change the haircut.
+  // The hair's fringe is the edge of its triangles, so the hair keeps the close cut's twelve sides
+  // and its rows from 30 degrees below the middle to 30 above, where the fringe and the face's
+  // sides are cut; a distant player's has wider rows towards the poles.
   void HairBall(int subMesh, Vector3 scale, Vector3 offset, const Keep& keep) {
-    sculptor_.Add(subMesh, ::Ball(Detail::Close, SizeOf(scale)), scale, offset, engine::Quaternion::identity(), keep);
+    static const auto distant = BallWithRows(12, {-90, -60, -30, -10, 10, 30, 60, 90});
+    const engine::Mesh& cut = detail == Detail::Distant ? *distant : ::Ball(Detail::Close, SizeOf(scale));
+    sculptor_.Add(subMesh, cut, scale, offset, engine::Quaternion::identity(), keep);
   }
   // The head under the hair, cut as from close by until the player is distant: only the face in
   // the hair's opening shows, and a distant face is a few pixels across.
@@ -157,8 +195,13 @@ CharaMeshLibrary::Entry Body(Detail detail) {
   const int shirt = c.SubMesh(CharaPaint::Main(0)), trim = Trim(c, CharaPaint::Sub(0));
   c.Ball(shirt, {0.27f, 0.30f, 0.19f}, {0, 0.22f, 0});
   c.Ring(trim, {0.12f, 0.05f, 0.10f}, {0, 0.50f, 0}, Ends::Top);  // collar, its foot in the shirt
-  // Chest band: only its rim stands out of the shirt; the caps above and below lie inside it.
-  c.Ball(trim, {0.276f, 0.045f, 0.196f}, {0, 0.30f, 0}, [](Vector3 p) { return std::abs(p.y - 0.30f) < 0.02f; });
+  // Chest band: only its rim stands out of the shirt; the caps above and below lie inside it. A
+  // distant ball's rows are too far apart to leave a rim, so there the band is a ring's side.
+  if (detail == Detail::Distant) {
+    c.Ring(trim, {0.276f, 0.03f, 0.196f}, {0, 0.30f, 0}, Ends::None);
+  } else {
+    c.Ball(trim, {0.276f, 0.045f, 0.196f}, {0, 0.30f, 0}, [](Vector3 p) { return std::abs(p.y - 0.30f) < 0.02f; });
+  }
   return c.Finish();
 }
 
