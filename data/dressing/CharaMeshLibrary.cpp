@@ -306,8 +306,11 @@ CharaMeshLibrary::Entry GirlFace(std::string name, bool outline, Detail detail) 
   const int hair = c.SubMesh(CharaPaint::Main(hairSlot));
   AddHairCap(c, hair, fringe);
   c.Ball(hair, {0.40f, 0.40f, 0.25f}, {0, 0.26f, 0.20f});  // long hair down the back
+  // Twin tails hang behind; a distant one is four pixels across, which the medium cut draws round.
+  const Vector3 tail{0.10f, 0.22f, 0.10f};
+  const Size tailCut = detail == Detail::Distant ? Size::Medium : SizeOf(tail);
   for (float x : {-0.40f, 0.40f}) {
-    c.Ball(hair, {0.10f, 0.22f, 0.10f}, {x, 0.14f, 0.16f});          // twin tails, hanging behind
+    c.Ball(hair, tail, {x, 0.14f, 0.16f}, {}, tailCut);
     c.Ball(trim, {0.07f, 0.05f, 0.05f}, {x * 0.95f, 0.36f, 0.14f});  // ribbons
   }
   return c.Finish();
