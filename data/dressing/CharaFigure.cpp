@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/dressing/CharaMeshLibrary.h"
@@ -38,6 +39,26 @@ engine::GameObject* Limb(engine::GameObject& parent, const char* name, engine::V
 
 std::string Variant(std::string_view mesh, bool outline) {
   return std::string(mesh) + (outline ? "" : std::string(CharaMeshLibrary::NO_OUT_LINE_SUFFIX));
+}
+
+// The detail a figure drawn at `current` takes at `height` pixels (0: seen by no camera).
+CharaMeshLibrary::Detail DetailFor(float height, CharaMeshLibrary::Detail current) {
+  using Detail = CharaMeshLibrary::Detail;
+  if (height <= 0.0f) return current;
+  // Each detail holds while the height lies in its band; outside it the figure steps one detail
+  // at a time towards the height, so a jump from close to distant passes no threshold unchecked.
+  using F = CharaFigure;
+  auto keepsFrom = [](Detail d) {
+    return d == Detail::Close ? F::FAR_BELOW_PIXELS : d == Detail::Far ? F::DISTANT_BELOW_PIXELS : 0.0f;
+  };
+  auto keepsBelow = [](Detail d) {
+    return d == Detail::Close ? std::numeric_limits<float>::infinity()
+                              : d == Detail::Far ? F::CLOSE_FROM_PIXELS : F::FAR_FROM_PIXELS;
+  };
+  Detail d = current;
+  while (height < keepsFrom(d)) d = static_cast<Detail>(static_cast<int>(d) + 1);
+  while (height >= keepsBelow(d)) d = static_cast<Detail>(static_cast<int>(d) - 1);
+  return d;
 }
 
 }  // namespace
@@ -86,10 +107,7 @@ float CharaFigure::ScreenHeight() const {
 }
 
 void CharaFigure::PrepareFrame() {
-  const float height = ScreenHeight();
-  CharaMeshLibrary::Detail wanted = detail_;
-  if (height >= CLOSE_FROM_PIXELS) wanted = CharaMeshLibrary::Detail::Close;
-  else if (height > 0.0f && height < FAR_BELOW_PIXELS) wanted = CharaMeshLibrary::Detail::Far;
+  const CharaMeshLibrary::Detail wanted = DetailFor(ScreenHeight(), detail_);
   if (wanted == detail_) return;
   detail_ = wanted;
   // Applied now: a limb's own preparation may already have run this frame.

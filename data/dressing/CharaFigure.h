@@ -20,8 +20,9 @@
 // Only the shoulders' names begin with "S", as the dressing reads shoulders by name.
 //
 // Before each frame drawn the figure measures its height on screen through the cameras that
-// see it and has its limbs drawn at the detail that height needs: far when small, as in a match,
-// close when large. The two thresholds apart keep a figure near the edge from switching to and fro.
+// see it and has its limbs drawn at the detail that height needs: distant when small, as in a
+// match, far when middling, close when large. Each detail is kept a little past the height that
+// brings it in, so a figure near a threshold does not switch to and fro.
 class CharaFigure : public engine::FramePreparer {
  public:
   struct Style {
@@ -36,8 +37,10 @@ class CharaFigure : public engine::FramePreparer {
   // In the order hips, body, head, left and right shoulder, left and right arm, left and right leg.
   std::array<engine::GameObject*, 9> Limbs() const;
 
-  static constexpr float CLOSE_FROM_PIXELS = 150.0f;  // taller than this on screen: close
-  static constexpr float FAR_BELOW_PIXELS = 120.0f;   // shorter than this: far
+  static constexpr float CLOSE_FROM_PIXELS = 150.0f;    // this tall on screen or taller: close
+  static constexpr float FAR_BELOW_PIXELS = 120.0f;     // shorter than this: far, or distant
+  static constexpr float FAR_FROM_PIXELS = 105.0f;      // a distant figure this tall or taller: far
+  static constexpr float DISTANT_BELOW_PIXELS = 90.0f;  // shorter than this: distant
 
   // The figure's height in pixels in the camera that shows it largest (0 when none shows it).
   float ScreenHeight() const;

@@ -9,7 +9,7 @@
 // The character model's meshes by the names the uniform catalogue and the figure use, each
 // with one paint per sub-mesh. Face meshes paint from the head's two slots in the order the
 // dressing fills them: with outline slot 0 is the face and slot 1 the hair, without outline
-// the other way round. Built once from primitives at two details, shared by every figure. Each
+// the other way round. Built once from primitives at three details, shared by every figure. Each
 // sub-mesh holds the pieces of one paint; pieces drawn on another (a face's eyes) may go without
 // an outline of their own. Pieces hidden inside others are left out.
 class CharaMeshLibrary {
@@ -20,8 +20,9 @@ class CharaMeshLibrary {
     std::vector<bool> outlined;      // one per sub-mesh: false for features drawn on a piece
   };
 
-  // Close for a player shown large, Far for one about 70 pixels tall, as in a match.
-  enum class Detail { Close, Far };
+  // Close for a player shown large, Far for one about 100 pixels tall, Distant for one 50 to 85
+  // pixels tall, as in a match. Finest first.
+  enum class Detail { Close, Far, Distant };
 
   static constexpr std::string_view BODY = "Mesh_Body";
   static constexpr std::string_view HIPS = "Mesh_Hips";

@@ -15,7 +15,9 @@ class MeshSculptor {
   // Keeps a piece's triangle when it answers true for the triangle's centre (in mesh space).
   using Keep = std::function<bool(engine::Vector3)>;
 
-  MeshSculptor(std::string name, int subMeshCount);
+  // `weld`: corners of one piece that meet at the same place with the same normal (a ball's poles
+  // and seam) become one vertex, so a drawing transforms each once.
+  MeshSculptor(std::string name, int subMeshCount, bool weld = false);
 
   // One more sub-mesh at the end; gives its index.
   int AddSubMesh();
@@ -28,4 +30,5 @@ class MeshSculptor {
  private:
   std::shared_ptr<engine::Mesh> mesh_;
   std::vector<std::vector<int>> triangles_;
+  bool weld_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "data/GameDataSetup.h"
@@ -71,24 +72,30 @@ bool IsBackground(engine::Color c) {
 }  // namespace
 
 TEST_F(CharaFigureTest, DetailFollowsTheHeightOnScreenWithAGapBetweenTheThresholds) {
-  ShowAt(300);
-  const int closeTriangles = HeadTriangles();
+  std::map<Detail, int> headTriangles;
   struct Step {
     float pixels;
     Detail want;
   };
-  // Between the thresholds the figure keeps the detail it had.
-  const Step steps[] = {{300, Detail::Close}, {135, Detail::Close}, {100, Detail::Far},
-                        {70, Detail::Far},    {135, Detail::Far},   {160, Detail::Close}};
+  // Between a detail's thresholds the figure keeps the detail it had; a jump across two steps
+  // straight to the detail the height needs.
+  const Step steps[] = {{300, Detail::Close}, {135, Detail::Close}, {100, Detail::Far},  {95, Detail::Far},
+                        {70, Detail::Distant}, {100, Detail::Distant}, {135, Detail::Far}, {160, Detail::Close},
+                        {60, Detail::Distant}, {200, Detail::Close}};
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.pixels) + " px");
     ShowAt(s.pixels);
     EXPECT_NEAR(figure->ScreenHeight(), s.pixels, s.pixels * 0.1f);
     EXPECT_EQ(figure->detail(), s.want);
     for (engine::GameObject* limb : figure->Limbs()) EXPECT_EQ(limb->GetComponent<DressablePartRenderer>()->detail(), s.want);
-    if (s.want == Detail::Far) EXPECT_LT(HeadTriangles(), closeTriangles);
-    else EXPECT_EQ(HeadTriangles(), closeTriangles);
+    auto [seen, first] = headTriangles.emplace(s.want, HeadTriangles());
+    if (!first) {
+      EXPECT_EQ(HeadTriangles(), seen->second);
+    }
   }
+  // Each coarser detail draws fewer triangles.
+  EXPECT_LT(headTriangles.at(Detail::Far), headTriangles.at(Detail::Close));
+  EXPECT_LT(headTriangles.at(Detail::Distant), headTriangles.at(Detail::Far));
   // No camera that sees it: the figure keeps its detail.
   camera->SetEnabled(false);
   EXPECT_EQ(figure->ScreenHeight(), 0.0f);
@@ -102,35 +109,49 @@ TEST_F(CharaFigureTest, AChangeOfDetailKeepsTheDrawQueueShiftMadeOnTheModel) {
   const int before = queue();
   CharaUniform::ChangeDepth(figure->transform(), 7);
   ASSERT_EQ(queue(), before + 7);
-  ShowAt(70);
+  ShowAt(110);
   ASSERT_EQ(figure->detail(), Detail::Far);
+  EXPECT_EQ(queue(), before + 7);
+  ShowAt(70);
+  ASSERT_EQ(figure->detail(), Detail::Distant);
   EXPECT_EQ(queue(), before + 7);
 }
 
-// The far cut at the size it is made for shows the same figure as the close one: the same
+// Each coarser cut at the size it is made for shows the same figure as the close one: the same
 // outline against the desk (no holes where hidden pieces were left out) and the same colours.
-TEST_F(CharaFigureTest, TheFarCutAtMatchSizeDrawsTheSamePixelsAsTheCloseOneWithinAFewPercent) {
-  ShowAt(110);
-  ASSERT_EQ(figure->detail(), Detail::Far);
-  const engine::Image far = render->lastFrame();
-  for (engine::GameObject* limb : figure->Limbs()) {
-    auto* renderer = limb->GetComponent<DressablePartRenderer>();
-    renderer->SetDetail(Detail::Close);
-    renderer->Apply();
-  }
-  engine.StepFrames(1);
-  const engine::Image& close = render->lastFrame();
-  int figurePixels = 0, silhouetteChanged = 0, colourChanged = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      engine::Color a = far.At(x, y), b = close.At(x, y);
-      if (IsBackground(a) && IsBackground(b)) continue;
-      ++figurePixels;
-      if (IsBackground(a) != IsBackground(b)) ++silhouetteChanged;
-      else if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.125f) ++colourChanged;
+// A distant figure's outline is under a pixel wide, so its edge pixels go either way with any cut
+// and make up more of a smaller figure: its shares are wider, still far below a missing piece's.
+TEST_F(CharaFigureTest, EachCoarserCutAtItsSizeDrawsTheSamePixelsAsTheCloseOneWithinAFewPercent) {
+  struct Case {
+    float pixels;
+    Detail cut;
+    int silhouettePercent, colourPercent;
+  };
+  for (const Case& c : {Case{110, Detail::Far, 3, 5}, Case{80, Detail::Distant, 5, 8}, Case{60, Detail::Distant, 5, 8}}) {
+    SCOPED_TRACE(std::to_string(c.pixels) + " px");
+    ShowAt(300);
+    ShowAt(c.pixels);
+    ASSERT_EQ(figure->detail(), c.cut);
+    const engine::Image coarse = render->lastFrame();
+    for (engine::GameObject* limb : figure->Limbs()) {
+      auto* renderer = limb->GetComponent<DressablePartRenderer>();
+      renderer->SetDetail(Detail::Close);
+      renderer->Apply();
     }
+    engine.StepFrames(1);
+    const engine::Image& close = render->lastFrame();
+    int figurePixels = 0, silhouetteChanged = 0, colourChanged = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        engine::Color a = coarse.At(x, y), b = close.At(x, y);
+        if (IsBackground(a) && IsBackground(b)) continue;
+        ++figurePixels;
+        if (IsBackground(a) != IsBackground(b)) ++silhouetteChanged;
+        else if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.125f) ++colourChanged;
+      }
+    }
+    ASSERT_GT(figurePixels, 1000);
+    EXPECT_LT(silhouetteChanged, figurePixels * c.silhouettePercent / 100);
+    EXPECT_LT(colourChanged, figurePixels * c.colourPercent / 100);
   }
-  ASSERT_GT(figurePixels, 1000);
-  EXPECT_LT(silhouetteChanged, figurePixels * 3 / 100);
-  EXPECT_LT(colourChanged, figurePixels * 5 / 100);
 }

@@ -29,23 +29,24 @@ std::vector<engine::Color> Distinct(const CharaMeshLibrary::Entry& entry) {
 
 }  // namespace
 
-TEST(CharaMeshLibraryTest, EveryMeshAtBothDetailsHasAPaintPerSubMeshAndFarIsTheCheaperCut) {
+TEST(CharaMeshLibraryTest, EveryMeshAtEveryDetailHasAPaintPerSubMeshAndEachCoarserDetailIsACheaperCut) {
   for (const std::string& name : kNames) {
     SCOPED_TRACE(name);
-    const CharaMeshLibrary::Entry* close = CharaMeshLibrary::Find(name, Detail::Close);
-    const CharaMeshLibrary::Entry* far = CharaMeshLibrary::Find(name, Detail::Far);
-    ASSERT_NE(close, nullptr);
-    ASSERT_NE(far, nullptr);
-    for (const CharaMeshLibrary::Entry* e : {close, far}) {
+    const CharaMeshLibrary::Entry* cuts[] = {CharaMeshLibrary::Find(name, Detail::Close),
+                                             CharaMeshLibrary::Find(name, Detail::Far),
+                                             CharaMeshLibrary::Find(name, Detail::Distant)};
+    for (const CharaMeshLibrary::Entry* e : cuts) {
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->mesh->name(), name);
       EXPECT_EQ(static_cast<int>(e->paints.size()), e->mesh->subMeshCount());
       EXPECT_EQ(e->outlined.size(), e->paints.size());
       for (int s = 0; s < e->mesh->subMeshCount(); ++s) EXPECT_FALSE(e->mesh->GetTriangles(s).empty()) << s;
     }
-    EXPECT_EQ(close->mesh->name(), name);
-    EXPECT_EQ(far->mesh->name(), name);
-    EXPECT_LT(TriangleCount(*far->mesh), TriangleCount(*close->mesh));
+    EXPECT_LT(TriangleCount(*cuts[1]->mesh), TriangleCount(*cuts[0]->mesh));
+    EXPECT_LT(TriangleCount(*cuts[2]->mesh), TriangleCount(*cuts[1]->mesh));
     // From close by every piece keeps its own outline, as the model always had.
-    EXPECT_EQ(std::set<bool>(close->outlined.begin(), close->outlined.end()), std::set<bool>{true});
+    const CharaMeshLibrary::Entry& close = *cuts[0];
+    EXPECT_EQ(std::set<bool>(close.outlined.begin(), close.outlined.end()), std::set<bool>{true});
   }
 }
 
