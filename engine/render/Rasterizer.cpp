@@ -254,14 +254,10 @@ struct SolidRun {
 };
 
 // Pixels [k0, k1) of a run, four at a time and then one by one, each depth computed as
-// depth + k · dDepth whatever the grouping. With `Farthest`, returns the farthest depth the
-// pixels hold afterwards (the far value if any is not a number, so its block is never skipped).
-template <bool Test, bool Write, bool Farthest>
-float SolidPixels(const SolidRun& r, int k0, int k1) {
-  const Ints fill = Ints{} + static_cast<int32_t>(r.pixel);
+// depth + k · dDepth whatever the grouping.
+template <bool Test, bool Write>
+void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
   Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
-  Floats farthest = Floats{} - kFarDepth;
-  Ints notNumber = Ints{};
   int k = k0;
   for (; k + 4 <= k1; k += 4, lane += 4.0f) {
     const Floats depth = r.depth + lane * r.dDepth;
@@ -279,15 +275,6 @@ float SolidPixels(const SolidRun& r, int k0, int k1) {
     }
     std::memcpy(r.row + k * 4, &px, sizeof px);
     if constexpr (Write) std::memcpy(r.zrow + k, &z, sizeof z);
-    if constexpr (Farthest) {
-#ifdef __SSE__
-      farthest = _mm_min_ps(z, farthest);
-#else
-      const Ints nearer = z < farthest;
-      farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & nearer) | (std::bit_cast<Ints>(farthest) & ~nearer));
-#endif
-      notNumber |= z != z;
-    }
   }
   for (; k < k1; ++k) {
     const float depth = r.depth + static_cast<float>(k) * r.dDepth;
@@ -295,18 +282,79 @@ float SolidPixels(const SolidRun& r, int k0, int k1) {
     std::memcpy(r.row + k * 4, &r.pixel, 4);
     if (Write) r.zrow[k] = depth;
   }
-  if constexpr (!Farthest) return kFarDepth;
+}
+
+// The farthest of four lanes of depths, or the far value if any is not a number (so a block
+// holding one is never skipped).
+inline float FarthestLane(Floats z, Ints notNumber) {
+#ifdef __SSE__
+  if (_mm_movemask_ps(std::bit_cast<Floats>(notNumber)) != 0) return kFarDepth;
+  z = _mm_min_ps(z, _mm_movehl_ps(z, z));
+  return _mm_cvtss_f32(_mm_min_ss(z, _mm_shuffle_ps(z, z, 1)));
+#else
   if (notNumber[0] | notNumber[1] | notNumber[2] | notNumber[3]) return kFarDepth;
-  return std::min(std::min(farthest[0], farthest[1]), std::min(farthest[2], farthest[3]));
+  return std::min(std::min(z[0], z[1]), std::min(z[2], z[3]));
+#endif
+}
+
+inline Floats LaneMin(Floats a, Floats b) {
+#ifdef __SSE__
+  return _mm_min_ps(a, b);
+#else
+  const Ints nearer = a < b;
+  return std::bit_cast<Floats>((std::bit_cast<Ints>(a) & nearer) | (std::bit_cast<Ints>(b) & ~nearer));
+#endif
+}
+
+// A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
+// block holds afterwards.
+template <bool Test>
+float SolidBlock(const SolidRun& r, Ints fill, int k0) {
+  Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  Floats farthest = Floats{} - kFarDepth;
+  Ints notNumber = Ints{};
+#pragma GCC unroll 4
+  for (int k = k0; k < k0 + kBlock; k += 4, lane += 4.0f) {
+    const Floats depth = r.depth + lane * r.dDepth;
+    Floats z = depth;
+    Ints px = fill;
+    if constexpr (Test) {
+      std::memcpy(&z, r.zrow + k, sizeof z);
+      std::memcpy(&px, r.row + k * 4, sizeof px);
+      const Ints drop = depth < z;
+      px = (px & drop) | (fill & ~drop);
+      z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+    }
+    std::memcpy(r.row + k * 4, &px, sizeof px);
+    std::memcpy(r.zrow + k, &z, sizeof z);
+    farthest = LaneMin(z, farthest);
+    notNumber |= z != z;
+  }
+  return FarthestLane(farthest, notNumber);
 }
 
 // A run block by block: blocks whose farthest depth the run is nearer nowhere than are skipped
 // whole, and a block the run covers whole gets its farthest depth anew.
 template <bool Test, bool Write>
 void FillSolid(const SolidRun& r) {
+  const Ints fill = Ints{} + static_cast<int32_t>(r.pixel);
   const int end = r.x + r.count;
+  // Runs lie inside the image: columns are never negative, so the divisions are shifts.
+  const int lastBlock = static_cast<int>(static_cast<unsigned>(end - 1) / kBlock);
+  // The run's nearest depth is at one of its ends, so a block nearer than both hides the run's
+  // part in it: such blocks, most of a row behind the desk, are passed over a compare or two
+  // each. Any other block gets its own ends' test below.
+  const float runFirst = r.depth + static_cast<float>(0) * r.dDepth;
+  const float runLast = r.depth + static_cast<float>(r.count - 1) * r.dDepth;
+  // A depth that is not a number makes the run's nearest one too, which hides behind nothing.
+  const float runNearest = std::isnan(runLast) ? runLast : std::max(runFirst, runLast);
   for (int x0 = r.x; x0 < end;) {
-    const int block = x0 / kBlock;
+    int block = static_cast<int>(static_cast<unsigned>(x0) / kBlock);
+    if constexpr (Test) {
+      while (block <= lastBlock && runNearest < r.blocks[block]) ++block;
+      if (block > lastBlock) return;
+      x0 = std::max(x0, block * kBlock);
+    }
     const int x1 = std::min(end, (block + 1) * kBlock);
     const int k0 = x0 - r.x, k1 = x1 - r.x;
     x0 = x1;
@@ -316,8 +364,8 @@ void FillSolid(const SolidRun& r) {
       const float last = r.depth + static_cast<float>(k1 - 1) * r.dDepth;
       if (first < r.blocks[block] && last < r.blocks[block]) continue;
     }
-    if (Write && k1 - k0 == kBlock) r.blocks[block] = SolidPixels<Test, Write, true>(r, k0, k1);
-    else SolidPixels<Test, Write, false>(r, k0, k1);
+    if (Write && k1 - k0 == kBlock) r.blocks[block] = SolidBlock<Test>(r, fill, k0);
+    else SolidPixels<Test, Write>(r, fill, k0, k1);
   }
 }
 
