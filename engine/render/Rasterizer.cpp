@@ -36,19 +36,6 @@ constexpr int kBlock = 16;
 using Floats = float __attribute__((vector_size(16)));
 using Ints = int32_t __attribute__((vector_size(16)));
 
-// A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
-// without the library call. The clipper keeps coordinates inside the guard band; the clamp
-// only keeps the conversion defined (and 32 bits enough) whatever arrives.
-inline int32_t ToFixed(float pixels) {
-  constexpr float kLimit = 1 << 30;
-  float v = std::min(kLimit, std::max(-kLimit, pixels * kSubpixel));
-  auto whole = static_cast<int32_t>(v);
-  float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
-  if (fraction >= 0.5f) return whole + 1;
-  if (fraction <= -0.5f) return whole - 1;
-  return whole;
-}
-
 // Pixel centres sit at half a pixel: in sixteenths, 16·x + 8. A right shift of a signed value
 // rounds down, which is the floor division by sixteen these need.
 inline int FirstCentreAtOrAbove(int64_t fixed) {
@@ -56,6 +43,30 @@ inline int FirstCentreAtOrAbove(int64_t fixed) {
 }
 inline int LastCentreAtOrBelow(int64_t fixed) {
   return static_cast<int>((fixed - static_cast<int64_t>(kSubpixel) / 2) >> kSubpixelBits);
+}
+
+// The smallest and largest of three, compared in the order std::min and std::max of a list
+// compare them, without building the list.
+template <class T>
+inline T Min3(T a, T b, T c) {
+  return std::min(std::min(a, b), c);
+}
+template <class T>
+inline T Max3(T a, T b, T c) {
+  return std::max(std::max(a, b), c);
+}
+
+// A colour's channels clamped to [0, 1] as Mathf::Clamp01 clamps them (a channel that is not a
+// number stays so), then scaled to bytes, all four at once.
+inline Color ClampedBytes(Color c) {
+  Floats v = std::bit_cast<Floats>(c);
+#ifdef __SSE__
+  v = _mm_min_ps(Floats{} + 1.0f, _mm_max_ps(Floats{}, v));
+#else
+  v = v < 0.0f ? Floats{} : v;
+  v = 1.0f < v ? Floats{} + 1.0f : v;
+#endif
+  return std::bit_cast<Color>(v * 255.0f);
 }
 
 // Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
@@ -374,8 +385,8 @@ void FillSolid(const SolidRun& r) {
 // mixed in floats, nearer than the nearest corner by no more than rounding: the margin covers
 // that. A depth that is not a number is never hidden.
 bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTriangle& t, int y0, int y1) {
-  const float nearest = std::max({t.a.depth, t.b.depth, t.c.depth});
-  const float farthest = std::min({t.a.depth, t.b.depth, t.c.depth});
+  const float nearest = Max3(t.a.depth, t.b.depth, t.c.depth);
+  const float farthest = Min3(t.a.depth, t.b.depth, t.c.depth);
   const float bound = nearest + 1e-3f * (std::fabs(nearest) + std::fabs(farthest));
   const int b0 = t.minX / kBlock, b1 = t.maxX / kBlock;
   for (int y = y0; y < y1; ++y) {
@@ -391,6 +402,7 @@ bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTri
 Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks)
     : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
+  imageHeight_ = static_cast<float>(color_.height);
   blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
   blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);
   MarkDepth(0, 0, color_.width, color_.height);
@@ -478,23 +490,6 @@ void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>
   }
   int bands = (y1 - y0 + kBandRows - 1) / kBandRows;
   pool_->Run(bands, [&](int band) { rows(y0 + band * kBandRows, std::min(y1, y0 + (band + 1) * kBandRows)); });
-}
-
-RasterVertex Rasterizer::Project(const ViewVertex& v) const {
-  RasterVertex r;
-  float z = v.position.z;
-  r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
-  // The viewport mapping with its divisions folded into per-view scales: one reciprocal a vertex.
-  const float toDepth = view_.orthographic ? 1.0f : (z == 0.0f ? 0.0f : r.invW);
-  r.x = projection_.centreX + v.position.x * toDepth * projection_.scaleX;
-  r.y = static_cast<float>(color_.height) - (projection_.centreY + v.position.y * toDepth * projection_.scaleY);
-  r.fx = ToFixed(r.x);
-  r.fy = ToFixed(r.y);
-  r.depth = view_.orthographic ? -z : r.invW;
-  r.u = v.u;
-  r.v = v.v;
-  r.color = v.color;
-  return r;
 }
 
 template <class Emit>
@@ -690,10 +685,10 @@ bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const Rast
   }
   // The pixels whose centres lie within the snapped corners' box: a sliver between two rows
   // of centres is dropped here rather than walked.
-  t.minX = std::max(sx0_, FirstCentreAtOrAbove(std::min({ax, bx, cx})));
-  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(std::max({ax, bx, cx})));
-  t.minY = std::max(sy0_, FirstCentreAtOrAbove(std::min({ay, by, cy})));
-  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(std::max({ay, by, cy})));
+  t.minX = std::max(sx0_, FirstCentreAtOrAbove(Min3(ax, bx, cx)));
+  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(Max3(ax, bx, cx)));
+  t.minY = std::max(sy0_, FirstCentreAtOrAbove(Min3(ay, by, cy)));
+  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(Max3(ay, by, cy)));
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge (p → q) owns the pixels exactly on it when it runs down, or flat and leftwards, so a
@@ -713,15 +708,12 @@ bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const Rast
 
   // Colours clamped once per vertex so the per-pixel mix needs no clamping. Without a texture
   // colours mix in screen space: the shading error is invisible, the division saved is not.
-  auto clamped = [](Color col) {
-    return Color(Mathf::Clamp01(col.r), Mathf::Clamp01(col.g), Mathf::Clamp01(col.b), Mathf::Clamp01(col.a)) * 255.0f;
-  };
   t.a = a;
   t.b = *b;
   t.c = *c;
-  t.a.color = clamped(a.color);
-  t.b.color = clamped(b->color);
-  t.c.color = clamped(c->color);
+  t.a.color = ClampedBytes(a.color);
+  t.b.color = ClampedBytes(b->color);
+  t.c.color = ClampedBytes(c->color);
   t.flat = !t.texture && t.a.color == t.b.color && t.b.color == t.c.color;
   t.cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
   return true;

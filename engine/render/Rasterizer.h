@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -106,7 +107,23 @@ class Rasterizer {
   void DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state);
   void DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state);
 
-  RasterVertex Project(const ViewVertex& v) const;
+  // Inline: a mesh projects every corner it draws through here.
+  RasterVertex Project(const ViewVertex& v) const {
+    RasterVertex r;
+    const float z = v.position.z;
+    r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
+    // The viewport mapping with its divisions folded into per-view scales: one reciprocal a vertex.
+    const float toDepth = view_.orthographic ? 1.0f : (z == 0.0f ? 0.0f : r.invW);
+    r.x = projection_.centreX + v.position.x * toDepth * projection_.scaleX;
+    r.y = imageHeight_ - (projection_.centreY + v.position.y * toDepth * projection_.scaleY);
+    r.fx = ToFixed(r.x);
+    r.fy = ToFixed(r.y);
+    r.depth = view_.orthographic ? -z : r.invW;
+    r.u = v.u;
+    r.v = v.v;
+    r.color = v.color;
+    return r;
+  }
 
   // Clips, projects and sets up a camera-space triangle into `out`, as DrawViewTriangle would
   // draw it.
@@ -139,6 +156,18 @@ class Rasterizer {
   // RecordProjected for a triangle that faces the right way.
   void RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
                     RasterSegment& out) const;
+  // A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
+  // without the library call. The clipper keeps coordinates inside the guard band; the clamp
+  // only keeps the conversion defined (and 32 bits enough) whatever arrives.
+  static int32_t ToFixed(float pixels) {
+    constexpr float kLimit = 1 << 30;
+    const float v = std::min(kLimit, std::max(-kLimit, pixels * 16.0f));
+    const auto whole = static_cast<int32_t>(v);
+    const float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
+    if (fraction >= 0.5f) return whole + 1;
+    if (fraction <= -0.5f) return whole - 1;
+    return whole;
+  }
   // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
   void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
@@ -183,6 +212,8 @@ class Rasterizer {
   struct Projection {
     float centreX = 0.0f, centreY = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
   } projection_;
+  // The target's height, which image y is measured down from.
+  float imageHeight_ = 0.0f;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
   // Per image row, per block of 16 pixels along it: a depth no pixel of the block lies
