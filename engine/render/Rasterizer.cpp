@@ -69,6 +69,15 @@ inline Color ClampedBytes(Color c) {
   return std::bit_cast<Color>(v * 255.0f);
 }
 
+// An opaque flat colour (channels already bytes) as the one pixel its runs write.
+inline uint32_t SolidPixel(const Color& c) {
+  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
+                            static_cast<uint8_t>(c.b + 0.5f), 255};
+  uint32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  return pixel;
+}
+
 // Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
 inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
   if (s > 0) {
@@ -719,16 +728,67 @@ bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const Rast
   return true;
 }
 
-void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+namespace {
+
+constexpr int64_t kStep = static_cast<int64_t>(kSubpixel);
+
+// How much each edge value changes from one pixel to the next along a row.
+struct ColumnSteps {
+  int64_t a, b, c;
+  explicit ColumnSteps(const RasterTriangle& t)
+      : a(-(int64_t{t.c.fy} - t.b.fy) * kStep), b(-(int64_t{t.a.fy} - t.c.fy) * kStep), c(-(int64_t{t.b.fy} - t.a.fy) * kStep) {}
+};
+
+}  // namespace
+
+template <class Run>
+void Rasterizer::ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run) {
   auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
     return (qx - px) * (y - py) - (qy - py) * (x - px);
   };
-  constexpr int64_t step = static_cast<int64_t>(kSubpixel);
-  constexpr int64_t half = step / 2;
+  constexpr int64_t half = kStep / 2;
   const int64_t ax = t.a.fx, ay = t.a.fy, bx = t.b.fx, by = t.b.fy, cx = t.c.fx, cy = t.c.fy;
-  const int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
+  const ColumnSteps step(t);
+  const int64_t py = yFirst * kStep + half, px = t.minX * kStep + half;
+  // Each edge value at the row's first column, its owner's bias folded in (a pixel is inside
+  // where all three are above 0), steps by a fixed amount from one row to the next.
+  const int64_t biasA = t.biasA, biasB = t.biasB;
+  int64_t wA = edge(bx, by, cx, cy, px, py) + biasA, wB = edge(cx, cy, ax, ay, px, py) + biasB,
+          wC = edge(ax, ay, bx, by, px, py) + t.biasC;
+  const int64_t downA = (cx - bx) * kStep, downB = (ax - cx) * kStep, downC = (bx - ax) * kStep;
+  const int64_t width = t.maxX - t.minX;
+  const int minX = t.minX;
+  const float invArea = t.invArea, depthA = t.a.depth, depthB = t.b.depth, depthC = t.c.depth;
+  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
+    // The row's run inside all three edges, as offsets from the box's first column.
+    int64_t lo = 0, hi = width;
+    if (width == 0) {
+      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
+      // the row is empty, with no span to narrow.
+      if (wA <= 0 || wB <= 0 || wC <= 0) continue;
+    } else {
+      // Thin triangles leave many rows empty: each edge can end the row's work.
+      NarrowSpan(wA, step.a, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wB, step.b, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wC, step.c, lo, hi);
+      if (lo > hi) continue;
+    }
+    RowStart start;
+    start.x = minX + static_cast<int>(lo);
+    start.count = static_cast<int>(hi - lo) + 1;
+    start.la = static_cast<float>(wA - biasA + step.a * lo) * invArea;
+    start.lb = static_cast<float>(wB - biasB + step.b * lo) * invArea;
+    start.depth = start.la * depthA + start.lb * depthB + (1.0f - start.la - start.lb) * depthC;
+    run(y, start);
+  }
+}
+
+void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+  const ColumnSteps step(t);
   // Barycentric weights and depth change by fixed amounts from one pixel to the next.
-  const float dLa = static_cast<float>(stepA) * t.invArea, dLb = static_cast<float>(stepB) * t.invArea;
+  const float dLa = static_cast<float>(step.a) * t.invArea, dLb = static_cast<float>(step.b) * t.invArea;
   const float dDepth = dLa * (t.a.depth - t.c.depth) + dLb * (t.b.depth - t.c.depth);
   // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
   const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
@@ -741,58 +801,45 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const int yEnd = std::min(t.maxY + 1, y1);
   // Hidden behind what is drawn, as a far wall behind the desk is: no row is worth setting up.
   if (t.depthTest && HiddenBehindBlocks(blockFar_.data(), blocksPerRow_, t, yFirst, yEnd)) return;
-  const int64_t py = yFirst * step + half, px = t.minX * step + half;
-  // Each edge value at the row's first column steps by a fixed amount from one row to the next.
-  int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
-  const int64_t downA = (cx - bx) * step, downB = (ax - cx) * step, downC = (bx - ax) * step;
-  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
-    // The row's run inside all three edges, as offsets from the box's first column.
-    int64_t lo = 0, hi = t.maxX - t.minX;
-    if (hi == 0) {
-      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
-      // the row is empty, with no span to narrow.
-      if (wA + t.biasA <= 0 || wB + t.biasB <= 0 || wC + t.biasC <= 0) continue;
-    } else {
-      // Thin triangles leave many rows empty: each edge can end the row's work.
-      NarrowSpan(wA + t.biasA, stepA, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wB + t.biasB, stepB, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wC + t.biasC, stepC, lo, hi);
-      if (lo > hi) continue;
-    }
-    RowStart start;
-    start.x = t.minX + static_cast<int>(lo);
-    start.count = static_cast<int>(hi - lo) + 1;
-    start.la = static_cast<float>(wA + stepA * lo) * t.invArea;
-    start.lb = static_cast<float>(wB + stepB * lo) * t.invArea;
-    start.depth = start.la * t.a.depth + start.lb * t.b.depth + (1.0f - start.la - start.lb) * t.c.depth;
-    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
-    uint8_t* row = color_.Pixel(start.x, y);
-    if (solid) SolidRow(t, start, dDepth, y, row, zrow);
-    else if (smooth) SmoothRow(t, start, dLa, dLb, dDepth, row, zrow);
-    else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
+  const auto width = static_cast<std::size_t>(color_.width);
+  float* const depth = depth_.data();
+  uint8_t* const pixels = color_.rgba.data();
+  auto rows = [&](int y, const RowStart& s, auto&& draw) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(s.x);
+    draw(pixels + at * 4, depth + at);
+  };
+  if (solid) {
+    const uint32_t pixel = SolidPixel(t.a.color);
+    const bool test = t.depthTest, write = t.depthWrite;
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) {
+        // A short run, a small model's usual, is cheaper tested pixel by pixel than block by
+        // block; it covers no block whole, so no block's farthest depth changes.
+        if (s.count >= kBlock) {
+          SolidRow(t, s, pixel, dDepth, y, row, zrow);
+          return;
+        }
+        for (int k = 0; k < s.count; ++k) {
+          const float z = s.depth + static_cast<float>(k) * dDepth;
+          if (test && z < zrow[k]) continue;
+          std::memcpy(row + k * 4, &pixel, 4);
+          if (write) zrow[k] = z;
+        }
+      });
+    });
+  } else if (smooth) {
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { SmoothRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    });
+  } else {
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { ShadedRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    });
   }
 }
 
-void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row,
+void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,
                           float* zrow) {
-  const Color& c = t.a.color;
-  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
-                            static_cast<uint8_t>(c.b + 0.5f), 255};
-  uint32_t pixel;
-  std::memcpy(&pixel, bytes, 4);
-  // A short run, a small model's usual, is cheaper tested pixel by pixel than block by block; it
-  // covers no block whole, so no block's farthest depth changes.
-  if (s.count < kBlock) {
-    for (int k = 0; k < s.count; ++k) {
-      const float depth = s.depth + static_cast<float>(k) * dDepth;
-      if (t.depthTest && depth < zrow[k]) continue;
-      std::memcpy(row + k * 4, &pixel, 4);
-      if (t.depthWrite) zrow[k] = depth;
-    }
-    return;
-  }
   SolidRun run;
   run.pixel = pixel;
   run.x = s.x;

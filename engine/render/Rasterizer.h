@@ -182,9 +182,13 @@ class Rasterizer {
   };
   // Fills the triangle's rows in [y0, y1).
   void Fill(const RasterTriangle& t, int y0, int y1);
-  // A solid run block by block: blocks whose nearest depth the run cannot reach are skipped
-  // whole, and blocks it covers get their farthest depth anew.
-  void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row, float* zrow);
+  // Calls run(y, start) for each row of [yFirst, yEnd) whose run holds a pixel centre.
+  template <class Run>
+  static void ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run);
+  // A solid run of a block or more, block by block: blocks whose nearest depth the run cannot
+  // reach are skipped whole, and blocks it covers get their farthest depth anew.
+  void SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,
+                float* zrow);
   // Forgets the farthest depths of the blocks of rows [y0, y1) that [x0, x1) reaches.
   void ForgetBlocks(int x0, int y0, int x1, int y1);
   static void SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
