@@ -408,15 +408,21 @@ bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTri
 }
 }  // namespace
 
-Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks)
-    : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_) {
+Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks,
+                       DepthBox* written)
+    : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_), written_(written) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   imageHeight_ = static_cast<float>(color_.height);
   blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
   blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);
-  MarkDepth(0, 0, color_.width, color_.height);
+  if (written_) MarkDepth(written_->x0, written_->y0, written_->x1, written_->y1);
+  else MarkDepth(0, 0, color_.width, color_.height);
   SetScissor(0, 0, color_.width, color_.height);
   SetView(view_);
+}
+
+Rasterizer::~Rasterizer() {
+  if (written_) *written_ = DepthDirty() ? DepthBox{dirtyX0_, dirtyY0_, dirtyX1_, dirtyY1_} : DepthBox{};
 }
 
 void Rasterizer::SetScissor(int x0, int y0, int x1, int y1) {

@@ -80,6 +80,12 @@ struct RasterState {
   CullMode cull = CullMode::None;
 };
 
+// A rectangle of image pixels, end exclusive: where a depth buffer may hold depth written since
+// its last clear (empty when none).
+struct DepthBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Draws into a colour image and a depth buffer of the same size. Front faces wind clockwise on
 // screen; shared triangle edges are filled exactly once. Triangles can also be recorded into
 // segments (from several threads at once: recording reads the rasterizer and changes nothing)
@@ -89,8 +95,15 @@ class Rasterizer {
  public:
   // With a pool, clearing and filling recorded segments share its threads. `blocks`, when given,
   // is kept by the caller between frames for the per-block depths, so a frame allocates nothing.
+  // `written`, when given, says where the depth buffer handed over may hold written depth (it is
+  // the far value everywhere else), and gets where it may when this rasterizer is done: a caller
+  // that keeps it with the buffer between frames has the first clear cover only that. Without
+  // it the buffer is assumed written everywhere.
   Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr,
-             std::vector<float>* blocks = nullptr);
+             std::vector<float>* blocks = nullptr, DepthBox* written = nullptr);
+  ~Rasterizer();
+  Rasterizer(const Rasterizer&) = delete;
+  Rasterizer& operator=(const Rasterizer&) = delete;
 
   // The rectangle drawing is confined to, in image pixels (y down), end exclusive.
   void SetScissor(int x0, int y0, int x1, int y1);
@@ -233,6 +246,7 @@ class Rasterizer {
   // What may hold depth written since its last clear, end exclusive: a clear covers only that.
   // A buffer handed over is assumed written everywhere.
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  DepthBox* written_;
 };
 
 }  // namespace engine

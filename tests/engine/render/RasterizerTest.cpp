@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -291,6 +292,49 @@ TEST(RasterizerTest, DepthClearedInsideAScissorStillHidesWhatLiesBehindOutsideIt
   r.ClearDepth();
   square(20.0f, Color::green());
   EXPECT_EQ(image.At(5, 5), Color::green());
+}
+
+TEST(RasterizerTest, DepthKeptBetweenFramesIsClearedWhereTheLastFrameWroteIt) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  auto rect = [](Rasterizer& r, float x0, float y0, float x1, float y1, float z, Color colour) {
+    std::array<ViewVertex, 4> q{Corner(x0, y0), Corner(x1, y0), Corner(x1, y1), Corner(x0, y1)};
+    for (ViewVertex& v : q) {
+      v.position.z = z;
+      v.color = colour;
+    }
+    r.DrawViewTriangle(q[0], q[1], q[2], RasterState{});
+    r.DrawViewTriangle(q[0], q[2], q[3], RasterState{});
+  };
+  auto expectBox = [](const DepthBox& b, int x0, int y0, int x1, int y1) {
+    EXPECT_EQ((std::array{b.x0, b.y0, b.x1, b.y1}), (std::array{x0, y0, x1, y1}));
+  };
+  DepthBox written{0, 0, kWidth, kHeight};  // a new buffer holds anything anywhere
+  {
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    rect(r, 10, 10, 30, 25, 5.0f, Color::red());
+  }
+  expectBox(written, 10, 10, 30, 25);
+  {
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    // Far behind where the last frame's near square was: shown only if that depth was cleared.
+    rect(r, 0, 0, kWidth, kHeight, 40.0f, Color::blue());
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.At(x, y), Color::blue()) << x << ", " << y;
+  }
+  expectBox(written, 0, 0, kWidth, kHeight);
+  {
+    // A frame that clears and writes nothing leaves nothing to clear next time.
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.ClearDepth();
+  }
+  expectBox(written, 0, 0, 0, 0);
+  EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return std::isinf(d) && d < 0.0f; }));
 }
 
 }  // namespace
