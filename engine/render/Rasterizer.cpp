@@ -186,6 +186,18 @@ struct RowJob {
 void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
   uint32_t a = j.opaque ? 255 : j.a;
   if (a == 0 || static_cast<int>(j.a) < j.cutoff) return;
+  if (a >= 255 && !j.depthTest && !j.depthWrite) {
+    // An opaque colour with no depth work (the interface's plain panels) is one pixel stored
+    // over and over, as BlendPixel would store it, four at a time.
+    const uint8_t bytes[4] = {static_cast<uint8_t>(j.r), static_cast<uint8_t>(j.g), static_cast<uint8_t>(j.b), 255};
+    int32_t pixel;
+    std::memcpy(&pixel, bytes, 4);
+    const Ints four = Ints{} + pixel;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
+    for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+    return;
+  }
   for (int i = 0; i < n; ++i, dst += 4) {
     if (j.depthTest && j.depth < zrow[i]) continue;
     BlendPixel(dst, j.r, j.g, j.b, a);

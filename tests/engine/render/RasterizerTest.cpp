@@ -337,5 +337,40 @@ TEST(RasterizerTest, DepthKeptBetweenFramesIsClearedWhereTheLastFrameWroteIt) {
   EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return std::isinf(d) && d < 0.0f; }));
 }
 
+TEST(RasterizerTest, OpaqueColourRectsFillExactlyThePixelCentresTheyCover) {
+  // Widths on both sides of four pixels and off the pixel grid, blended or not: every covered
+  // centre takes the colour and nothing beside the rect changes.
+  struct Case {
+    float x0, x1;
+    bool blend;
+  };
+  const Case cases[] = {{10.0f, 11.0f, false}, {10.2f, 12.6f, true}, {3.5f, 7.5f, false},
+                        {20.4f, 27.4f, true}, {30.6f, 39.6f, false}, {0.0f, 80.0f, false}, {41.0f, 41.4f, false}};
+  const Color grey(0.25f, 0.5f, 0.75f, 1.0f);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1);
+    Image image(kWidth, kHeight, Color::black());
+    std::vector<float> depth;
+    Rasterizer r(image, depth);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    std::array<ViewVertex, 4> q{Corner(k.x0, 5.3f), Corner(k.x1, 5.3f), Corner(k.x1, 9.7f), Corner(k.x0, 9.7f)};
+    for (ViewVertex& v : q) v.color = grey;
+    RasterState s;
+    s.blend = k.blend;
+    s.depthTest = false;
+    s.depthWrite = false;
+    r.DrawViewQuad(q, s);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = x + 0.5f >= k.x0 && x + 0.5f < k.x1 && y >= 5 && y <= 9;
+        const uint8_t* p = image.Pixel(x, y);
+        const std::array<int, 4> want = inside ? std::array{64, 128, 191, 255} : std::array{0, 0, 0, 255};
+        ASSERT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), want) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
