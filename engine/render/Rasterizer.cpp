@@ -104,6 +104,13 @@ void FillFar(float* z, int n) {
   for (; i < n; ++i) z[i] = kFarDepth;
 }
 
+// static_cast<int>(std::floor(v)) for a v an int holds, without the rounding call a baseline
+// x86 build makes of floor.
+inline int FloorToInt(float v) {
+  const auto whole = static_cast<int>(v);
+  return static_cast<float>(whole) > v ? whole - 1 : whole;
+}
+
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -632,7 +639,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
     texelColumns_.resize(static_cast<std::size_t>(cx1 - cx0));
     for (int x = cx0; x < cx1; ++x) {
       float u = q[0].u + (static_cast<float>(x) + 0.5f - x0) * du;
-      texelColumns_[x - cx0] = std::clamp(static_cast<int>(std::floor(u)), uRange.first, uRange.second);
+      texelColumns_[x - cx0] = std::clamp(FloorToInt(u), uRange.first, uRange.second);
     }
   }
   bool oneToOne = tex && state.blend;
@@ -647,7 +654,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
       continue;
     }
     float v = q[0].v + (static_cast<float>(y) + 0.5f - y0) * dv;
-    const uint8_t* texRow = tex->Pixel(0, std::clamp(static_cast<int>(std::floor(v)), vRange.first, vRange.second));
+    const uint8_t* texRow = tex->Pixel(0, std::clamp(FloorToInt(v), vRange.first, vRange.second));
     bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255 && cutoff < 0 && !job.depthTest && !job.depthWrite;
     if (plain && oneToOne) BlitRowOneToOne(texRow + texelColumns_[0] * 4, dst, cx1 - cx0);
     else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
@@ -919,8 +926,8 @@ void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa
       pc *= norm;
       col = ca * pa + cb * pb + cc * pc;
       float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
-      int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
-      int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
+      int tx = std::clamp(FloorToInt(u), 0, tex->width - 1);
+      int ty = std::clamp(FloorToInt(v), 0, tex->height - 1);
       const uint8_t* texel = tex->Pixel(tx, ty);
       constexpr float kByte = 1.0f / 255.0f;
       col = {col.r * texel[0] * kByte, col.g * texel[1] * kByte, col.b * texel[2] * kByte, col.a * texel[3] * kByte};
