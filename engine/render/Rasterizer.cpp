@@ -36,19 +36,6 @@ constexpr int kBlock = 16;
 using Floats = float __attribute__((vector_size(16)));
 using Ints = int32_t __attribute__((vector_size(16)));
 
-// A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
-// without the library call. The clipper keeps coordinates inside the guard band; the clamp
-// only keeps the conversion defined (and 32 bits enough) whatever arrives.
-inline int32_t ToFixed(float pixels) {
-  constexpr float kLimit = 1 << 30;
-  float v = std::min(kLimit, std::max(-kLimit, pixels * kSubpixel));
-  auto whole = static_cast<int32_t>(v);
-  float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
-  if (fraction >= 0.5f) return whole + 1;
-  if (fraction <= -0.5f) return whole - 1;
-  return whole;
-}
-
 // Pixel centres sit at half a pixel: in sixteenths, 16·x + 8. A right shift of a signed value
 // rounds down, which is the floor division by sixteen these need.
 inline int FirstCentreAtOrAbove(int64_t fixed) {
@@ -56,6 +43,39 @@ inline int FirstCentreAtOrAbove(int64_t fixed) {
 }
 inline int LastCentreAtOrBelow(int64_t fixed) {
   return static_cast<int>((fixed - static_cast<int64_t>(kSubpixel) / 2) >> kSubpixelBits);
+}
+
+// The smallest and largest of three, compared in the order std::min and std::max of a list
+// compare them, without building the list.
+template <class T>
+inline T Min3(T a, T b, T c) {
+  return std::min(std::min(a, b), c);
+}
+template <class T>
+inline T Max3(T a, T b, T c) {
+  return std::max(std::max(a, b), c);
+}
+
+// A colour's channels clamped to [0, 1] as Mathf::Clamp01 clamps them (a channel that is not a
+// number stays so), then scaled to bytes, all four at once.
+inline Color ClampedBytes(Color c) {
+  Floats v = std::bit_cast<Floats>(c);
+#ifdef __SSE__
+  v = _mm_min_ps(Floats{} + 1.0f, _mm_max_ps(Floats{}, v));
+#else
+  v = v < 0.0f ? Floats{} : v;
+  v = 1.0f < v ? Floats{} + 1.0f : v;
+#endif
+  return std::bit_cast<Color>(v * 255.0f);
+}
+
+// An opaque flat colour (channels already bytes) as the one pixel its runs write.
+inline uint32_t SolidPixel(const Color& c) {
+  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
+                            static_cast<uint8_t>(c.b + 0.5f), 255};
+  uint32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  return pixel;
 }
 
 // Narrows the offsets [lo, hi] along a row to those where the edge value w + s·k stays above 0.
@@ -82,6 +102,13 @@ void FillFar(float* z, int n) {
   }
   for (; i + 4 <= n; i += 4) std::memcpy(z + i, &far, sizeof far);
   for (; i < n; ++i) z[i] = kFarDepth;
+}
+
+// static_cast<int>(std::floor(v)) for a v an int holds, without the rounding call a baseline
+// x86 build makes of floor.
+inline int FloorToInt(float v) {
+  const auto whole = static_cast<int>(v);
+  return static_cast<float>(whole) > v ? whole - 1 : whole;
 }
 
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -166,6 +193,18 @@ struct RowJob {
 void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
   uint32_t a = j.opaque ? 255 : j.a;
   if (a == 0 || static_cast<int>(j.a) < j.cutoff) return;
+  if (a >= 255 && !j.depthTest && !j.depthWrite) {
+    // An opaque colour with no depth work (the interface's plain panels) is one pixel stored
+    // over and over, as BlendPixel would store it, four at a time.
+    const uint8_t bytes[4] = {static_cast<uint8_t>(j.r), static_cast<uint8_t>(j.g), static_cast<uint8_t>(j.b), 255};
+    int32_t pixel;
+    std::memcpy(&pixel, bytes, 4);
+    const Ints four = Ints{} + pixel;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
+    for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+    return;
+  }
   for (int i = 0; i < n; ++i, dst += 4) {
     if (j.depthTest && j.depth < zrow[i]) continue;
     BlendPixel(dst, j.r, j.g, j.b, a);
@@ -254,14 +293,10 @@ struct SolidRun {
 };
 
 // Pixels [k0, k1) of a run, four at a time and then one by one, each depth computed as
-// depth + k · dDepth whatever the grouping. With `Farthest`, returns the farthest depth the
-// pixels hold afterwards (the far value if any is not a number, so its block is never skipped).
-template <bool Test, bool Write, bool Farthest>
-float SolidPixels(const SolidRun& r, int k0, int k1) {
-  const Ints fill = Ints{} + static_cast<int32_t>(r.pixel);
+// depth + k · dDepth whatever the grouping.
+template <bool Test, bool Write>
+void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
   Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
-  Floats farthest = Floats{} - kFarDepth;
-  Ints notNumber = Ints{};
   int k = k0;
   for (; k + 4 <= k1; k += 4, lane += 4.0f) {
     const Floats depth = r.depth + lane * r.dDepth;
@@ -279,15 +314,6 @@ float SolidPixels(const SolidRun& r, int k0, int k1) {
     }
     std::memcpy(r.row + k * 4, &px, sizeof px);
     if constexpr (Write) std::memcpy(r.zrow + k, &z, sizeof z);
-    if constexpr (Farthest) {
-#ifdef __SSE__
-      farthest = _mm_min_ps(z, farthest);
-#else
-      const Ints nearer = z < farthest;
-      farthest = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & nearer) | (std::bit_cast<Ints>(farthest) & ~nearer));
-#endif
-      notNumber |= z != z;
-    }
   }
   for (; k < k1; ++k) {
     const float depth = r.depth + static_cast<float>(k) * r.dDepth;
@@ -295,18 +321,79 @@ float SolidPixels(const SolidRun& r, int k0, int k1) {
     std::memcpy(r.row + k * 4, &r.pixel, 4);
     if (Write) r.zrow[k] = depth;
   }
-  if constexpr (!Farthest) return kFarDepth;
+}
+
+// The farthest of four lanes of depths, or the far value if any is not a number (so a block
+// holding one is never skipped).
+inline float FarthestLane(Floats z, Ints notNumber) {
+#ifdef __SSE__
+  if (_mm_movemask_ps(std::bit_cast<Floats>(notNumber)) != 0) return kFarDepth;
+  z = _mm_min_ps(z, _mm_movehl_ps(z, z));
+  return _mm_cvtss_f32(_mm_min_ss(z, _mm_shuffle_ps(z, z, 1)));
+#else
   if (notNumber[0] | notNumber[1] | notNumber[2] | notNumber[3]) return kFarDepth;
-  return std::min(std::min(farthest[0], farthest[1]), std::min(farthest[2], farthest[3]));
+  return std::min(std::min(z[0], z[1]), std::min(z[2], z[3]));
+#endif
+}
+
+inline Floats LaneMin(Floats a, Floats b) {
+#ifdef __SSE__
+  return _mm_min_ps(a, b);
+#else
+  const Ints nearer = a < b;
+  return std::bit_cast<Floats>((std::bit_cast<Ints>(a) & nearer) | (std::bit_cast<Ints>(b) & ~nearer));
+#endif
+}
+
+// A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
+// block holds afterwards.
+template <bool Test>
+float SolidBlock(const SolidRun& r, Ints fill, int k0) {
+  Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  Floats farthest = Floats{} - kFarDepth;
+  Ints notNumber = Ints{};
+#pragma GCC unroll 4
+  for (int k = k0; k < k0 + kBlock; k += 4, lane += 4.0f) {
+    const Floats depth = r.depth + lane * r.dDepth;
+    Floats z = depth;
+    Ints px = fill;
+    if constexpr (Test) {
+      std::memcpy(&z, r.zrow + k, sizeof z);
+      std::memcpy(&px, r.row + k * 4, sizeof px);
+      const Ints drop = depth < z;
+      px = (px & drop) | (fill & ~drop);
+      z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+    }
+    std::memcpy(r.row + k * 4, &px, sizeof px);
+    std::memcpy(r.zrow + k, &z, sizeof z);
+    farthest = LaneMin(z, farthest);
+    notNumber |= z != z;
+  }
+  return FarthestLane(farthest, notNumber);
 }
 
 // A run block by block: blocks whose farthest depth the run is nearer nowhere than are skipped
 // whole, and a block the run covers whole gets its farthest depth anew.
 template <bool Test, bool Write>
 void FillSolid(const SolidRun& r) {
+  const Ints fill = Ints{} + static_cast<int32_t>(r.pixel);
   const int end = r.x + r.count;
+  // Runs lie inside the image: columns are never negative, so the divisions are shifts.
+  const int lastBlock = static_cast<int>(static_cast<unsigned>(end - 1) / kBlock);
+  // The run's nearest depth is at one of its ends, so a block nearer than both hides the run's
+  // part in it: such blocks, most of a row behind the desk, are passed over a compare or two
+  // each. Any other block gets its own ends' test below.
+  const float runFirst = r.depth + static_cast<float>(0) * r.dDepth;
+  const float runLast = r.depth + static_cast<float>(r.count - 1) * r.dDepth;
+  // A depth that is not a number makes the run's nearest one too, which hides behind nothing.
+  const float runNearest = std::isnan(runLast) ? runLast : std::max(runFirst, runLast);
   for (int x0 = r.x; x0 < end;) {
-    const int block = x0 / kBlock;
+    int block = static_cast<int>(static_cast<unsigned>(x0) / kBlock);
+    if constexpr (Test) {
+      while (block <= lastBlock && runNearest < r.blocks[block]) ++block;
+      if (block > lastBlock) return;
+      x0 = std::max(x0, block * kBlock);
+    }
     const int x1 = std::min(end, (block + 1) * kBlock);
     const int k0 = x0 - r.x, k1 = x1 - r.x;
     x0 = x1;
@@ -316,8 +403,8 @@ void FillSolid(const SolidRun& r) {
       const float last = r.depth + static_cast<float>(k1 - 1) * r.dDepth;
       if (first < r.blocks[block] && last < r.blocks[block]) continue;
     }
-    if (Write && k1 - k0 == kBlock) r.blocks[block] = SolidPixels<Test, Write, true>(r, k0, k1);
-    else SolidPixels<Test, Write, false>(r, k0, k1);
+    if (Write && k1 - k0 == kBlock) r.blocks[block] = SolidBlock<Test>(r, fill, k0);
+    else SolidPixels<Test, Write>(r, fill, k0, k1);
   }
 }
 
@@ -326,8 +413,8 @@ void FillSolid(const SolidRun& r) {
 // mixed in floats, nearer than the nearest corner by no more than rounding: the margin covers
 // that. A depth that is not a number is never hidden.
 bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTriangle& t, int y0, int y1) {
-  const float nearest = std::max({t.a.depth, t.b.depth, t.c.depth});
-  const float farthest = std::min({t.a.depth, t.b.depth, t.c.depth});
+  const float nearest = Max3(t.a.depth, t.b.depth, t.c.depth);
+  const float farthest = Min3(t.a.depth, t.b.depth, t.c.depth);
   const float bound = nearest + 1e-3f * (std::fabs(nearest) + std::fabs(farthest));
   const int b0 = t.minX / kBlock, b1 = t.maxX / kBlock;
   for (int y = y0; y < y1; ++y) {
@@ -340,14 +427,21 @@ bool HiddenBehindBlocks(const float* blockFar, int blocksPerRow, const RasterTri
 }
 }  // namespace
 
-Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks)
-    : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_) {
+Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool, std::vector<float>* blocks,
+                       DepthBox* written)
+    : color_(color), depth_(depth), pool_(pool), blockFar_(blocks != nullptr ? *blocks : ownBlocks_), written_(written) {
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
+  imageHeight_ = static_cast<float>(color_.height);
   blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
   blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);
-  MarkDepth(0, 0, color_.width, color_.height);
+  if (written_) MarkDepth(written_->x0, written_->y0, written_->x1, written_->y1);
+  else MarkDepth(0, 0, color_.width, color_.height);
   SetScissor(0, 0, color_.width, color_.height);
   SetView(view_);
+}
+
+Rasterizer::~Rasterizer() {
+  if (written_) *written_ = DepthDirty() ? DepthBox{dirtyX0_, dirtyY0_, dirtyX1_, dirtyY1_} : DepthBox{};
 }
 
 void Rasterizer::SetScissor(int x0, int y0, int x1, int y1) {
@@ -430,23 +524,6 @@ void Rasterizer::ForEachBand(int y0, int y1, const std::function<void(int, int)>
   }
   int bands = (y1 - y0 + kBandRows - 1) / kBandRows;
   pool_->Run(bands, [&](int band) { rows(y0 + band * kBandRows, std::min(y1, y0 + (band + 1) * kBandRows)); });
-}
-
-RasterVertex Rasterizer::Project(const ViewVertex& v) const {
-  RasterVertex r;
-  float z = v.position.z;
-  r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
-  // The viewport mapping with its divisions folded into per-view scales: one reciprocal a vertex.
-  const float toDepth = view_.orthographic ? 1.0f : (z == 0.0f ? 0.0f : r.invW);
-  r.x = projection_.centreX + v.position.x * toDepth * projection_.scaleX;
-  r.y = static_cast<float>(color_.height) - (projection_.centreY + v.position.y * toDepth * projection_.scaleY);
-  r.fx = ToFixed(r.x);
-  r.fy = ToFixed(r.y);
-  r.depth = view_.orthographic ? -z : r.invW;
-  r.u = v.u;
-  r.v = v.v;
-  r.color = v.color;
-  return r;
 }
 
 template <class Emit>
@@ -562,7 +639,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
     texelColumns_.resize(static_cast<std::size_t>(cx1 - cx0));
     for (int x = cx0; x < cx1; ++x) {
       float u = q[0].u + (static_cast<float>(x) + 0.5f - x0) * du;
-      texelColumns_[x - cx0] = std::clamp(static_cast<int>(std::floor(u)), uRange.first, uRange.second);
+      texelColumns_[x - cx0] = std::clamp(FloorToInt(u), uRange.first, uRange.second);
     }
   }
   bool oneToOne = tex && state.blend;
@@ -577,7 +654,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
       continue;
     }
     float v = q[0].v + (static_cast<float>(y) + 0.5f - y0) * dv;
-    const uint8_t* texRow = tex->Pixel(0, std::clamp(static_cast<int>(std::floor(v)), vRange.first, vRange.second));
+    const uint8_t* texRow = tex->Pixel(0, std::clamp(FloorToInt(v), vRange.first, vRange.second));
     bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255 && cutoff < 0 && !job.depthTest && !job.depthWrite;
     if (plain && oneToOne) BlitRowOneToOne(texRow + texelColumns_[0] * 4, dst, cx1 - cx0);
     else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
@@ -642,10 +719,10 @@ bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const Rast
   }
   // The pixels whose centres lie within the snapped corners' box: a sliver between two rows
   // of centres is dropped here rather than walked.
-  t.minX = std::max(sx0_, FirstCentreAtOrAbove(std::min({ax, bx, cx})));
-  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(std::max({ax, bx, cx})));
-  t.minY = std::max(sy0_, FirstCentreAtOrAbove(std::min({ay, by, cy})));
-  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(std::max({ay, by, cy})));
+  t.minX = std::max(sx0_, FirstCentreAtOrAbove(Min3(ax, bx, cx)));
+  t.maxX = std::min(sx1_ - 1, LastCentreAtOrBelow(Max3(ax, bx, cx)));
+  t.minY = std::max(sy0_, FirstCentreAtOrAbove(Min3(ay, by, cy)));
+  t.maxY = std::min(sy1_ - 1, LastCentreAtOrBelow(Max3(ay, by, cy)));
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge (p → q) owns the pixels exactly on it when it runs down, or flat and leftwards, so a
@@ -665,30 +742,78 @@ bool Rasterizer::SetUp(const RasterVertex& a, const RasterVertex& b0, const Rast
 
   // Colours clamped once per vertex so the per-pixel mix needs no clamping. Without a texture
   // colours mix in screen space: the shading error is invisible, the division saved is not.
-  auto clamped = [](Color col) {
-    return Color(Mathf::Clamp01(col.r), Mathf::Clamp01(col.g), Mathf::Clamp01(col.b), Mathf::Clamp01(col.a)) * 255.0f;
-  };
   t.a = a;
   t.b = *b;
   t.c = *c;
-  t.a.color = clamped(a.color);
-  t.b.color = clamped(b->color);
-  t.c.color = clamped(c->color);
+  t.a.color = ClampedBytes(a.color);
+  t.b.color = ClampedBytes(b->color);
+  t.c.color = ClampedBytes(c->color);
   t.flat = !t.texture && t.a.color == t.b.color && t.b.color == t.c.color;
   t.cutoff = state.alphaCutoff >= 0.0f ? state.alphaCutoff * 255.0f : -1.0f;
   return true;
 }
 
-void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+namespace {
+
+constexpr int64_t kStep = static_cast<int64_t>(kSubpixel);
+
+// How much each edge value changes from one pixel to the next along a row.
+struct ColumnSteps {
+  int64_t a, b, c;
+  explicit ColumnSteps(const RasterTriangle& t)
+      : a(-(int64_t{t.c.fy} - t.b.fy) * kStep), b(-(int64_t{t.a.fy} - t.c.fy) * kStep), c(-(int64_t{t.b.fy} - t.a.fy) * kStep) {}
+};
+
+}  // namespace
+
+template <class Run>
+void Rasterizer::ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run) {
   auto edge = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t x, int64_t y) {
     return (qx - px) * (y - py) - (qy - py) * (x - px);
   };
-  constexpr int64_t step = static_cast<int64_t>(kSubpixel);
-  constexpr int64_t half = step / 2;
+  constexpr int64_t half = kStep / 2;
   const int64_t ax = t.a.fx, ay = t.a.fy, bx = t.b.fx, by = t.b.fy, cx = t.c.fx, cy = t.c.fy;
-  const int64_t stepA = -(cy - by) * step, stepB = -(ay - cy) * step, stepC = -(by - ay) * step;
+  const ColumnSteps step(t);
+  const int64_t py = yFirst * kStep + half, px = t.minX * kStep + half;
+  // Each edge value at the row's first column, its owner's bias folded in (a pixel is inside
+  // where all three are above 0), steps by a fixed amount from one row to the next.
+  const int64_t biasA = t.biasA, biasB = t.biasB;
+  int64_t wA = edge(bx, by, cx, cy, px, py) + biasA, wB = edge(cx, cy, ax, ay, px, py) + biasB,
+          wC = edge(ax, ay, bx, by, px, py) + t.biasC;
+  const int64_t downA = (cx - bx) * kStep, downB = (ax - cx) * kStep, downC = (bx - ax) * kStep;
+  const int64_t width = t.maxX - t.minX;
+  const int minX = t.minX;
+  const float invArea = t.invArea, depthA = t.a.depth, depthB = t.b.depth, depthC = t.c.depth;
+  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
+    // The row's run inside all three edges, as offsets from the box's first column.
+    int64_t lo = 0, hi = width;
+    if (width == 0) {
+      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
+      // the row is empty, with no span to narrow.
+      if (wA <= 0 || wB <= 0 || wC <= 0) continue;
+    } else {
+      // Thin triangles leave many rows empty: each edge can end the row's work.
+      NarrowSpan(wA, step.a, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wB, step.b, lo, hi);
+      if (lo > hi) continue;
+      NarrowSpan(wC, step.c, lo, hi);
+      if (lo > hi) continue;
+    }
+    RowStart start;
+    start.x = minX + static_cast<int>(lo);
+    start.count = static_cast<int>(hi - lo) + 1;
+    start.la = static_cast<float>(wA - biasA + step.a * lo) * invArea;
+    start.lb = static_cast<float>(wB - biasB + step.b * lo) * invArea;
+    start.depth = start.la * depthA + start.lb * depthB + (1.0f - start.la - start.lb) * depthC;
+    run(y, start);
+  }
+}
+
+void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
+  const ColumnSteps step(t);
   // Barycentric weights and depth change by fixed amounts from one pixel to the next.
-  const float dLa = static_cast<float>(stepA) * t.invArea, dLb = static_cast<float>(stepB) * t.invArea;
+  const float dLa = static_cast<float>(step.a) * t.invArea, dLb = static_cast<float>(step.b) * t.invArea;
   const float dDepth = dLa * (t.a.depth - t.c.depth) + dLb * (t.b.depth - t.c.depth);
   // An opaque flat colour, the bulk of a match frame, writes one prepared pixel.
   const bool solid = t.flat && !t.blend && !(t.a.color.a < t.cutoff);
@@ -701,58 +826,45 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const int yEnd = std::min(t.maxY + 1, y1);
   // Hidden behind what is drawn, as a far wall behind the desk is: no row is worth setting up.
   if (t.depthTest && HiddenBehindBlocks(blockFar_.data(), blocksPerRow_, t, yFirst, yEnd)) return;
-  const int64_t py = yFirst * step + half, px = t.minX * step + half;
-  // Each edge value at the row's first column steps by a fixed amount from one row to the next.
-  int64_t wA = edge(bx, by, cx, cy, px, py), wB = edge(cx, cy, ax, ay, px, py), wC = edge(ax, ay, bx, by, px, py);
-  const int64_t downA = (cx - bx) * step, downB = (ax - cx) * step, downC = (bx - ax) * step;
-  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
-    // The row's run inside all three edges, as offsets from the box's first column.
-    int64_t lo = 0, hi = t.maxX - t.minX;
-    if (hi == 0) {
-      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
-      // the row is empty, with no span to narrow.
-      if (wA + t.biasA <= 0 || wB + t.biasB <= 0 || wC + t.biasC <= 0) continue;
-    } else {
-      // Thin triangles leave many rows empty: each edge can end the row's work.
-      NarrowSpan(wA + t.biasA, stepA, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wB + t.biasB, stepB, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wC + t.biasC, stepC, lo, hi);
-      if (lo > hi) continue;
-    }
-    RowStart start;
-    start.x = t.minX + static_cast<int>(lo);
-    start.count = static_cast<int>(hi - lo) + 1;
-    start.la = static_cast<float>(wA + stepA * lo) * t.invArea;
-    start.lb = static_cast<float>(wB + stepB * lo) * t.invArea;
-    start.depth = start.la * t.a.depth + start.lb * t.b.depth + (1.0f - start.la - start.lb) * t.c.depth;
-    float* zrow = &depth_[static_cast<std::size_t>(y) * color_.width] + start.x;
-    uint8_t* row = color_.Pixel(start.x, y);
-    if (solid) SolidRow(t, start, dDepth, y, row, zrow);
-    else if (smooth) SmoothRow(t, start, dLa, dLb, dDepth, row, zrow);
-    else ShadedRow(t, start, dLa, dLb, dDepth, row, zrow);
+  const auto width = static_cast<std::size_t>(color_.width);
+  float* const depth = depth_.data();
+  uint8_t* const pixels = color_.rgba.data();
+  auto rows = [&](int y, const RowStart& s, auto&& draw) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(s.x);
+    draw(pixels + at * 4, depth + at);
+  };
+  if (solid) {
+    const uint32_t pixel = SolidPixel(t.a.color);
+    const bool test = t.depthTest, write = t.depthWrite;
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) {
+        // A short run, a small model's usual, is cheaper tested pixel by pixel than block by
+        // block; it covers no block whole, so no block's farthest depth changes.
+        if (s.count >= kBlock) {
+          SolidRow(t, s, pixel, dDepth, y, row, zrow);
+          return;
+        }
+        for (int k = 0; k < s.count; ++k) {
+          const float z = s.depth + static_cast<float>(k) * dDepth;
+          if (test && z < zrow[k]) continue;
+          std::memcpy(row + k * 4, &pixel, 4);
+          if (write) zrow[k] = z;
+        }
+      });
+    });
+  } else if (smooth) {
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { SmoothRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    });
+  } else {
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { ShadedRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    });
   }
 }
 
-void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row,
+void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,
                           float* zrow) {
-  const Color& c = t.a.color;
-  const uint8_t bytes[4] = {static_cast<uint8_t>(c.r + 0.5f), static_cast<uint8_t>(c.g + 0.5f),
-                            static_cast<uint8_t>(c.b + 0.5f), 255};
-  uint32_t pixel;
-  std::memcpy(&pixel, bytes, 4);
-  // A short run, a small model's usual, is cheaper tested pixel by pixel than block by block; it
-  // covers no block whole, so no block's farthest depth changes.
-  if (s.count < kBlock) {
-    for (int k = 0; k < s.count; ++k) {
-      const float depth = s.depth + static_cast<float>(k) * dDepth;
-      if (t.depthTest && depth < zrow[k]) continue;
-      std::memcpy(row + k * 4, &pixel, 4);
-      if (t.depthWrite) zrow[k] = depth;
-    }
-    return;
-  }
   SolidRun run;
   run.pixel = pixel;
   run.x = s.x;
@@ -814,8 +926,8 @@ void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa
       pc *= norm;
       col = ca * pa + cb * pb + cc * pc;
       float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
-      int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width - 1);
-      int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height - 1);
+      int tx = std::clamp(FloorToInt(u), 0, tex->width - 1);
+      int ty = std::clamp(FloorToInt(v), 0, tex->height - 1);
       const uint8_t* texel = tex->Pixel(tx, ty);
       constexpr float kByte = 1.0f / 255.0f;
       col = {col.r * texel[0] * kByte, col.g * texel[1] * kByte, col.b * texel[2] * kByte, col.a * texel[3] * kByte};

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,12 @@ struct RasterState {
   CullMode cull = CullMode::None;
 };
 
+// A rectangle of image pixels, end exclusive: where a depth buffer may hold depth written since
+// its last clear (empty when none).
+struct DepthBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Draws into a colour image and a depth buffer of the same size. Front faces wind clockwise on
 // screen; shared triangle edges are filled exactly once. Triangles can also be recorded into
 // segments (from several threads at once: recording reads the rasterizer and changes nothing)
@@ -88,8 +95,15 @@ class Rasterizer {
  public:
   // With a pool, clearing and filling recorded segments share its threads. `blocks`, when given,
   // is kept by the caller between frames for the per-block depths, so a frame allocates nothing.
+  // `written`, when given, says where the depth buffer handed over may hold written depth (it is
+  // the far value everywhere else), and gets where it may when this rasterizer is done: a caller
+  // that keeps it with the buffer between frames has the first clear cover only that. Without
+  // it the buffer is assumed written everywhere.
   Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool = nullptr,
-             std::vector<float>* blocks = nullptr);
+             std::vector<float>* blocks = nullptr, DepthBox* written = nullptr);
+  ~Rasterizer();
+  Rasterizer(const Rasterizer&) = delete;
+  Rasterizer& operator=(const Rasterizer&) = delete;
 
   // The rectangle drawing is confined to, in image pixels (y down), end exclusive.
   void SetScissor(int x0, int y0, int x1, int y1);
@@ -106,7 +120,23 @@ class Rasterizer {
   void DrawViewQuad(const std::array<ViewVertex, 4>& q, const RasterState& state);
   void DrawTriangle(RasterVertex a, RasterVertex b, RasterVertex c, const RasterState& state);
 
-  RasterVertex Project(const ViewVertex& v) const;
+  // Inline: a mesh projects every corner it draws through here.
+  RasterVertex Project(const ViewVertex& v) const {
+    RasterVertex r;
+    const float z = v.position.z;
+    r.invW = view_.orthographic || z == 0.0f ? 1.0f : 1.0f / z;
+    // The viewport mapping with its divisions folded into per-view scales: one reciprocal a vertex.
+    const float toDepth = view_.orthographic ? 1.0f : (z == 0.0f ? 0.0f : r.invW);
+    r.x = projection_.centreX + v.position.x * toDepth * projection_.scaleX;
+    r.y = imageHeight_ - (projection_.centreY + v.position.y * toDepth * projection_.scaleY);
+    r.fx = ToFixed(r.x);
+    r.fy = ToFixed(r.y);
+    r.depth = view_.orthographic ? -z : r.invW;
+    r.u = v.u;
+    r.v = v.v;
+    r.color = v.color;
+    return r;
+  }
 
   // Clips, projects and sets up a camera-space triangle into `out`, as DrawViewTriangle would
   // draw it.
@@ -139,6 +169,18 @@ class Rasterizer {
   // RecordProjected for a triangle that faces the right way.
   void RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
                     RasterSegment& out) const;
+  // A coordinate in sixteenths of a pixel, rounded as std::lround does (halves away from zero)
+  // without the library call. The clipper keeps coordinates inside the guard band; the clamp
+  // only keeps the conversion defined (and 32 bits enough) whatever arrives.
+  static int32_t ToFixed(float pixels) {
+    constexpr float kLimit = 1 << 30;
+    const float v = std::min(kLimit, std::max(-kLimit, pixels * 16.0f));
+    const auto whole = static_cast<int32_t>(v);
+    const float fraction = v - static_cast<float>(whole);  // exact: whole is v without its fraction
+    if (fraction >= 0.5f) return whole + 1;
+    if (fraction <= -0.5f) return whole - 1;
+    return whole;
+  }
   // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
   void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.
@@ -153,9 +195,13 @@ class Rasterizer {
   };
   // Fills the triangle's rows in [y0, y1).
   void Fill(const RasterTriangle& t, int y0, int y1);
-  // A solid run block by block: blocks whose nearest depth the run cannot reach are skipped
-  // whole, and blocks it covers get their farthest depth anew.
-  void SolidRow(const RasterTriangle& t, const RowStart& s, float dDepth, int y, uint8_t* row, float* zrow);
+  // Calls run(y, start) for each row of [yFirst, yEnd) whose run holds a pixel centre.
+  template <class Run>
+  static void ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run);
+  // A solid run of a block or more, block by block: blocks whose nearest depth the run cannot
+  // reach are skipped whole, and blocks it covers get their farthest depth anew.
+  void SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,
+                float* zrow);
   // Forgets the farthest depths of the blocks of rows [y0, y1) that [x0, x1) reaches.
   void ForgetBlocks(int x0, int y0, int x1, int y1);
   static void SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
@@ -183,6 +229,8 @@ class Rasterizer {
   struct Projection {
     float centreX = 0.0f, centreY = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
   } projection_;
+  // The target's height, which image y is measured down from.
+  float imageHeight_ = 0.0f;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
   // Per image row, per block of 16 pixels along it: a depth no pixel of the block lies
@@ -198,6 +246,7 @@ class Rasterizer {
   // What may hold depth written since its last clear, end exclusive: a clear covers only that.
   // A buffer handed over is assumed written everywhere.
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  DepthBox* written_;
 };
 
 }  // namespace engine

@@ -105,9 +105,14 @@ void RenderSystem::RenderInto(Image& target) {
   if (target.width != Screen::width() || target.height != Screen::height()) {
     target = Image(Screen::width(), Screen::height());
   }
-  depth_.resize(static_cast<std::size_t>(target.width) * target.height);
+  const auto pixels = static_cast<std::size_t>(target.width) * target.height;
+  if (depth_.size() != pixels || depthWidth_ != target.width) {
+    depth_.resize(pixels);
+    depthWidth_ = target.width;
+    depthWritten_ = {0, 0, target.width, target.height};
+  }
   if (!pool_) pool_ = std::make_unique<ThreadPool>(threads_);
-  Rasterizer rasterizer(target, depth_, pool_.get(), &blockDepths_);
+  Rasterizer rasterizer(target, depth_, pool_.get(), &blockDepths_, &depthWritten_);
   std::vector<Camera*> cameras = Camera::CamerasOf(engine_);
   // What no camera covers is black; skipped when the first camera clears the whole screen.
   bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect(0, 0, 1, 1) &&

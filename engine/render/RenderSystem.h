@@ -79,6 +79,8 @@ class RenderSystem : public EngineSystem {
   Image capture_;
   std::vector<float> depth_;
   std::vector<float> blockDepths_;  // the rasterizer's per-block depths, kept between frames
+  DepthBox depthWritten_;           // where depth_ may hold depth the last frame left
+  int depthWidth_ = 0;              // the row length depth_ was last drawn with
   int threads_;
   // Started on the first frame drawn, so headless runs that draw nothing start no threads.
   std::unique_ptr<ThreadPool> pool_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -291,6 +292,84 @@ TEST(RasterizerTest, DepthClearedInsideAScissorStillHidesWhatLiesBehindOutsideIt
   r.ClearDepth();
   square(20.0f, Color::green());
   EXPECT_EQ(image.At(5, 5), Color::green());
+}
+
+TEST(RasterizerTest, DepthKeptBetweenFramesIsClearedWhereTheLastFrameWroteIt) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  auto rect = [](Rasterizer& r, float x0, float y0, float x1, float y1, float z, Color colour) {
+    std::array<ViewVertex, 4> q{Corner(x0, y0), Corner(x1, y0), Corner(x1, y1), Corner(x0, y1)};
+    for (ViewVertex& v : q) {
+      v.position.z = z;
+      v.color = colour;
+    }
+    r.DrawViewTriangle(q[0], q[1], q[2], RasterState{});
+    r.DrawViewTriangle(q[0], q[2], q[3], RasterState{});
+  };
+  auto expectBox = [](const DepthBox& b, int x0, int y0, int x1, int y1) {
+    EXPECT_EQ((std::array{b.x0, b.y0, b.x1, b.y1}), (std::array{x0, y0, x1, y1}));
+  };
+  DepthBox written{0, 0, kWidth, kHeight};  // a new buffer holds anything anywhere
+  {
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    rect(r, 10, 10, 30, 25, 5.0f, Color::red());
+  }
+  expectBox(written, 10, 10, 30, 25);
+  {
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    // Far behind where the last frame's near square was: shown only if that depth was cleared.
+    rect(r, 0, 0, kWidth, kHeight, 40.0f, Color::blue());
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.At(x, y), Color::blue()) << x << ", " << y;
+  }
+  expectBox(written, 0, 0, kWidth, kHeight);
+  {
+    // A frame that clears and writes nothing leaves nothing to clear next time.
+    Rasterizer r(image, depth, nullptr, nullptr, &written);
+    r.ClearDepth();
+  }
+  expectBox(written, 0, 0, 0, 0);
+  EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return std::isinf(d) && d < 0.0f; }));
+}
+
+TEST(RasterizerTest, OpaqueColourRectsFillExactlyThePixelCentresTheyCover) {
+  // Widths on both sides of four pixels and off the pixel grid, blended or not: every covered
+  // centre takes the colour and nothing beside the rect changes.
+  struct Case {
+    float x0, x1;
+    bool blend;
+  };
+  const Case cases[] = {{10.0f, 11.0f, false}, {10.2f, 12.6f, true}, {3.5f, 7.5f, false},
+                        {20.4f, 27.4f, true}, {30.6f, 39.6f, false}, {0.0f, 80.0f, false}, {41.0f, 41.4f, false}};
+  const Color grey(0.25f, 0.5f, 0.75f, 1.0f);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1);
+    Image image(kWidth, kHeight, Color::black());
+    std::vector<float> depth;
+    Rasterizer r(image, depth);
+    r.SetView(PixelView());
+    r.ClearDepth();
+    std::array<ViewVertex, 4> q{Corner(k.x0, 5.3f), Corner(k.x1, 5.3f), Corner(k.x1, 9.7f), Corner(k.x0, 9.7f)};
+    for (ViewVertex& v : q) v.color = grey;
+    RasterState s;
+    s.blend = k.blend;
+    s.depthTest = false;
+    s.depthWrite = false;
+    r.DrawViewQuad(q, s);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = x + 0.5f >= k.x0 && x + 0.5f < k.x1 && y >= 5 && y <= 9;
+        const uint8_t* p = image.Pixel(x, y);
+        const std::array<int, 4> want = inside ? std::array{64, 128, 191, 255} : std::array{0, 0, 0, 255};
+        ASSERT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), want) << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace
