@@ -9,6 +9,7 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/sprite/TextMesh.h"
@@ -47,7 +48,15 @@ int Index(CharaBodyPartsList part) { return static_cast<int>(part); }
 
 // The figure is built facing -z under a half turn: a rotation or offset of the player's frame
 // reads with x and z the other way round in the figure's.
-Quaternion FigureRotation(Vector3 e) { return Quaternion::Euler(-e.x, e.y, -e.z); }
+Quaternion FigureRotation(Vector3 e) {
+  // The run swing and most poses turn a limb about x alone: one half-angle sine and cosine give
+  // the same turn as the three of the general composition.
+  if (e.y == 0.0f && e.z == 0.0f) {
+    float half = -e.x * engine::Mathf::Deg2Rad * 0.5f;
+    return {std::sin(half), 0.0f, 0.0f, std::cos(half)};
+  }
+  return Quaternion::Euler(-e.x, e.y, -e.z);
+}
 Vector3 FigureOffset(Vector3 p) { return {-p.x, p.y, -p.z}; }
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -236,7 +245,12 @@ bool CharacterScript::CheckLayer(std::string_view _layer) const { return obj->la
 
 void CharacterScript::UpdateShadowPos() {
   if (!shadow || !FM() || !FM()->objAnchor) return;
-  const engine::Transform& model = obj->transform();
+  // The figure stands in the player's own frame but for a dive or a knock-back: the player's
+  // pose, which the physics keeps up to date, then stands for the figure's, so the figure's own
+  // is never built for the shadow alone.
+  const engine::Transform& figure = obj->transform();
+  bool inFrame = figure.localPosition() == Vector3{} && figure.localRotation() == Quaternion::identity();
+  const engine::Transform& model = inFrame ? transform() : figure;
   Vector3 p = model.position() + model.up() * (charaHeight * 0.5f);
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
   shadow->transform().SetPosition(p);

@@ -189,6 +189,24 @@ TEST_F(CharacterScriptTest, FacingTheSameWayAgainUndoesATurnMadeInBetween) {
   EXPECT_LT(engine::Quaternion::Angle(c.transform().rotation(), aside), 1e-3f);
 }
 
+// The shadow lies on the court under the middle of the figure, whether it stands in the
+// player's frame or lies in a dive.
+TEST_F(CharacterScriptTest, ShadowFollowsTheFigureStandingAndDiving) {
+  StartMatch();
+  CharacterScript& c = Chara(0, 2);
+  auto underFigure = [&] {
+    const engine::Transform& figure = c.obj->transform();
+    return figure.position() + figure.up() * (c.GetCharaHeight() * 0.5f);
+  };
+  Place(c, Centre() + Vector3{1.0f, 0.0f, -3.0f});
+  c.UpdateMethod();
+  EXPECT_LT(Flat(c.shadow->transform().position(), c.GetPos()), 1e-4f);
+  c.DivingTossStandbyMotion(true);
+  c.UpdateMethod();
+  ASSERT_GT(Flat(underFigure(), c.GetPos()), 0.1f);
+  EXPECT_LT(Flat(c.shadow->transform().position(), underFigure()), 1e-4f);
+}
+
 class CharacterMoveTest : public CharacterScriptTest {
  protected:
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
