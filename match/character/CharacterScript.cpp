@@ -91,6 +91,7 @@ void CharacterScript::Init(int _teamNo, int _charaNo, int _formationNo, engine::
   gameObject().SetName(gameObject().name() + std::to_string(_teamNo) + "_" + std::to_string(_charaNo));
   teamNo = _teamNo;
   charaNo = _charaNo;
+  debugActionShown_ = false;
   formationNo = _formationNo;
   formationAnchor = _formationAnchor;
   positionState = _positionState;
@@ -151,10 +152,7 @@ void CharacterScript::SettingCollisionLayers() {
 
 void CharacterScript::UpdateMethod() {
   const float dt = Dt();
-  if (aiActionMethod.empty() || !aiActionMethod.back())
-    debugActionState = "行動が設定されていません : チーム " + std::to_string(teamNo) + " : No." + std::to_string(charaNo);
-  else
-    debugActionState = ActionName(aiActionMethod.back());
+  UpdateDebugActionState();
   UpdateShadowPos();
   prevPos = nowPos;
   nowPos = transform().position();
@@ -169,6 +167,18 @@ void CharacterScript::UpdateMethod() {
   UpdateRunEffect();
   LimitJumpAndFloor();
   CountDownTimers(dt);
+}
+
+// Written again only when the behaviour changes: the text without one is built from numbers.
+void CharacterScript::UpdateDebugActionState() {
+  AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
+  if (debugActionShown_ && shown == debugActionMethod_) return;
+  debugActionShown_ = true;
+  debugActionMethod_ = shown;
+  if (!shown)
+    debugActionState = "行動が設定されていません : チーム " + std::to_string(teamNo) + " : No." + std::to_string(charaNo);
+  else
+    debugActionState = ActionName(shown);
 }
 
 void CharacterScript::RunStateMethod() {

@@ -410,6 +410,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void CaptureRestPose();
   engine::Vector3 TeamLocal(engine::Vector3 world) const;
   float NetDepthWorldZ() const;
+  void UpdateDebugActionState();
 
   // The figure's limbs at rest, onto which the poses are laid.
   std::array<engine::Quaternion, static_cast<int>(CharaBodyPartsList::MAX)> restRotation_{};
@@ -423,4 +424,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   bool faced_ = false;
   engine::Quaternion facedTarget_;
   engine::Quaternion facedRotation_;
+  // The behaviour debugActionState names.
+  bool debugActionShown_ = false;
+  AiActionMethod debugActionMethod_ = nullptr;
 };
