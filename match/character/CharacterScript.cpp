@@ -48,13 +48,20 @@ int Index(CharaBodyPartsList part) { return static_cast<int>(part); }
 
 // The figure is built facing -z under a half turn: a rotation or offset of the player's frame
 // reads with x and z the other way round in the figure's.
+// Turns about one axis, the same as Quaternion::Euler with the other two angles zero, from one
+// half-angle sine and cosine instead of three.
+Quaternion TurnAboutX(float degrees) {
+  float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+  return {std::sin(half), 0.0f, 0.0f, std::cos(half)};
+}
+Quaternion TurnAboutY(float degrees) {
+  float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+  return {0.0f, std::sin(half), 0.0f, std::cos(half)};
+}
+
+// The run swing and most poses turn a limb about x alone.
 Quaternion FigureRotation(Vector3 e) {
-  // The run swing and most poses turn a limb about x alone: one half-angle sine and cosine give
-  // the same turn as the three of the general composition.
-  if (e.y == 0.0f && e.z == 0.0f) {
-    float half = -e.x * engine::Mathf::Deg2Rad * 0.5f;
-    return {std::sin(half), 0.0f, 0.0f, std::cos(half)};
-  }
+  if (e.y == 0.0f && e.z == 0.0f) return TurnAboutX(-e.x);
   return Quaternion::Euler(-e.x, e.y, -e.z);
 }
 Vector3 FigureOffset(Vector3 p) { return {-p.x, p.y, -p.z}; }
@@ -160,9 +167,11 @@ void CharacterScript::UpdateMethod() {
   if (throwAnimationTime > 0.0f) {
     throwAnimationTime -= dt;
     if (throwAnimationTime <= 0.0f) ResetMotion();
+    LaySwing();
     return;
   }
   RunStateMethod();
+  LaySwing();
   AddGravity(1.0f);
   UpdateRunEffect();
   LimitJumpAndFloor();
@@ -284,6 +293,29 @@ engine::Transform& CharacterScript::Parts(BodyPartsList _part) const {
 }
 
 void CharacterScript::ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
+  LaySwing();
+  LayLimbPoses(poses);
+}
+
+void CharacterScript::PendSwing(BodyPartsList part, float angle) {
+  using L = CharaPoseTable::LimbPose;
+  L pose{part, L::Kind::ROTATION_X, {angle, 0.0f, 0.0f}};
+  for (std::size_t i = 0; i < swingPendingCount_; ++i) {
+    if (swingPending_[i].part != part) continue;
+    swingPending_[i] = pose;
+    return;
+  }
+  swingPending_[swingPendingCount_++] = pose;
+}
+
+void CharacterScript::LaySwing() {
+  if (swingPendingCount_ == 0) return;
+  std::size_t count = swingPendingCount_;
+  swingPendingCount_ = 0;
+  LayLimbPoses(std::span(swingPending_).first(count));
+}
+
+void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
   using Kind = CharaPoseTable::LimbPose::Kind;
   for (const CharaPoseTable::LimbPose& pose : poses) {
     auto i = static_cast<std::size_t>(Index(pose.part));
@@ -333,14 +365,13 @@ void CharacterScript::DivingTossStandbyMotion(bool _isRightDiving) {
 void CharacterScript::MoveAnimation() {
   bool serveWait = CheckActionState(ActionState::SERVE_WAIT);
   if ((!serveWait && !CheckActionState(ActionState::STANDARD)) || throwAnimationTime > 0.0f) return;
-  using L = CharaPoseTable::LimbPose;
   const float a = runCycle.SwingAngle();
-  const L legs[] = {{BodyPartsList::LEG_L, L::Kind::ROTATION_X, {a, 0, 0}},
-                    {BodyPartsList::LEG_R, L::Kind::ROTATION_X, {-a, 0, 0}}};
-  const L shoulders[] = {{BodyPartsList::SHOULDER_L, L::Kind::ROTATION_X, {a, 0, 0}},
-                         {BodyPartsList::SHOULDER_R, L::Kind::ROTATION_X, {-a, 0, 0}}};
-  if (!serveWait) ApplyLimbPoses(shoulders);
-  ApplyLimbPoses(legs);
+  if (!serveWait) {
+    PendSwing(BodyPartsList::SHOULDER_L, a);
+    PendSwing(BodyPartsList::SHOULDER_R, -a);
+  }
+  PendSwing(BodyPartsList::LEG_L, a);
+  PendSwing(BodyPartsList::LEG_R, -a);
   if (runCycle.Step(GetMoveVec().Magnitude(), Dt())) PlaySeRun();
 }
 
@@ -440,7 +471,7 @@ void CharacterScript::Move(Vector3 _moveDir, float _moveSpeed, float _speedMag, 
 
 void CharacterScript::TurnTowards(float yaw, bool immediate) {
   rot = {0.0f, yaw, 0.0f};
-  Quaternion target = Quaternion::Euler(rot);
+  Quaternion target = TurnAboutY(yaw);
   FaceRotation(immediate ? target : Quaternion::Slerp(transform().rotation(), target, kMoveRotSpeed * Dt()));
 }
 

@@ -239,6 +239,31 @@ TEST_F(CharacterMoveTest, SlowDeflectionsMoveAsFastAsTheirTier) {
   EXPECT_LT(d10 / (25 * engine::Time::FixedDeltaTime()), 9.0f);
 }
 
+// A run swings the legs by the end of the step; a pose taken later in the same step stands over
+// the swing of the run before it.
+TEST_F(CharacterMoveTest, RunSwingShowsAfterTheStepAndGivesWayToAPoseTakenInIt) {
+  using Part = CharacterScript::BodyPartsList;
+  StartMatchToServe();
+  Referee().SetStopChara(false);
+  CharacterScript& c = Chara(0, 1);
+  Place(c, Centre() + Vector3{-6.5f, 0.0f, -8.0f});
+  c.SetActionState(State::STANDARD);
+  const engine::Quaternion restLeg = c.Parts(Part::LEG_L).localRotation();
+  for (int i = 0; i < 10; ++i) {
+    c.Move({0.0f, 0.0f, 1.0f}, 1.0f);
+    StepMatchFrames(1);
+  }
+  EXPECT_GT(engine::Quaternion::Angle(c.Parts(Part::LEG_L).localRotation(), restLeg), 1.0f);
+  c.TossStandbyMotion();
+  const engine::Quaternion toss = c.Parts(Part::SHOULDER_L).localRotation();
+  c.ResetMotion();
+  c.Move({0.0f, 0.0f, 1.0f}, 1.0f);
+  c.TossStandbyMotion();
+  c.SetActionState(State::TOSS);
+  c.UpdateMethod();
+  EXPECT_EQ(c.Parts(Part::SHOULDER_L).localRotation(), toss);
+}
+
 TEST_F(CharacterMoveTest, NoSteeringInTheAirOverTheCourtAndATenthBesideIt) {
   StartMatch();
   CharacterScript& c = Chara(0, 1);
