@@ -237,7 +237,7 @@ void CharacterScript::UpdateRunEffect() {
 
 void CharacterScript::LimitJumpAndFloor() {
   Vector3 v = rigid->velocity();
-  if (TeamLocal(transform().position()).y > statusData.jumpHeight && v.y > 0.0f)
+  if (v.y > 0.0f && TeamLocal(transform().position()).y > statusData.jumpHeight)
     rigid->SetVelocity({v.x, v.y * kJumpCeilingDamp, v.z});
   if (!FM()) return;
   float centreY = FM()->fieldData.GetCenterPos().y;
