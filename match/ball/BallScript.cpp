@@ -143,12 +143,18 @@ void BallScript::SettingThrowPosition() {
   transform().SetLocalPosition(catchPos.shoot);
 }
 
+// Asked every step: the materials are written only when the outline changes.
 void BallScript::ChangeOutline(Color color, bool thickLine) {
   if (!ballRenderer) return;
+  float width = thickLine ? outlineChangeSize : outlineDefSize;
+  if (outlineWritten_ && color == outlineColor_ && width == outlineWidth_) return;
   for (engine::Material* material : ballRenderer->materials()) {
     material->SetColor("_OutlineColor", color);
-    material->SetFloat("_Outline", thickLine ? outlineChangeSize : outlineDefSize);
+    material->SetFloat("_Outline", width);
   }
+  outlineWritten_ = true;
+  outlineColor_ = color;
+  outlineWidth_ = width;
 }
 
 // A held, thrown-up or placed ball passes through bodies until it is clear of them.
@@ -223,6 +229,7 @@ void BallScript::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
 void BallScript::SetMaterial(std::vector<std::shared_ptr<engine::Material>> materials) {
   if (!ballRenderer) return;
   ballRenderer->SetSharedMaterials(std::move(materials));
+  outlineWritten_ = false;
   if (ballRenderer->sharedMaterial()) outlineDefSize = ballRenderer->sharedMaterial()->GetFloat("_Outline");
   outlineChangeSize = outlineDefSize * 2.0f;
 }

@@ -106,4 +106,8 @@ class BallScript : public engine::Component, public engine::CollisionListener {
   void PlaySe(int seIndex) const;
 
   engine::Vector3 shadowBaseScale_ = engine::Vector3::one();
+  // The outline the materials carry, as last written.
+  bool outlineWritten_ = false;
+  engine::Color outlineColor_;
+  float outlineWidth_ = 0.0f;
 };

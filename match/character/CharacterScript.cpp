@@ -9,6 +9,7 @@
 #include "data/school/SchoolData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/sprite/TextMesh.h"
@@ -47,7 +48,22 @@ int Index(CharaBodyPartsList part) { return static_cast<int>(part); }
 
 // The figure is built facing -z under a half turn: a rotation or offset of the player's frame
 // reads with x and z the other way round in the figure's.
-Quaternion FigureRotation(Vector3 e) { return Quaternion::Euler(-e.x, e.y, -e.z); }
+// Turns about one axis, the same as Quaternion::Euler with the other two angles zero, from one
+// half-angle sine and cosine instead of three.
+Quaternion TurnAboutX(float degrees) {
+  float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+  return {std::sin(half), 0.0f, 0.0f, std::cos(half)};
+}
+Quaternion TurnAboutY(float degrees) {
+  float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+  return {0.0f, std::sin(half), 0.0f, std::cos(half)};
+}
+
+// The run swing and most poses turn a limb about x alone.
+Quaternion FigureRotation(Vector3 e) {
+  if (e.y == 0.0f && e.z == 0.0f) return TurnAboutX(-e.x);
+  return Quaternion::Euler(-e.x, e.y, -e.z);
+}
 Vector3 FigureOffset(Vector3 p) { return {-p.x, p.y, -p.z}; }
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -82,6 +98,7 @@ void CharacterScript::Init(int _teamNo, int _charaNo, int _formationNo, engine::
   gameObject().SetName(gameObject().name() + std::to_string(_teamNo) + "_" + std::to_string(_charaNo));
   teamNo = _teamNo;
   charaNo = _charaNo;
+  debugActionShown_ = false;
   formationNo = _formationNo;
   formationAnchor = _formationAnchor;
   positionState = _positionState;
@@ -142,10 +159,7 @@ void CharacterScript::SettingCollisionLayers() {
 
 void CharacterScript::UpdateMethod() {
   const float dt = Dt();
-  if (aiActionMethod.empty() || !aiActionMethod.back())
-    debugActionState = "行動が設定されていません : チーム " + std::to_string(teamNo) + " : No." + std::to_string(charaNo);
-  else
-    debugActionState = ActionName(aiActionMethod.back());
+  UpdateDebugActionState();
   UpdateShadowPos();
   prevPos = nowPos;
   nowPos = transform().position();
@@ -153,13 +167,27 @@ void CharacterScript::UpdateMethod() {
   if (throwAnimationTime > 0.0f) {
     throwAnimationTime -= dt;
     if (throwAnimationTime <= 0.0f) ResetMotion();
+    LaySwing();
     return;
   }
   RunStateMethod();
+  LaySwing();
   AddGravity(1.0f);
   UpdateRunEffect();
   LimitJumpAndFloor();
   CountDownTimers(dt);
+}
+
+// Written again only when the behaviour changes: the text without one is built from numbers.
+void CharacterScript::UpdateDebugActionState() {
+  AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
+  if (debugActionShown_ && shown == debugActionMethod_) return;
+  debugActionShown_ = true;
+  debugActionMethod_ = shown;
+  if (!shown)
+    debugActionState = "行動が設定されていません : チーム " + std::to_string(teamNo) + " : No." + std::to_string(charaNo);
+  else
+    debugActionState = ActionName(shown);
 }
 
 void CharacterScript::RunStateMethod() {
@@ -209,7 +237,7 @@ void CharacterScript::UpdateRunEffect() {
 
 void CharacterScript::LimitJumpAndFloor() {
   Vector3 v = rigid->velocity();
-  if (TeamLocal(transform().position()).y > statusData.jumpHeight && v.y > 0.0f)
+  if (v.y > 0.0f && TeamLocal(transform().position()).y > statusData.jumpHeight)
     rigid->SetVelocity({v.x, v.y * kJumpCeilingDamp, v.z});
   if (!FM()) return;
   float centreY = FM()->fieldData.GetCenterPos().y;
@@ -236,7 +264,12 @@ bool CharacterScript::CheckLayer(std::string_view _layer) const { return obj->la
 
 void CharacterScript::UpdateShadowPos() {
   if (!shadow || !FM() || !FM()->objAnchor) return;
-  const engine::Transform& model = obj->transform();
+  // The figure stands in the player's own frame but for a dive or a knock-back: the player's
+  // pose, which the physics keeps up to date, then stands for the figure's, so the figure's own
+  // is never built for the shadow alone.
+  const engine::Transform& figure = obj->transform();
+  bool inFrame = figure.localPosition() == Vector3{} && figure.localRotation() == Quaternion::identity();
+  const engine::Transform& model = inFrame ? transform() : figure;
   Vector3 p = model.position() + model.up() * (charaHeight * 0.5f);
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
   shadow->transform().SetPosition(p);
@@ -260,6 +293,29 @@ engine::Transform& CharacterScript::Parts(BodyPartsList _part) const {
 }
 
 void CharacterScript::ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
+  LaySwing();
+  LayLimbPoses(poses);
+}
+
+void CharacterScript::PendSwing(BodyPartsList part, float angle) {
+  using L = CharaPoseTable::LimbPose;
+  L pose{part, L::Kind::ROTATION_X, {angle, 0.0f, 0.0f}};
+  for (std::size_t i = 0; i < swingPendingCount_; ++i) {
+    if (swingPending_[i].part != part) continue;
+    swingPending_[i] = pose;
+    return;
+  }
+  swingPending_[swingPendingCount_++] = pose;
+}
+
+void CharacterScript::LaySwing() {
+  if (swingPendingCount_ == 0) return;
+  std::size_t count = swingPendingCount_;
+  swingPendingCount_ = 0;
+  LayLimbPoses(std::span(swingPending_).first(count));
+}
+
+void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
   using Kind = CharaPoseTable::LimbPose::Kind;
   for (const CharaPoseTable::LimbPose& pose : poses) {
     auto i = static_cast<std::size_t>(Index(pose.part));
@@ -309,14 +365,13 @@ void CharacterScript::DivingTossStandbyMotion(bool _isRightDiving) {
 void CharacterScript::MoveAnimation() {
   bool serveWait = CheckActionState(ActionState::SERVE_WAIT);
   if ((!serveWait && !CheckActionState(ActionState::STANDARD)) || throwAnimationTime > 0.0f) return;
-  using L = CharaPoseTable::LimbPose;
   const float a = runCycle.SwingAngle();
-  const L legs[] = {{BodyPartsList::LEG_L, L::Kind::ROTATION_X, {a, 0, 0}},
-                    {BodyPartsList::LEG_R, L::Kind::ROTATION_X, {-a, 0, 0}}};
-  const L shoulders[] = {{BodyPartsList::SHOULDER_L, L::Kind::ROTATION_X, {a, 0, 0}},
-                         {BodyPartsList::SHOULDER_R, L::Kind::ROTATION_X, {-a, 0, 0}}};
-  if (!serveWait) ApplyLimbPoses(shoulders);
-  ApplyLimbPoses(legs);
+  if (!serveWait) {
+    PendSwing(BodyPartsList::SHOULDER_L, a);
+    PendSwing(BodyPartsList::SHOULDER_R, -a);
+  }
+  PendSwing(BodyPartsList::LEG_L, a);
+  PendSwing(BodyPartsList::LEG_R, -a);
   if (runCycle.Step(GetMoveVec().Magnitude(), Dt())) PlaySeRun();
 }
 
@@ -416,7 +471,7 @@ void CharacterScript::Move(Vector3 _moveDir, float _moveSpeed, float _speedMag, 
 
 void CharacterScript::TurnTowards(float yaw, bool immediate) {
   rot = {0.0f, yaw, 0.0f};
-  Quaternion target = Quaternion::Euler(rot);
+  Quaternion target = TurnAboutY(yaw);
   FaceRotation(immediate ? target : Quaternion::Slerp(transform().rotation(), target, kMoveRotSpeed * Dt()));
 }
 

@@ -387,7 +387,11 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void Land();
   void ApplyContact(ContactRules::Hit hit);
   void ApplyPose(CharaPoseTable::Pose pose);
+  // Lays the swing still pending, then the poses.
   void ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
+  void LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
+  void PendSwing(BodyPartsList part, float angle);
+  void LaySwing();
   void RunStateMethod();
   void OnActionEvent(CharaActionClock::Event event);
   void UpdateOverNetLayer();
@@ -410,6 +414,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void CaptureRestPose();
   engine::Vector3 TeamLocal(engine::Vector3 world) const;
   float NetDepthWorldZ() const;
+  void UpdateDebugActionState();
 
   // The figure's limbs at rest, onto which the poses are laid.
   std::array<engine::Quaternion, static_cast<int>(CharaBodyPartsList::MAX)> restRotation_{};
@@ -419,8 +424,15 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // Whether the limb's rotation was laid from poseEuler_: the run cycle lays the same angles
   // frame after frame, and an unchanged pose is not turned into a rotation again.
   std::array<bool, static_cast<int>(CharaBodyPartsList::MAX)> poseLaid_{};
+  // The run swing is laid once a step, after the player's own step, or before any other pose:
+  // a step that runs twice lays only its last angles, which is all the frame shows.
+  std::array<CharaPoseTable::LimbPose, 4> swingPending_{};
+  std::size_t swingPendingCount_ = 0;
   // The last turn FaceRotation gave the body, and the rotation the player had right after it.
   bool faced_ = false;
   engine::Quaternion facedTarget_;
   engine::Quaternion facedRotation_;
+  // The behaviour debugActionState names.
+  bool debugActionShown_ = false;
+  AiActionMethod debugActionMethod_ = nullptr;
 };

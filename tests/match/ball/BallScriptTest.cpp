@@ -248,6 +248,18 @@ TEST_F(BallScriptTest, OutlineHintsASpikeOrAPassOnlyToAHumanSide) {
   Ball().rigid->SetUseGravity(true);
 }
 
+// The outline is written only when it changes; a new skin's materials still get it.
+TEST_F(BallScriptTest, NewBallMaterialsTakeTheOutlineInForce) {
+  Ball().ChangeOutline(ColorPalet::red, true);
+  auto skin = std::make_shared<engine::Material>();
+  skin->SetFloat("_Outline", Ball().outlineDefSize);
+  Ball().SetMaterial({skin});
+  Ball().ChangeOutline(ColorPalet::red, true);
+  engine::Material* m = Ball().ballRenderer->materials()[0];
+  EXPECT_EQ(m->GetColor("_OutlineColor").ToRGBA32(), ColorPalet::red.ToRGBA32());
+  EXPECT_FLOAT_EQ(m->GetFloat("_Outline"), Ball().outlineChangeSize);
+}
+
 TEST_F(BallScriptTest, ShadowShrinksAndFadesWithHeightDownToItsLeast) {
   struct Case {
     float height, scale, alpha;

@@ -189,6 +189,24 @@ TEST_F(CharacterScriptTest, FacingTheSameWayAgainUndoesATurnMadeInBetween) {
   EXPECT_LT(engine::Quaternion::Angle(c.transform().rotation(), aside), 1e-3f);
 }
 
+// The shadow lies on the court under the middle of the figure, whether it stands in the
+// player's frame or lies in a dive.
+TEST_F(CharacterScriptTest, ShadowFollowsTheFigureStandingAndDiving) {
+  StartMatch();
+  CharacterScript& c = Chara(0, 2);
+  auto underFigure = [&] {
+    const engine::Transform& figure = c.obj->transform();
+    return figure.position() + figure.up() * (c.GetCharaHeight() * 0.5f);
+  };
+  Place(c, Centre() + Vector3{1.0f, 0.0f, -3.0f});
+  c.UpdateMethod();
+  EXPECT_LT(Flat(c.shadow->transform().position(), c.GetPos()), 1e-4f);
+  c.DivingTossStandbyMotion(true);
+  c.UpdateMethod();
+  ASSERT_GT(Flat(underFigure(), c.GetPos()), 0.1f);
+  EXPECT_LT(Flat(c.shadow->transform().position(), underFigure()), 1e-4f);
+}
+
 class CharacterMoveTest : public CharacterScriptTest {
  protected:
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
@@ -219,6 +237,31 @@ TEST_F(CharacterMoveTest, SlowDeflectionsMoveAsFastAsTheirTier) {
   // A run of a few units a second: the cap holds the speed from building up frame on frame.
   EXPECT_GT(d10 / (25 * engine::Time::FixedDeltaTime()), 3.0f);
   EXPECT_LT(d10 / (25 * engine::Time::FixedDeltaTime()), 9.0f);
+}
+
+// A run swings the legs by the end of the step; a pose taken later in the same step stands over
+// the swing of the run before it.
+TEST_F(CharacterMoveTest, RunSwingShowsAfterTheStepAndGivesWayToAPoseTakenInIt) {
+  using Part = CharacterScript::BodyPartsList;
+  StartMatchToServe();
+  Referee().SetStopChara(false);
+  CharacterScript& c = Chara(0, 1);
+  Place(c, Centre() + Vector3{-6.5f, 0.0f, -8.0f});
+  c.SetActionState(State::STANDARD);
+  const engine::Quaternion restLeg = c.Parts(Part::LEG_L).localRotation();
+  for (int i = 0; i < 10; ++i) {
+    c.Move({0.0f, 0.0f, 1.0f}, 1.0f);
+    StepMatchFrames(1);
+  }
+  EXPECT_GT(engine::Quaternion::Angle(c.Parts(Part::LEG_L).localRotation(), restLeg), 1.0f);
+  c.TossStandbyMotion();
+  const engine::Quaternion toss = c.Parts(Part::SHOULDER_L).localRotation();
+  c.ResetMotion();
+  c.Move({0.0f, 0.0f, 1.0f}, 1.0f);
+  c.TossStandbyMotion();
+  c.SetActionState(State::TOSS);
+  c.UpdateMethod();
+  EXPECT_EQ(c.Parts(Part::SHOULDER_L).localRotation(), toss);
 }
 
 TEST_F(CharacterMoveTest, NoSteeringInTheAirOverTheCourtAndATenthBesideIt) {
