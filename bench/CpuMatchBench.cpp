@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,10 +20,12 @@ namespace {
 // A CPU-against-CPU single match of the watching mode (five points, one set, COMMON), played
 // by the program headless with nothing drawn and no sound, one match step per frame.
 struct CpuMatch {
+  // Its own data folder per process, so benchmark runs side by side do not share one.
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("quorvel-cpu-match-bench-" + std::to_string(getpid()))).string();
   std::unique_ptr<quorvel::Program> program;
 
   explicit CpuMatch(uint64_t seed) {
-    std::string dir = (std::filesystem::temp_directory_path() / "quorvel-cpu-match-bench").string();
     std::filesystem::remove_all(dir);
     program = std::make_unique<quorvel::Program>(
         quorvel::CommandLine::Parse({"--headless", "--seed", std::to_string(seed), "--data-dir", dir}));
@@ -35,6 +38,13 @@ struct CpuMatch {
     SceneManager::Instance()->NextScene(SceneManager::SceneType::MAIN_GAME);
     StepUntil([] { return Shown(SceneManager::SceneType::MAIN_GAME); }, 600);
   }
+  ~CpuMatch() {
+    program.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  CpuMatch(const CpuMatch&) = delete;
+  CpuMatch& operator=(const CpuMatch&) = delete;
 
   static bool Shown(SceneManager::SceneType type) {
     auto manager = SceneManager::Instance();
