@@ -209,6 +209,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 // --- registration ---------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& collider) {
+  registrationsChanged_ = true;
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
   entry->transform = &collider.transform();
@@ -223,6 +224,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
+  registrationsChanged_ = true;
   ColliderEntry* e = collider.link_.entry;
   collider.link_.Reset();
   if (!e) return;
@@ -231,6 +233,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {
+  registrationsChanged_ = true;
   auto entry = std::make_unique<BodyEntry>();
   BodyEntry& b = *entry;
   b.isBody = true;
@@ -259,6 +262,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody& rb) {
+  registrationsChanged_ = true;
   BodyEntry* b = rb.link_.entry;
   rb.link_.Reset();
   if (!b) return;
@@ -452,13 +456,17 @@ void PhysicsWorld::ReaddObject(btCollisionObject& object) {
 // --- syncing --------------------------------------------------------------
 
 void PhysicsWorld::Refresh(bool refreshLayers) {
+  // No stamp handed out since the world last looked or wrote its bodies' poses: nobody else has
+  // moved, rescaled or reparented anything, so only a body's own triggers (which follow its pose)
+  // can be out of place.
+  bool quiet = !registrationsChanged_ && Transform::LatestStamp() == quietStamp_;
   // Nothing below moves a transform, so what this first pass finds unmoved stays so: the later
   // passes look only at what it found may have moved.
   movedObjects_.clear();
   for (auto& e : colliders_) {
     const Collider& c = *e->collider;
     if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
-    e->mayHaveMoved = e->dirty || PlacementMayHaveChanged(*e);
+    e->mayHaveMoved = e->dirty || (quiet ? e->object && e->owner : PlacementMayHaveChanged(*e));
     if (!e->dirty && e->mayHaveMoved && c.transform().lossyScale() != e->builtScale) e->dirty = true;
     if (e->dirty) RebuildCollider(*e);
     if (e->object && e->mayHaveMoved) movedObjects_.push_back(e.get());
@@ -466,11 +474,17 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
   for (auto& b : bodies_) {
     if (b->dirty || !b->inWorld) RebuildBody(*b);
   }
-  for (auto& b : bodies_) PushBodyPose(*b, refreshLayers);
+  for (auto& b : bodies_) {
+    // Under a quiet refresh a top-level body with no move pending is where the world left it.
+    if (quiet && StillTopLevel(*b) && !b->movePosition && !b->moveRotation) continue;
+    PushBodyPose(*b, refreshLayers, quiet);
+  }
   for (ColliderEntry* e : movedObjects_) {
     if (e->object) PushColliderPose(*e);
   }
   checkedStamp_ = Transform::LatestStamp();
+  quietStamp_ = checkedStamp_;
+  registrationsChanged_ = false;
 }
 
 // No object from the collider up to its body has changed its local values or parent since the
@@ -537,7 +551,7 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
-void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
+void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves, bool quiet) {
   const Transform& t = *b.transform;
   if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
@@ -551,6 +565,7 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     body.activate(true);
     b.movePosition = b.moveRotation = false;
   }
+  if (quiet) return;  // neither its scale nor its solids' places can have changed
   bool changed = false;
   Vector3 scale = BodyScale(b);
   bool sameScale = scale == b.checkedScale;
@@ -641,6 +656,7 @@ void PhysicsWorld::HoldFrozenAxes(BodyEntry& b) {
 }
 
 void PhysicsWorld::FinishBodies() {
+  bool quiet = Transform::LatestStamp() == quietStamp_;
   for (auto& b : bodies_) {
     btRigidBody& body = *b->body;
     Rigidbody& rb = *b->rigidbody;
@@ -666,6 +682,8 @@ void PhysicsWorld::FinishBodies() {
     b->rotationWritten = true;
     SeeBodyPose(*b, t);
   }
+  // These writes moved nothing the next refresh needs to look at.
+  if (quiet) quietStamp_ = Transform::LatestStamp();
 }
 
 void PhysicsWorld::GatherContacts() {

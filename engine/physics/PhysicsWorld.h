@@ -49,7 +49,8 @@ struct BodyEntry;
 //
 // What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
 // a collider whose transforms' change stamps stood still since the last refresh is not compared
-// again (its pose and scale cannot have changed), contact buffers, the delivered Collision's
+// again (its pose and scale cannot have changed), and when no stamp at all was handed out since
+// the world last looked or wrote its bodies' poses only the bodies' own triggers are looked at, contact buffers, the delivered Collision's
 // points and each collider's listener lookup are kept from step to step, a collider found
 // without listeners (or without any for Stay) is not looked at again until a listener is made, a body Bullet did not turn needs
 // no rotation conversion, and a contact is turned into a Collision only for a side that has a
@@ -147,7 +148,7 @@ class PhysicsWorld : public EngineSystem {
   static Vector3 BodyScale(const detail::BodyEntry& entry);
   static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
   static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);
-  void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
+  void PushBodyPose(detail::BodyEntry& entry, bool applyMoves, bool quiet);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
@@ -189,6 +190,10 @@ class PhysicsWorld : public EngineSystem {
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
   // what has not moved on since is skipped.
   uint64_t checkedStamp_ = 0;
+  // The newest stamp when the world had last looked at everything or written its bodies' poses
+  // (with nothing else moved in between); a component registered or unregistered since, too.
+  uint64_t quietStamp_ = std::numeric_limits<uint64_t>::max();
+  bool registrationsChanged_ = true;
   uint64_t steps_ = 0;  // fixed steps begun
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other

@@ -358,6 +358,22 @@ TEST_F(PhysicsWorldTest, CallbacksReachTheBodysObjectWhenTheColliderIsOnAChild) 
   EXPECT_NEAR(player->transform().position().y, 0.5f, 0.02f);
 }
 
+// Between steps nothing but the world moves here, so its refresh looks at next to nothing; the
+// trigger riding on the falling body must still be carried along to meet the pad.
+TEST_F(PhysicsWorldTest, ATriggerOnAFallingBodyMeetsWhatTheBodyFallsTowards) {
+  Box("pad", {0, 0, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 3, 0});
+  ball->AddComponent<ContactRecorder>(&events);
+  GameObject* sensor = GameObject::Create("sensor", ball);
+  auto* zone = sensor->AddComponent<SphereCollider>();
+  zone->SetRadius(0.6f);
+  zone->SetIsTrigger(true);
+  Steps(60);
+  EXPECT_THAT(events, Contains("TriggerEnter pad"));
+  EXPECT_THAT(events, Contains("CollisionEnter pad"));
+  EXPECT_NEAR(ball->transform().position().y, 0.75f, 0.01f);
+}
+
 TEST_F(PhysicsWorldTest, IgnoredLayerPairsPassThroughAndALayerChangeCountsFromTheNextStep) {
   constexpr int kFloor = 9, kGhost = 10;
   world->IgnoreLayerCollision(kFloor, kGhost);
