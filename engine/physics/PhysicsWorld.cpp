@@ -48,11 +48,14 @@ ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) {
   return solids[static_cast<std::size_t>(childIndex)];
 }
 
-// A static collider's object, or a body of at most one solid collider: every contact point on it
-// resolves to the same collider.
-bool OneCollider(const btCollisionObject* object) {
+// The collider every contact point on this object resolves to (a static collider's or a
+// trigger's own object, a body of one solid collider), or null.
+ColliderEntry* OnlyCollider(const btCollisionObject* object) {
   const Proxy* p = ProxyOf(object);
-  return p && (!p->isBody || static_cast<const BodyEntry*>(p)->solids.size() <= 1);
+  if (!p) return nullptr;
+  if (!p->isBody) return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(p));
+  const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+  return solids.size() == 1 ? solids.front() : nullptr;
 }
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -675,21 +678,36 @@ void PhysicsWorld::FinishBodies() {
     b->bulletRotation = q;
     b->rotationWritten = sameBasis;
     if (p == b->lastPosition && q == b->lastRotation) continue;
-    Transform& t = *b->transform;
-    t.SetPosition(p);
-    // A root transform already holds the rotation it was given from this same basis.
-    if (!sameBasis || t.parent()) t.SetRotation(q);
+    WriteBodyPose(*b, p, q, sameBasis);
     b->rotationWritten = true;
-    SeeBodyPose(*b, t);
   }
   // These writes moved nothing the next refresh needs to look at.
   if (quiet) quietStamp_ = Transform::LatestStamp();
 }
 
+void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation, bool sameBasis) {
+  Transform& t = *b.transform;
+  if (t.parent()) {
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    SeeBodyPose(b, t);
+    return;
+  }
+  // A root's world values are its local ones; it already holds the rotation it was given from
+  // this same basis.
+  t.SetLocalPosition(position);
+  if (!sameBasis) t.SetLocalRotation(rotation);
+  b.lastPosition = t.localPosition();
+  b.lastRotation = t.localRotation();
+  b.seenLocalStamp = t.localStamp();
+  b.seenTopLevel = true;
+}
+
 void PhysicsWorld::GatherContacts() {
-  freshContacts_.clear();
+  // The buffer still holds the step before last's records: they are written over in place.
+  freshCount_ = 0;
   freshPoints_.clear();
-  foundPoints_.clear();
+  latePoints_.clear();
   std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -697,14 +715,14 @@ void PhysicsWorld::GatherContacts() {
     if (m->getNumContacts() == 0) continue;
     // Between two objects of one collider each, the manifold's points all belong to one pair that
     // no other manifold has: it is resolved once, and its record is new.
-    bool single = OneCollider(m->getBody0()) && OneCollider(m->getBody1());
-    ColliderEntry* single0 = single ? Resolve(m->getBody0(), 0) : nullptr;
-    ColliderEntry* single1 = single ? Resolve(m->getBody1(), 0) : nullptr;
+    ColliderEntry* only0 = OnlyCollider(m->getBody0());
+    ColliderEntry* only1 = only0 ? OnlyCollider(m->getBody1()) : nullptr;
+    bool single = only1 != nullptr;
     bool recorded = false;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& cp = m->getContactPoint(j);
-      ColliderEntry* e0 = single ? single0 : Resolve(m->getBody0(), cp.m_index0);
-      ColliderEntry* e1 = single ? single1 : Resolve(m->getBody1(), cp.m_index1);
+      ColliderEntry* e0 = single ? only0 : Resolve(m->getBody0(), cp.m_index0);
+      ColliderEntry* e1 = single ? only1 : Resolve(m->getBody1(), cp.m_index1);
       if (!e0 || !e1 || e0 == e1) continue;
       bool trigger = e0->trigger || e1->trigger;
       if (cp.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
@@ -717,11 +735,31 @@ void PhysicsWorld::GatherContacts() {
                          cp.getDistance()};
       last = single && recorded ? last : RecordFor(*a, *b, trigger, last, single);
       recorded = true;
-      foundPoints_.push_back({last, point});
-      ++freshContacts_[last].pointCount;
+      ContactRecord& r = freshContacts_[last];
+      // The newest pair's points follow its first one; another's wait to be put beside theirs.
+      if (last + 1 == freshCount_) {
+        freshPoints_.push_back(point);
+        ++r.pointCount;
+      } else {
+        latePoints_.push_back({last, point});
+      }
     }
   }
-  // Each pair's points side by side, in the order Bullet gave them.
+  freshContacts_.resize(freshCount_);
+  if (!latePoints_.empty()) PlaceLatePoints();
+}
+
+// Each pair's points side by side, in the order Bullet gave them: those that came while the pair
+// was the newest first, then the ones that came after another pair's.
+void PhysicsWorld::PlaceLatePoints() {
+  std::vector<FoundPoint>& all = foundPoints_;
+  all.clear();
+  for (std::size_t i = 0; i < freshContacts_.size(); ++i) {
+    const ContactRecord& r = freshContacts_[i];
+    for (std::size_t k = 0; k < r.pointCount; ++k) all.push_back({i, freshPoints_[r.firstPoint + k]});
+  }
+  all.insert(all.end(), latePoints_.begin(), latePoints_.end());
+  for (const FoundPoint& late : latePoints_) ++freshContacts_[late.record].pointCount;
   std::size_t next = 0;
   for (ContactRecord& r : freshContacts_) {
     r.firstPoint = next;
@@ -729,39 +767,44 @@ void PhysicsWorld::GatherContacts() {
     r.pointCount = 0;
   }
   freshPoints_.resize(next);
-  for (const FoundPoint& found : foundPoints_) {
+  for (const FoundPoint& found : all) {
     ContactRecord& r = freshContacts_[found.record];
     freshPoints_[r.firstPoint + r.pointCount++] = found.point;
   }
 }
 
-// Where the pair is among the records (their count when it is not), looking at `guess` first.
-std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess) {
-  if (guess < records.size() && records[guess].pair == pair) return guess;
-  for (std::size_t i = 0; i < records.size(); ++i) {
+// Where the pair is among the first `count` records (`count` when it is not), looking at `guess` first.
+std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
+                                   std::size_t guess) {
+  if (guess < count && records[guess].pair == pair) return guess;
+  for (std::size_t i = 0; i < count; ++i) {
     if (records[i].pair == pair) return i;
   }
-  return records.size();
+  return count;
 }
 
 std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint, bool isNew) {
   ContactPair pair{a.id, b.id, trigger};
   // A manifold's points all belong to one pair, so the pair found last is the likely one.
-  std::size_t found = isNew ? freshContacts_.size() : FindPair(freshContacts_, pair, hint);
-  if (found < freshContacts_.size()) return found;
-  ContactRecord& r = freshContacts_.emplace_back();
+  std::size_t found = isNew ? freshCount_ : FindPair(freshContacts_, freshCount_, pair, hint);
+  if (found < freshCount_) return found;
+  if (freshCount_ == freshContacts_.size()) freshContacts_.emplace_back();
+  ContactRecord& r = freshContacts_[freshCount_++];
   r.pair = pair;
+  r.firstPoint = freshPoints_.size();
+  r.pointCount = 0;
+  r.touchesOn = false;
   // Bullet keeps its manifolds in the same order from step to step.
-  std::size_t before = FindPair(contacts_, pair, found);
-  if (before < contacts_.size()) {
+  std::size_t before = FindPair(contacts_, contacts_.size(), pair, found);
+  r.touchedBefore = before < contacts_.size();
+  if (r.touchedBefore) {
     // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
     r.a = std::move(contacts_[before].a);
     r.b = std::move(contacts_[before].b);
-    r.touchedBefore = true;
     contacts_[before].touchesOn = true;
   } else {
-    r.a = Ref<Collider>(a.collider);
-    r.b = Ref<Collider>(b.collider);
+    r.a.Reset(a.collider);
+    r.b.Reset(b.collider);
   }
   r.velocityA = BodyVelocity(a);
   r.velocityB = BodyVelocity(b);
@@ -814,8 +857,10 @@ bool PhysicsWorld::MayHear(const Collider& self, ContactPhase phase, bool trigge
 }
 
 void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
-  if (!r.a || !r.b) return;
-  if (!MayHear(*r.a, phase, r.pair.trigger) && !MayHear(*r.b, phase, r.pair.trigger)) return;
+  Collider* a = r.a.get();
+  Collider* b = r.b.get();
+  if (!a || !b) return;
+  if (!MayHear(*a, phase, r.pair.trigger) && !MayHear(*b, phase, r.pair.trigger)) return;
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;

@@ -152,9 +152,12 @@ class PhysicsWorld : public EngineSystem {
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
+  static void WriteBodyPose(detail::BodyEntry& entry, Vector3 position, Quaternion rotation, bool sameBasis);
   static void HoldFrozenAxes(detail::BodyEntry& entry);
   void GatherContacts();
-  static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
+  void PlaceLatePoints();
+  static std::size_t FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
+                              std::size_t guess);
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
                         bool isNew);
   void DeliverContacts();
@@ -183,6 +186,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactPoint> contactPoints_;
   std::vector<ContactRecord> freshContacts_;
   std::vector<ContactPoint> freshPoints_;
+  std::size_t freshCount_ = 0;             // records of the step being gathered so far
+  std::vector<FoundPoint> latePoints_;     // points of a pair that came after another pair's
   std::vector<FoundPoint> foundPoints_;
   std::vector<detail::ColliderEntry*> movedObjects_;  // own objects a refresh found may have moved
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
