@@ -795,13 +795,15 @@ std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool tri
   r.pointCount = 0;
   r.touchesOn = false;
   // Bullet keeps its manifolds in the same order from step to step.
-  std::size_t before = FindPair(contacts_, contacts_.size(), pair, found);
-  r.touchedBefore = before < contacts_.size();
+  std::size_t count = contacts_.size();
+  std::size_t before = FindPair(contacts_, count, pair, found);
+  r.touchedBefore = before < count;
   if (r.touchedBefore) {
     // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
-    r.a = std::move(contacts_[before].a);
-    r.b = std::move(contacts_[before].b);
-    contacts_[before].touchesOn = true;
+    ContactRecord& old = contacts_[before];
+    r.a = std::move(old.a);
+    r.b = std::move(old.b);
+    old.touchesOn = true;
   } else {
     r.a.Reset(a.collider);
     r.b.Reset(b.collider);
