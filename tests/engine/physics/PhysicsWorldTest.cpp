@@ -490,6 +490,28 @@ TEST_F(PhysicsWorldTest, EachPairGetsItsOwnContactPointsWithNormalsTowardsTheRec
   }
 }
 
+// Contacts start and end around others that stay: each pair is heard starting and ending exactly
+// as often as it does, whatever became of the pairs listed before it.
+TEST_F(PhysicsWorldTest, PairsThatComeAndGoAmongStayingOnesStartAndEndOncePerTouch) {
+  Box("floor", {0, 0, 0}, {10, 1, 4})->AddComponent<ContactRecorder>(&events);
+  const char* names[] = {"a", "b", "c"};
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 3; ++i) balls.push_back(Ball(names[i], {-3.0f + 3.0f * static_cast<float>(i), 0.76f, 0}));
+  Steps(20);
+  Body(balls[0]).SetVelocity({0, 4, 0});
+  Steps(10);
+  Body(balls[2]).SetVelocity({0, 4, 0});
+  Steps(80);
+  auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+  EXPECT_EQ(count("CollisionEnter a"), 2);
+  EXPECT_EQ(count("CollisionExit a"), 1);
+  EXPECT_EQ(count("CollisionEnter b"), 1);
+  EXPECT_EQ(count("CollisionExit b"), 0);
+  EXPECT_EQ(count("CollisionEnter c"), 2);
+  EXPECT_EQ(count("CollisionExit c"), 1);
+  EXPECT_EQ(events.back().rfind("CollisionStay", 0), 0u);
+}
+
 TEST_F(PhysicsWorldTest, AStaticColliderMovedByCodeIsMetWhereItNowIs) {
   GameObject* shelf = Box("shelf", {10, 0, 0}, {2, 1, 2});
   Steps(5);  // the shelf has settled into the world at rest
