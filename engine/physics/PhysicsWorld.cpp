@@ -83,7 +83,8 @@ bool FreezesRotation(RigidbodyConstraints c) {
 
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
-Vector3 BodyVelocity(const ColliderEntry& e) {
+// Both asked for on every contact of every step, from the gathering loop they are inlined into.
+[[gnu::always_inline]] inline Vector3 BodyVelocity(const ColliderEntry& e) {
   if (!e.owner) return {};
   return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
 }
@@ -783,7 +784,8 @@ std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, st
   return count;
 }
 
-std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint, bool isNew) {
+[[gnu::always_inline]] inline std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger,
+                                                                  std::size_t hint, bool isNew) {
   ContactPair pair{a.id, b.id, trigger};
   // A manifold's points all belong to one pair, so the pair found last is the likely one.
   std::size_t found = isNew ? freshCount_ : FindPair(freshContacts_, freshCount_, pair, hint);
