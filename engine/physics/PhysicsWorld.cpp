@@ -686,7 +686,9 @@ void PhysicsWorld::FinishBodies() {
   if (quiet) quietStamp_ = Transform::LatestStamp();
 }
 
-void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation, bool sameBasis) {
+// Inlined into the loop over the bodies, which runs it for nearly every body on every step.
+[[gnu::always_inline]] inline void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation,
+                                                               bool sameBasis) {
   Transform& t = *b.transform;
   if (t.parent()) {
     t.SetPosition(position);
@@ -860,11 +862,15 @@ bool PhysicsWorld::MayHear(const Collider& self, ContactPhase phase, bool trigge
   return (trigger ? e->deafToTriggerStayAt : e->deafToCollisionStayAt) != made;
 }
 
-void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
+// Both sides still there, and one of them may have someone listening: most pairs end here, so it
+// is inlined into the delivery loops.
+[[gnu::always_inline]] inline bool PhysicsWorld::MayBeHeard(const ContactRecord& r, ContactPhase phase) {
   Collider* a = r.a.get();
   Collider* b = r.b.get();
-  if (!a || !b) return;
-  if (!MayHear(*a, phase, r.pair.trigger) && !MayHear(*b, phase, r.pair.trigger)) return;
+  return a && b && (MayHear(*a, phase, r.pair.trigger) || MayHear(*b, phase, r.pair.trigger));
+}
+
+void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;
@@ -906,11 +912,13 @@ void PhysicsWorld::DeliverContacts() {
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
   for (const ContactRecord& r : contacts_) {
-    Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
+    ContactPhase phase = r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter;
+    if (MayBeHeard(r, phase)) Deliver(r, contactPoints_, phase);
   }
   for (const ContactRecord& p : freshContacts_) {
+    if (p.touchesOn) continue;
     bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
-    if (!p.touchesOn && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
+    if (registered && MayBeHeard(p, ContactPhase::Exit)) Deliver(p, freshPoints_, ContactPhase::Exit);
   }
 }
 

@@ -161,6 +161,7 @@ class PhysicsWorld : public EngineSystem {
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
                         bool isNew);
   void DeliverContacts();
+  static bool MayBeHeard(const ContactRecord& record, ContactPhase phase);
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
   static bool MayHear(const Collider& self, ContactPhase phase, bool trigger);
   bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
