@@ -501,7 +501,8 @@ bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const ColliderEntry& e) co
   return t != nullptr;
 }
 
-bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
+// Asked of every collider on every refresh that is not quiet, from the loop it is inlined into.
+[[gnu::always_inline]] inline bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
   if (e.object) return e.transform->worldStamp() != e.seenWorldStamp;
   if (!e.owner) return true;
   return BodyScale(*e.owner) != e.owner->checkedScale || !ChainUnchanged(*e.owner, e);
@@ -555,7 +556,8 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
-void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves, bool quiet) {
+// Inlined into the refresh's loop over the bodies.
+[[gnu::always_inline]] inline void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves, bool quiet) {
   const Transform& t = *b.transform;
   if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
