@@ -83,7 +83,7 @@ bool FreezesRotation(RigidbodyConstraints c) {
 
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
-// Both asked for on every contact of every step, from the gathering loop they are inlined into.
+// Asked for twice on every contact of every step, from the gathering loop it is inlined into.
 [[gnu::always_inline]] inline Vector3 BodyVelocity(const ColliderEntry& e) {
   if (!e.owner) return {};
   return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
@@ -788,6 +788,7 @@ std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, st
   return count;
 }
 
+// Inlined into the gathering loop, which runs it for every pair of every step.
 [[gnu::always_inline]] inline std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger,
                                                                   std::size_t hint, bool isNew) {
   ContactPair pair{a.id, b.id, trigger};

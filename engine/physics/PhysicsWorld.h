@@ -50,12 +50,13 @@ struct BodyEntry;
 // What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
 // a collider whose transforms' change stamps stood still since the last refresh is not compared
 // again (its pose and scale cannot have changed), and when no stamp at all was handed out since
-// the world last looked or wrote its bodies' poses only the bodies' own triggers are looked at, contact buffers, the delivered Collision's
-// points and each collider's listener lookup are kept from step to step, a collider found
-// without listeners (or without any for Stay) is not looked at again until a listener is made, a body Bullet did not turn needs
-// no rotation conversion, and a contact is turned into a Collision only for a side that has a
-// listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
-// same collision algorithms and settings).
+// the world last looked or wrote its bodies' poses only the bodies' own triggers are looked at;
+// contact records are written over in place, and they, the delivered Collision's points and each
+// collider's listener lookup are kept from step to step; a collider found without listeners (or
+// without any for Stay) is not looked at again until a listener is made, a body Bullet did not
+// turn needs no rotation conversion, and a contact is turned into a Collision only for a side
+// that has a listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet
+// world given the same collision algorithms and settings).
 //
 // Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
 // matrix; a layer change counts from the next step and the next query. Queries see transforms as
