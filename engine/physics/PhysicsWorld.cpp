@@ -48,11 +48,14 @@ ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) {
   return solids[static_cast<std::size_t>(childIndex)];
 }
 
-// A static collider's object, or a body of at most one solid collider: every contact point on it
-// resolves to the same collider.
-bool OneCollider(const btCollisionObject* object) {
+// The collider every contact point on this object resolves to (a static collider's or a
+// trigger's own object, a body of one solid collider), or null.
+ColliderEntry* OnlyCollider(const btCollisionObject* object) {
   const Proxy* p = ProxyOf(object);
-  return p && (!p->isBody || static_cast<const BodyEntry*>(p)->solids.size() <= 1);
+  if (!p) return nullptr;
+  if (!p->isBody) return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(p));
+  const auto& solids = static_cast<const BodyEntry*>(p)->solids;
+  return solids.size() == 1 ? solids.front() : nullptr;
 }
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -80,7 +83,8 @@ bool FreezesRotation(RigidbodyConstraints c) {
 
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
-Vector3 BodyVelocity(const ColliderEntry& e) {
+// Asked for twice on every contact of every step, from the gathering loop it is inlined into.
+[[gnu::always_inline]] inline Vector3 BodyVelocity(const ColliderEntry& e) {
   if (!e.owner) return {};
   return e.owner->dynamic ? e.owner->preStepVelocity : FromBt(e.owner->body->getLinearVelocity());
 }
@@ -209,6 +213,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 // --- registration ---------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& collider) {
+  registrationsChanged_ = true;
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
   entry->transform = &collider.transform();
@@ -223,6 +228,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
+  registrationsChanged_ = true;
   ColliderEntry* e = collider.link_.entry;
   collider.link_.Reset();
   if (!e) return;
@@ -231,6 +237,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {
+  registrationsChanged_ = true;
   auto entry = std::make_unique<BodyEntry>();
   BodyEntry& b = *entry;
   b.isBody = true;
@@ -259,6 +266,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody& rb) {
+  registrationsChanged_ = true;
   BodyEntry* b = rb.link_.entry;
   rb.link_.Reset();
   if (!b) return;
@@ -452,13 +460,17 @@ void PhysicsWorld::ReaddObject(btCollisionObject& object) {
 // --- syncing --------------------------------------------------------------
 
 void PhysicsWorld::Refresh(bool refreshLayers) {
+  // No stamp handed out since the world last looked or wrote its bodies' poses: nobody else has
+  // moved, rescaled or reparented anything, so only a body's own triggers (which follow its pose)
+  // can be out of place.
+  bool quiet = !registrationsChanged_ && Transform::LatestStamp() == quietStamp_;
   // Nothing below moves a transform, so what this first pass finds unmoved stays so: the later
   // passes look only at what it found may have moved.
   movedObjects_.clear();
   for (auto& e : colliders_) {
     const Collider& c = *e->collider;
     if (refreshLayers && e->layer != c.gameObject().layer()) e->dirty = true;
-    e->mayHaveMoved = e->dirty || PlacementMayHaveChanged(*e);
+    e->mayHaveMoved = e->dirty || (quiet ? e->object && e->owner : PlacementMayHaveChanged(*e));
     if (!e->dirty && e->mayHaveMoved && c.transform().lossyScale() != e->builtScale) e->dirty = true;
     if (e->dirty) RebuildCollider(*e);
     if (e->object && e->mayHaveMoved) movedObjects_.push_back(e.get());
@@ -466,11 +478,17 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
   for (auto& b : bodies_) {
     if (b->dirty || !b->inWorld) RebuildBody(*b);
   }
-  for (auto& b : bodies_) PushBodyPose(*b, refreshLayers);
+  for (auto& b : bodies_) {
+    // Under a quiet refresh a top-level body with no move pending is where the world left it.
+    if (quiet && StillTopLevel(*b) && !b->movePosition && !b->moveRotation) continue;
+    PushBodyPose(*b, refreshLayers, quiet);
+  }
   for (ColliderEntry* e : movedObjects_) {
     if (e->object) PushColliderPose(*e);
   }
   checkedStamp_ = Transform::LatestStamp();
+  quietStamp_ = checkedStamp_;
+  registrationsChanged_ = false;
 }
 
 // No object from the collider up to its body has changed its local values or parent since the
@@ -483,7 +501,8 @@ bool PhysicsWorld::ChainUnchanged(const BodyEntry& b, const ColliderEntry& e) co
   return t != nullptr;
 }
 
-bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
+// Asked of every collider on every refresh that is not quiet, from the loop it is inlined into.
+[[gnu::always_inline]] inline bool PhysicsWorld::PlacementMayHaveChanged(const ColliderEntry& e) const {
   if (e.object) return e.transform->worldStamp() != e.seenWorldStamp;
   if (!e.owner) return true;
   return BodyScale(*e.owner) != e.owner->checkedScale || !ChainUnchanged(*e.owner, e);
@@ -537,7 +556,8 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
-void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
+// Inlined into the refresh's loop over the bodies.
+[[gnu::always_inline]] inline void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves, bool quiet) {
   const Transform& t = *b.transform;
   if (MovedByCode(b, t)) Teleport(b);
   btRigidBody& body = *b.body;
@@ -551,6 +571,7 @@ void PhysicsWorld::PushBodyPose(BodyEntry& b, bool applyMoves) {
     body.activate(true);
     b.movePosition = b.moveRotation = false;
   }
+  if (quiet) return;  // neither its scale nor its solids' places can have changed
   bool changed = false;
   Vector3 scale = BodyScale(b);
   bool sameScale = scale == b.checkedScale;
@@ -641,6 +662,7 @@ void PhysicsWorld::HoldFrozenAxes(BodyEntry& b) {
 }
 
 void PhysicsWorld::FinishBodies() {
+  bool quiet = Transform::LatestStamp() == quietStamp_;
   for (auto& b : bodies_) {
     btRigidBody& body = *b->body;
     Rigidbody& rb = *b->rigidbody;
@@ -659,19 +681,38 @@ void PhysicsWorld::FinishBodies() {
     b->bulletRotation = q;
     b->rotationWritten = sameBasis;
     if (p == b->lastPosition && q == b->lastRotation) continue;
-    Transform& t = *b->transform;
-    t.SetPosition(p);
-    // A root transform already holds the rotation it was given from this same basis.
-    if (!sameBasis || t.parent()) t.SetRotation(q);
+    WriteBodyPose(*b, p, q, sameBasis);
     b->rotationWritten = true;
-    SeeBodyPose(*b, t);
   }
+  // These writes moved nothing the next refresh needs to look at.
+  if (quiet) quietStamp_ = Transform::LatestStamp();
+}
+
+// Inlined into the loop over the bodies, which runs it for nearly every body on every step.
+[[gnu::always_inline]] inline void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation,
+                                                               bool sameBasis) {
+  Transform& t = *b.transform;
+  if (t.parent()) {
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    SeeBodyPose(b, t);
+    return;
+  }
+  // A root's world values are its local ones; it already holds the rotation it was given from
+  // this same basis.
+  t.SetLocalPosition(position);
+  if (!sameBasis) t.SetLocalRotation(rotation);
+  b.lastPosition = t.localPosition();
+  b.lastRotation = t.localRotation();
+  b.seenLocalStamp = t.localStamp();
+  b.seenTopLevel = true;
 }
 
 void PhysicsWorld::GatherContacts() {
-  freshContacts_.clear();
+  // The buffer still holds the step before last's records: they are written over in place.
+  freshCount_ = 0;
   freshPoints_.clear();
-  foundPoints_.clear();
+  latePoints_.clear();
   std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -679,14 +720,14 @@ void PhysicsWorld::GatherContacts() {
     if (m->getNumContacts() == 0) continue;
     // Between two objects of one collider each, the manifold's points all belong to one pair that
     // no other manifold has: it is resolved once, and its record is new.
-    bool single = OneCollider(m->getBody0()) && OneCollider(m->getBody1());
-    ColliderEntry* single0 = single ? Resolve(m->getBody0(), 0) : nullptr;
-    ColliderEntry* single1 = single ? Resolve(m->getBody1(), 0) : nullptr;
+    ColliderEntry* only0 = OnlyCollider(m->getBody0());
+    ColliderEntry* only1 = only0 ? OnlyCollider(m->getBody1()) : nullptr;
+    bool single = only1 != nullptr;
     bool recorded = false;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& cp = m->getContactPoint(j);
-      ColliderEntry* e0 = single ? single0 : Resolve(m->getBody0(), cp.m_index0);
-      ColliderEntry* e1 = single ? single1 : Resolve(m->getBody1(), cp.m_index1);
+      ColliderEntry* e0 = single ? only0 : Resolve(m->getBody0(), cp.m_index0);
+      ColliderEntry* e1 = single ? only1 : Resolve(m->getBody1(), cp.m_index1);
       if (!e0 || !e1 || e0 == e1) continue;
       bool trigger = e0->trigger || e1->trigger;
       if (cp.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
@@ -699,11 +740,31 @@ void PhysicsWorld::GatherContacts() {
                          cp.getDistance()};
       last = single && recorded ? last : RecordFor(*a, *b, trigger, last, single);
       recorded = true;
-      foundPoints_.push_back({last, point});
-      ++freshContacts_[last].pointCount;
+      ContactRecord& r = freshContacts_[last];
+      // The newest pair's points follow its first one; another's wait to be put beside theirs.
+      if (last + 1 == freshCount_) {
+        freshPoints_.push_back(point);
+        ++r.pointCount;
+      } else {
+        latePoints_.push_back({last, point});
+      }
     }
   }
-  // Each pair's points side by side, in the order Bullet gave them.
+  freshContacts_.resize(freshCount_);
+  if (!latePoints_.empty()) PlaceLatePoints();
+}
+
+// Each pair's points side by side, in the order Bullet gave them: those that came while the pair
+// was the newest first, then the ones that came after another pair's.
+void PhysicsWorld::PlaceLatePoints() {
+  std::vector<FoundPoint>& all = foundPoints_;
+  all.clear();
+  for (std::size_t i = 0; i < freshContacts_.size(); ++i) {
+    const ContactRecord& r = freshContacts_[i];
+    for (std::size_t k = 0; k < r.pointCount; ++k) all.push_back({i, freshPoints_[r.firstPoint + k]});
+  }
+  all.insert(all.end(), latePoints_.begin(), latePoints_.end());
+  for (const FoundPoint& late : latePoints_) ++freshContacts_[late.record].pointCount;
   std::size_t next = 0;
   for (ContactRecord& r : freshContacts_) {
     r.firstPoint = next;
@@ -711,39 +772,48 @@ void PhysicsWorld::GatherContacts() {
     r.pointCount = 0;
   }
   freshPoints_.resize(next);
-  for (const FoundPoint& found : foundPoints_) {
+  for (const FoundPoint& found : all) {
     ContactRecord& r = freshContacts_[found.record];
     freshPoints_[r.firstPoint + r.pointCount++] = found.point;
   }
 }
 
-// Where the pair is among the records (their count when it is not), looking at `guess` first.
-std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess) {
-  if (guess < records.size() && records[guess].pair == pair) return guess;
-  for (std::size_t i = 0; i < records.size(); ++i) {
+// Where the pair is among the first `count` records (`count` when it is not), looking at `guess` first.
+std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
+                                   std::size_t guess) {
+  if (guess < count && records[guess].pair == pair) return guess;
+  for (std::size_t i = 0; i < count; ++i) {
     if (records[i].pair == pair) return i;
   }
-  return records.size();
+  return count;
 }
 
-std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger, std::size_t hint, bool isNew) {
+// Inlined into the gathering loop, which runs it for every pair of every step.
+[[gnu::always_inline]] inline std::size_t PhysicsWorld::RecordFor(ColliderEntry& a, ColliderEntry& b, bool trigger,
+                                                                  std::size_t hint, bool isNew) {
   ContactPair pair{a.id, b.id, trigger};
   // A manifold's points all belong to one pair, so the pair found last is the likely one.
-  std::size_t found = isNew ? freshContacts_.size() : FindPair(freshContacts_, pair, hint);
-  if (found < freshContacts_.size()) return found;
-  ContactRecord& r = freshContacts_.emplace_back();
+  std::size_t found = isNew ? freshCount_ : FindPair(freshContacts_, freshCount_, pair, hint);
+  if (found < freshCount_) return found;
+  if (freshCount_ == freshContacts_.size()) freshContacts_.emplace_back();
+  ContactRecord& r = freshContacts_[freshCount_++];
   r.pair = pair;
+  r.firstPoint = freshPoints_.size();
+  r.pointCount = 0;
+  r.touchesOn = false;
   // Bullet keeps its manifolds in the same order from step to step.
-  std::size_t before = FindPair(contacts_, pair, found);
-  if (before < contacts_.size()) {
+  std::size_t count = contacts_.size();
+  std::size_t before = FindPair(contacts_, count, pair, found);
+  r.touchedBefore = before < count;
+  if (r.touchedBefore) {
     // A staying pair takes over last step's handles; a pair that ends keeps its own for the Exit.
-    r.a = std::move(contacts_[before].a);
-    r.b = std::move(contacts_[before].b);
-    r.touchedBefore = true;
-    contacts_[before].touchesOn = true;
+    ContactRecord& old = contacts_[before];
+    r.a = std::move(old.a);
+    r.b = std::move(old.b);
+    old.touchesOn = true;
   } else {
-    r.a = Ref<Collider>(a.collider);
-    r.b = Ref<Collider>(b.collider);
+    r.a.Reset(a.collider);
+    r.b.Reset(b.collider);
   }
   r.velocityA = BodyVelocity(a);
   r.velocityB = BodyVelocity(b);
@@ -795,9 +865,15 @@ bool PhysicsWorld::MayHear(const Collider& self, ContactPhase phase, bool trigge
   return (trigger ? e->deafToTriggerStayAt : e->deafToCollisionStayAt) != made;
 }
 
+// Both sides still there, and one of them may have someone listening: most pairs end here, so it
+// is inlined into the delivery loops.
+[[gnu::always_inline]] inline bool PhysicsWorld::MayBeHeard(const ContactRecord& r, ContactPhase phase) {
+  Collider* a = r.a.get();
+  Collider* b = r.b.get();
+  return a && b && (MayHear(*a, phase, r.pair.trigger) || MayHear(*b, phase, r.pair.trigger));
+}
+
 void PhysicsWorld::Deliver(const ContactRecord& r, const std::vector<ContactPoint>& points, ContactPhase phase) {
-  if (!r.a || !r.b) return;
-  if (!MayHear(*r.a, phase, r.pair.trigger) && !MayHear(*r.b, phase, r.pair.trigger)) return;
   if (r.pair.trigger) {
     auto send = [&](Collider& self, const Ref<Collider>& other) {
       if (!FindListeners(self, phase, true)) return;
@@ -839,11 +915,13 @@ void PhysicsWorld::DeliverContacts() {
   std::swap(contacts_, freshContacts_);
   std::swap(contactPoints_, freshPoints_);
   for (const ContactRecord& r : contacts_) {
-    Deliver(r, contactPoints_, r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter);
+    ContactPhase phase = r.touchedBefore ? ContactPhase::Stay : ContactPhase::Enter;
+    if (MayBeHeard(r, phase)) Deliver(r, contactPoints_, phase);
   }
   for (const ContactRecord& p : freshContacts_) {
+    if (p.touchesOn) continue;
     bool registered = p.a && p.b && p.a->link_.world == this && p.b->link_.world == this;
-    if (!p.touchesOn && registered) Deliver(p, freshPoints_, ContactPhase::Exit);
+    if (registered && MayBeHeard(p, ContactPhase::Exit)) Deliver(p, freshPoints_, ContactPhase::Exit);
   }
 }
 

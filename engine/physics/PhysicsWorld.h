@@ -49,12 +49,14 @@ struct BodyEntry;
 //
 // What a step costs beyond Bullet's own work is kept small: colliders at rest keep their bounds,
 // a collider whose transforms' change stamps stood still since the last refresh is not compared
-// again (its pose and scale cannot have changed), contact buffers, the delivered Collision's
-// points and each collider's listener lookup are kept from step to step, a collider found
-// without listeners (or without any for Stay) is not looked at again until a listener is made, a body Bullet did not turn needs
-// no rotation conversion, and a contact is turned into a Collision only for a side that has a
-// listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet world given the
-// same collision algorithms and settings).
+// again (its pose and scale cannot have changed), and when no stamp at all was handed out since
+// the world last looked or wrote its bodies' poses only the bodies' own triggers are looked at;
+// contact records are written over in place, and they, the delivered Collision's points and each
+// collider's listener lookup are kept from step to step; a collider found without listeners (or
+// without any for Stay) is not looked at again until a listener is made, a body Bullet did not
+// turn needs no rotation conversion, and a contact is turned into a Collision only for a side
+// that has a listener (bench/PhysicsBench.cpp times and counts the step against a bare Bullet
+// world given the same collision algorithms and settings).
 //
 // Layers 0..31 (the object's layer; anything else counts as 0) meet according to the collision
 // matrix; a layer change counts from the next step and the next query. Queries see transforms as
@@ -147,16 +149,20 @@ class PhysicsWorld : public EngineSystem {
   static Vector3 BodyScale(const detail::BodyEntry& entry);
   static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
   static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);
-  void PushBodyPose(detail::BodyEntry& entry, bool applyMoves);
+  void PushBodyPose(detail::BodyEntry& entry, bool applyMoves, bool quiet);
   void PushColliderPose(detail::ColliderEntry& entry);
   void PrepareBodies(float dt);
   void FinishBodies();
+  static void WriteBodyPose(detail::BodyEntry& entry, Vector3 position, Quaternion rotation, bool sameBasis);
   static void HoldFrozenAxes(detail::BodyEntry& entry);
   void GatherContacts();
-  static std::size_t FindPair(const std::vector<ContactRecord>& records, const ContactPair& pair, std::size_t guess);
+  void PlaceLatePoints();
+  static std::size_t FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
+                              std::size_t guess);
   std::size_t RecordFor(detail::ColliderEntry& a, detail::ColliderEntry& b, bool trigger, std::size_t hint,
                         bool isNew);
   void DeliverContacts();
+  static bool MayBeHeard(const ContactRecord& record, ContactPhase phase);
   void Deliver(const ContactRecord& record, const std::vector<ContactPoint>& points, ContactPhase phase);
   static bool MayHear(const Collider& self, ContactPhase phase, bool trigger);
   bool FindListeners(Collider& self, ContactPhase phase, bool trigger);
@@ -182,6 +188,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactPoint> contactPoints_;
   std::vector<ContactRecord> freshContacts_;
   std::vector<ContactPoint> freshPoints_;
+  std::size_t freshCount_ = 0;             // records of the step being gathered so far
+  std::vector<FoundPoint> latePoints_;     // points of a pair that came after another pair's
   std::vector<FoundPoint> foundPoints_;
   std::vector<detail::ColliderEntry*> movedObjects_;  // own objects a refresh found may have moved
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
@@ -189,6 +197,10 @@ class PhysicsWorld : public EngineSystem {
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
   // what has not moved on since is skipped.
   uint64_t checkedStamp_ = 0;
+  // The newest stamp when the world had last looked at everything or written its bodies' poses
+  // (with nothing else moved in between); a component registered or unregistered since, too.
+  uint64_t quietStamp_ = std::numeric_limits<uint64_t>::max();
+  bool registrationsChanged_ = true;
   uint64_t steps_ = 0;  // fixed steps begun
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b pass through each other

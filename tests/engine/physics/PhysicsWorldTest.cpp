@@ -358,6 +358,22 @@ TEST_F(PhysicsWorldTest, CallbacksReachTheBodysObjectWhenTheColliderIsOnAChild) 
   EXPECT_NEAR(player->transform().position().y, 0.5f, 0.02f);
 }
 
+// Between steps nothing but the world moves here, so its refresh looks at next to nothing; the
+// trigger riding on the falling body must still be carried along to meet the pad.
+TEST_F(PhysicsWorldTest, ATriggerOnAFallingBodyMeetsWhatTheBodyFallsTowards) {
+  Box("pad", {0, 0, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 3, 0});
+  ball->AddComponent<ContactRecorder>(&events);
+  GameObject* sensor = GameObject::Create("sensor", ball);
+  auto* zone = sensor->AddComponent<SphereCollider>();
+  zone->SetRadius(0.6f);
+  zone->SetIsTrigger(true);
+  Steps(60);
+  EXPECT_THAT(events, Contains("TriggerEnter pad"));
+  EXPECT_THAT(events, Contains("CollisionEnter pad"));
+  EXPECT_NEAR(ball->transform().position().y, 0.75f, 0.01f);
+}
+
 TEST_F(PhysicsWorldTest, IgnoredLayerPairsPassThroughAndALayerChangeCountsFromTheNextStep) {
   constexpr int kFloor = 9, kGhost = 10;
   world->IgnoreLayerCollision(kFloor, kGhost);
@@ -472,6 +488,28 @@ TEST_F(PhysicsWorldTest, EachPairGetsItsOwnContactPointsWithNormalsTowardsTheRec
       EXPECT_NEAR(forCrate.contacts[i].normal.y, 1.0f, 1e-3f);
     }
   }
+}
+
+// Contacts start and end around others that stay: each pair is heard starting and ending exactly
+// as often as it does, whatever became of the pairs listed before it.
+TEST_F(PhysicsWorldTest, PairsThatComeAndGoAmongStayingOnesStartAndEndOncePerTouch) {
+  Box("floor", {0, 0, 0}, {10, 1, 4})->AddComponent<ContactRecorder>(&events);
+  const char* names[] = {"a", "b", "c"};
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 3; ++i) balls.push_back(Ball(names[i], {-3.0f + 3.0f * static_cast<float>(i), 0.76f, 0}));
+  Steps(20);
+  Body(balls[0]).SetVelocity({0, 4, 0});
+  Steps(10);
+  Body(balls[2]).SetVelocity({0, 4, 0});
+  Steps(80);
+  auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+  EXPECT_EQ(count("CollisionEnter a"), 2);
+  EXPECT_EQ(count("CollisionExit a"), 1);
+  EXPECT_EQ(count("CollisionEnter b"), 1);
+  EXPECT_EQ(count("CollisionExit b"), 0);
+  EXPECT_EQ(count("CollisionEnter c"), 2);
+  EXPECT_EQ(count("CollisionExit c"), 1);
+  EXPECT_EQ(events.back().rfind("CollisionStay", 0), 0u);
 }
 
 TEST_F(PhysicsWorldTest, AStaticColliderMovedByCodeIsMetWhereItNowIs) {
