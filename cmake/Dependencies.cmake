@@ -13,13 +13,18 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_im
 get_target_property(sdl2_libraries PkgConfig::SDL2 INTERFACE_LINK_LIBRARIES)
 list(FILTER sdl2_libraries EXCLUDE REGEX "SDL2_mixer")
 set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES "${sdl2_libraries}")
+# libcurl's headers only, the same way: the shared server's store opens it when it is made
+# (engine/datastore/CurlLibrary), so a start with the embedded store never loads it or the TLS
+# and HTTP libraries it links.
+add_library(quorvel_curl_headers INTERFACE)
+target_include_directories(quorvel_curl_headers INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 add_library(quorvel_deps INTERFACE)
 target_link_libraries(quorvel_deps INTERFACE
   SQLite::SQLite3 PkgConfig::BULLET glm::glm nlohmann_json::nlohmann_json
-  CURL::libcurl OpenSSL::Crypto PkgConfig::SDL2 PkgConfig::UTF8PROC Threads::Threads ${CMAKE_DL_LIBS})
+  quorvel_curl_headers OpenSSL::Crypto PkgConfig::SDL2 PkgConfig::UTF8PROC Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(quorvel_deps INTERFACE
   GLM_FORCE_XYZW_ONLY=1
   QUORVEL_JAPANESE_FONT="/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf")

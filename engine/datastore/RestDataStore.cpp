@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/datastore/CurlLibrary.h"
 #include "engine/datastore/DataCodec.h"
 
 namespace engine {
@@ -70,38 +71,37 @@ DataError HttpError(long status, const std::string& headers) {
   return {static_cast<int>(status), message};
 }
 
-void GlobalInit() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
-}
-
 DataError Malformed(std::string what) { return {DataErrorCode::kMalformedReply, "malformed reply: " + what}; }
 
 }  // namespace
 
 struct RestDataStore::Transfer {
+  const CurlLibrary& curl;
   CURL* easy = nullptr;
   curl_slist* requestHeaders = nullptr;
   Bounded response{{}, kMaxReplyBytes};
   Bounded headers{{}, kMaxHeaderBytes};
   std::function<void(Reply)> done;
   char error[CURL_ERROR_SIZE] = {};
+  explicit Transfer(const CurlLibrary& library) : curl(library) {}
   ~Transfer() {
-    curl_slist_free_all(requestHeaders);
-    curl_easy_cleanup(easy);
+    curl.SlistFreeAll(requestHeaders);
+    curl.EasyCleanup(easy);
   }
 };
 
-RestDataStore::RestDataStore(Options options) : options_(std::move(options)) {
-  GlobalInit();
-  multi_ = curl_multi_init();
+RestDataStore::RestDataStore(Options options) : RestDataStore(std::move(options), CurlLibrary::Get()) {}
+
+RestDataStore::RestDataStore(Options options, const CurlLibrary* curl) : options_(std::move(options)), curl_(curl) {
+  if (curl_) multi_ = curl_->MultiInit();
   while (!options_.serverUrl.empty() && options_.serverUrl.back() == '/') options_.serverUrl.pop_back();
 }
 
 RestDataStore::~RestDataStore() {
-  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+  if (!multi_) return;
+  for (auto& [easy, transfer] : transfers_) curl_->MultiRemoveHandle(static_cast<CURLM*>(multi_), easy);
   transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  curl_->MultiCleanup(static_cast<CURLM*>(multi_));
 }
 
 std::string RestDataStore::Escape(const std::string& text) const {
@@ -141,35 +141,41 @@ RestDataStore::Reply RestDataStore::ReadReply(long status, const std::string& he
 
 void RestDataStore::Start(const std::string& method, const std::string& path, const std::string& body,
                           std::function<void(Reply)> done) {
-  auto transfer = std::make_unique<Transfer>();
+  CURL* easy = multi_ ? curl_->EasyInit() : nullptr;
+  if (!easy) {
+    ready_.push_back([done = std::move(done)] {
+      done({DataError{DataErrorCode::kConnectionFailed, "libcurl is not available"}, nullptr});
+    });
+    return;
+  }
+  auto transfer = std::make_unique<Transfer>(*curl_);
   transfer->done = std::move(done);
-  transfer->easy = curl_easy_init();
-  CURL* easy = transfer->easy;
+  transfer->easy = easy;
   std::string url = options_.serverUrl + path;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->headers);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  curl_->EasySetOpt(easy, CURLOPT_URL, url.c_str());
+  curl_->EasySetOpt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_->EasySetOpt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_->EasySetOpt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+  curl_->EasySetOpt(easy, CURLOPT_WRITEFUNCTION, Append);
+  curl_->EasySetOpt(easy, CURLOPT_WRITEDATA, &transfer->response);
+  curl_->EasySetOpt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
+  curl_->EasySetOpt(easy, CURLOPT_HEADERDATA, &transfer->headers);
+  curl_->EasySetOpt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+  curl_->EasySetOpt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   auto header = [&](const std::string& line) {
-    transfer->requestHeaders = curl_slist_append(transfer->requestHeaders, line.c_str());
+    transfer->requestHeaders = curl_->SlistAppend(transfer->requestHeaders, line.c_str());
   };
   header("X-Parse-Application-Id: " + options_.appId);
   header("Content-Type: application/json");
   if (!sessionToken().empty()) header("X-Parse-Session-Token: " + sessionToken());
   if (!options_.masterKey.empty()) header("X-Parse-Master-Key: " + options_.masterKey);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->requestHeaders);
+  curl_->EasySetOpt(easy, CURLOPT_HTTPHEADER, transfer->requestHeaders);
   if (method != "GET") {
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl_->EasySetOpt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_->EasySetOpt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_->EasySetOpt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   }
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+  curl_->MultiAddHandle(static_cast<CURLM*>(multi_), easy);
   transfers_.emplace(easy, std::move(transfer));
 }
 
@@ -276,32 +282,37 @@ void RestDataStore::Call(const std::string& function, nlohmann::json params, Cal
 void RestDataStore::Poll() {
   std::vector<std::function<void()>> ready = std::move(ready_);
   ready_.clear();
+  if (multi_) Collect(ready);
+  for (auto& answer : ready) answer();
+}
+
+// Moves the finished transfers' answers onto `ready`.
+void RestDataStore::Collect(std::vector<std::function<void()>>& ready) {
   int running = 0;
   CURLM* multi = static_cast<CURLM*>(multi_);
-  curl_multi_perform(multi, &running);
+  curl_->MultiPerform(multi, &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = curl_->MultiInfoRead(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     auto it = transfers_.find(message->easy_handle);
     if (it == transfers_.end()) continue;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     transfers_.erase(it);
-    curl_multi_remove_handle(multi, transfer->easy);
+    curl_->MultiRemoveHandle(multi, transfer->easy);
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->EasyGetInfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     CURLcode result = message->data.result;
     Reply reply;
     if (transfer->response.overflowed || transfer->headers.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
       reply.error = Malformed("the reply passes its size limit");
     } else {
-      std::string why = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(result);
+      std::string why = transfer->error[0] != '\0' ? transfer->error : curl_->EasyStrError(result);
       reply = ReadReply(status, transfer->headers.text, transfer->response.text, result != CURLE_OK, why);
     }
     ready.push_back([transfer = std::shared_ptr<Transfer>(std::move(transfer)), reply = std::move(reply)]() mutable {
       transfer->done(std::move(reply));
     });
   }
-  for (auto& answer : ready) answer();
 }
 
 bool RestDataStore::HasPending() const { return !transfers_.empty() || !ready_.empty(); }
@@ -311,7 +322,7 @@ bool RestDataStore::Drain(long timeoutMs) {
   while (HasPending()) {
     if (std::chrono::steady_clock::now() > end) return false;
     int ignored = 0;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 5, &ignored);
+    if (multi_) curl_->MultiPoll(static_cast<CURLM*>(multi_), nullptr, 0, 5, &ignored);
     Poll();
   }
   return true;

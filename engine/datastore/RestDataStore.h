@@ -9,9 +9,12 @@
 
 namespace engine {
 
+class CurlLibrary;
+
 // The shared server over its REST interface with libcurl. Requests run on curl's multi
 // interface, driven by Poll once a frame on the main thread: nothing blocks and no thread is
-// started. A reply that is not the expected JSON is an error (kMalformedReply), never a crash;
+// started. Without libcurl (CurlLibrary::Get() is null) every request fails as a connection
+// failure at the next Poll. A reply that is not the expected JSON is an error (kMalformedReply), never a crash;
 // so is one whose body passes kMaxReplyBytes (no answer of the server comes near it), which is
 // cut off as it arrives. Only a 2xx status is a success: redirects are not followed.
 // The master key is for tests and tools: the game never sets one.
@@ -28,6 +31,8 @@ class RestDataStore : public DataStore {
   static constexpr size_t kMaxHeaderBytes = 64 * 1024;
 
   explicit RestDataStore(Options options);
+  // With the given libcurl (null: none).
+  RestDataStore(Options options, const CurlLibrary* curl);
   ~RestDataStore() override;
   RestDataStore(const RestDataStore&) = delete;
   RestDataStore& operator=(const RestDataStore&) = delete;
@@ -56,8 +61,10 @@ class RestDataStore : public DataStore {
   void Start(const std::string& method, const std::string& path, const std::string& body,
              std::function<void(Reply)> done);
   std::string Escape(const std::string& text) const;
+  void Collect(std::vector<std::function<void()>>& ready);
 
   Options options_;
+  const CurlLibrary* curl_ = nullptr;
   void* multi_ = nullptr;
   std::map<void*, std::unique_ptr<Transfer>> transfers_;
   std::vector<std::function<void()>> ready_;

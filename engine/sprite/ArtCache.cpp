@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'A', 'R', 'T'};
+// The second layout (the checksum's sums): a file of the first reads as stale and is replaced.
+constexpr char kMagic[4] = {'Q', 'A', 'R', '2'};
 // Bigger than any picture the art library paints; a larger size field is damage.
 constexpr int kMaxSide = 4096;
 constexpr uint32_t kMaxKey = 4096;
@@ -37,20 +38,45 @@ uint64_t Fnv(std::string_view text) {
   return h;
 }
 
+// A 64-bit finaliser (splitmix64's): every input bit reaches every output bit.
+uint64_t Mix(uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
 }  // namespace
 
 ArtCache::ArtCache(std::string directory) : directory_(std::move(directory)) {}
 
 uint64_t ArtCache::Checksum(const uint8_t* data, std::size_t size) {
-  // FNV-1a over 64-bit words (then the tail bytes): eight times fewer steps than bytewise.
-  uint64_t h = 1469598103934665603ull;
+  // Fletcher-style sums over 64-bit words in four lanes, which the compiler keeps in vector
+  // registers: a picture is read at a few bytes an instruction. Every changed bit moves the first
+  // sum, and the running sum of sums moves with where a change is, so swapped words show too.
+  using Lanes = uint64_t __attribute__((vector_size(16)));
+  Lanes low = {}, high = {}, lowSums = {}, highSums = {};
+  auto add = [&](const uint8_t* block) {
+    Lanes first, second;
+    std::memcpy(&first, block, sizeof(Lanes));
+    std::memcpy(&second, block + sizeof(Lanes), sizeof(Lanes));
+    low += first;
+    high += second;
+    lowSums += low;
+    highSums += high;
+  };
+  constexpr std::size_t kBlock = 2 * sizeof(Lanes);
   std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, data + i, 8);
-    h = (h ^ word) * 1099511628211ull;
-  }
-  for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  for (; i + kBlock <= size; i += kBlock) add(data + i);
+  uint8_t tail[kBlock] = {};
+  if (i < size) std::memcpy(tail, data + i, size - i);
+  add(tail);
+  uint64_t lanes[8];
+  std::memcpy(lanes, &low, sizeof(Lanes));
+  std::memcpy(lanes + 2, &high, sizeof(Lanes));
+  std::memcpy(lanes + 4, &lowSums, sizeof(Lanes));
+  std::memcpy(lanes + 6, &highSums, sizeof(Lanes));
+  uint64_t h = Mix(size);
+  for (uint64_t lane : lanes) h = Mix(h ^ lane);
   return h;
 }
 

@@ -9,6 +9,10 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "engine/datastore/DataObject.h"
+#include "engine/datastore/DataQuery.h"
 
 namespace engine {
 namespace {
@@ -147,6 +151,32 @@ TEST(RestDataStoreTest, AnOversizedOrEndlessReplyIsCutOffAsItArrives) {
     EXPECT_EQ(error->code, DataErrorCode::kMalformedReply);
     EXPECT_LT(server.Sent(), 32u << 20) << "the client kept reading";
   }
+}
+
+// Without libcurl nothing can reach the server: every request fails as a connection failure at
+// the next poll, as an unreachable server's would, and a save keeps its changes for a retry.
+TEST(RestDataStoreTest, WithoutLibcurlEveryRequestIsAConnectionFailure) {
+  RestDataStore store({"http://127.0.0.1:1/parse", "app", "", 15000}, nullptr);
+  std::vector<std::optional<DataError>> errors;
+  store.Find(DataQuery("School"), [&](auto e, auto found) {
+    errors.push_back(e);
+    EXPECT_TRUE(found.empty());
+  });
+  store.Count(DataQuery("School"), [&](auto e, auto) { errors.push_back(e); });
+  auto object = std::make_shared<DataObject>("School");
+  object->Set("name", "north");
+  store.Save(object, [&](auto e) { errors.push_back(e); });
+  store.Call("hello", nlohmann::json::object(), [&](auto e, auto) { errors.push_back(e); });
+  EXPECT_TRUE(errors.empty()) << "answers come at the next poll, never inside the call";
+  EXPECT_TRUE(store.HasPending());
+  EXPECT_TRUE(store.Drain(1000));
+  ASSERT_EQ(errors.size(), 4u);
+  for (const auto& error : errors) {
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, DataErrorCode::kConnectionFailed);
+  }
+  EXPECT_TRUE(object->IsNew());
+  EXPECT_TRUE(object->HasChanges());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "engine/sprite/ArtLibrary.h"
 
@@ -40,6 +41,26 @@ TEST(ArtCache, AStoredPictureComesBackWithItsBordersUnderItsKeyOnly) {
   EXPECT_FALSE(cache.Load("v1\nbtn_b"));
   EXPECT_FALSE(ArtCache("").Load("v1\nbtn_a")) << "no folder keeps nothing";
   EXPECT_FALSE(ArtCache("").Store("v1\nbtn_a", entry));
+}
+
+// The checksum is what tells a damaged picture from a sound one: any flipped bit (in the
+// whole blocks or the tail), two words swapped, or zero bytes added must change it.
+TEST(ArtCache, TheChecksumSeesFlippedBitsSwappedWordsAndAddedZeros) {
+  std::vector<uint8_t> pixels(4 * 37);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 + 3);
+  const uint64_t sound = ArtCache::Checksum(pixels.data(), pixels.size());
+  for (std::size_t bit : {0u, 63u, 255u, 256u, 1000u, 4u * 37 * 8 - 1}) {
+    std::vector<uint8_t> flipped = pixels;
+    flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+    EXPECT_NE(ArtCache::Checksum(flipped.data(), flipped.size()), sound) << "bit " << bit;
+  }
+  std::vector<uint8_t> swapped = pixels;
+  std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 32);
+  EXPECT_NE(ArtCache::Checksum(swapped.data(), swapped.size()), sound) << "words in the same lane swapped";
+  std::vector<uint8_t> longer = pixels;
+  longer.resize(pixels.size() + 4, 0);
+  EXPECT_NE(ArtCache::Checksum(longer.data(), longer.size()), sound) << "zero bytes added";
+  EXPECT_EQ(ArtCache::Checksum(pixels.data(), pixels.size()), sound);
 }
 
 TEST(ArtLibrary, ACachedPictureIsThePaintedOneAndDamageIsRepainted) {
