@@ -138,4 +138,30 @@ BENCHMARK(BM_MatchInterfaceFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A rally moment: the same screen two seconds on, the point's score panel gone, so the court and
+// all twelve players show under the scoreboard, the controls and the advert band. Ten frames on
+// one render thread, counted as BM_MatchFrameInstructions is (callgrind.out.<pid>.1 when run
+// alone); QUORVEL_RALLY_FRAME_PNG=shot.png saves its picture. Registered last: it moves the
+// shared screen on.
+void BM_RallyFrameInstructions(benchmark::State& state) {
+  MatchScreen& screen = Screen();
+  static const bool movedOn = [&] {
+    screen.program->engine().StepFrames(120, kFrame);
+    if (const char* shot = std::getenv("QUORVEL_RALLY_FRAME_PNG")) screen.render().SaveScreenshot(shot);
+    return true;
+  }();
+  benchmark::DoNotOptimize(movedOn);
+  engine::RenderSystem& render = screen.render();
+  render.SetRenderThreads(1);
+  render.CaptureFrame();
+#ifdef QUORVEL_CALLGRIND
+  CALLGRIND_ZERO_STATS;
+#endif
+  for (auto _ : state) benchmark::DoNotOptimize(render.CaptureFrame().rgba.data());
+#ifdef QUORVEL_CALLGRIND
+  CALLGRIND_DUMP_STATS_AT("rally frames");
+#endif
+}
+BENCHMARK(BM_RallyFrameInstructions)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime()->MeasureProcessCPUTime();
+
 }  // namespace

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <vector>
+
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -15,6 +19,9 @@ class Drawable {
   virtual GameObject& drawableObject() const = 0;
   virtual int sortingOrder() const { return 0; }
   virtual void Draw(Canvas& canvas) = 0;
+  // World quads (corners in order around each) that Draw, called now, certainly paints with
+  // fully opaque pixels, so what the cameras before it would draw there is never seen.
+  virtual void AddOpaqueQuads(std::vector<std::array<Vector3, 4>>&) const {}
 };
 
 }  // namespace engine

@@ -496,6 +496,34 @@ void Rasterizer::ClearDepth() {
   if (sx0_ <= dirtyX0_ && dirtyX1_ <= sx1_ && sy0_ <= dirtyY0_ && dirtyY1_ <= sy1_) dirtyX1_ = dirtyX0_;
 }
 
+namespace {
+
+// A hidden pixel's depth over a run of depths, four at a time as FillFar stores the far one.
+void FillHidden(float* z, int n) {
+  constexpr float kHiddenDepth = std::numeric_limits<float>::infinity();
+  const Floats hidden = Floats{} + kHiddenDepth;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(z + i, &hidden, sizeof hidden);
+  for (; i < n; ++i) z[i] = kHiddenDepth;
+}
+
+}  // namespace
+
+void Rasterizer::Hide(const DepthBox& box) {
+  const int x0 = std::max(sx0_, box.x0), x1 = std::min(sx1_, box.x1);
+  const int y0 = std::max(sy0_, box.y0), y1 = std::min(sy1_, box.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  // Only blocks lying wholly inside get the nearer depth; the last block of a row may be short.
+  const int b0 = (x0 + kBlock - 1) / kBlock, b1 = x1 == color_.width ? blocksPerRow_ : x1 / kBlock;
+  ForEachBand(y0, y1, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      FillHidden(&depth_[static_cast<std::size_t>(y) * color_.width + x0], x1 - x0);
+      if (b0 < b1) FillHidden(&blockFar_[static_cast<std::size_t>(y) * blocksPerRow_ + b0], b1 - b0);
+    }
+  });
+  MarkDepth(x0, y0, x1, y1);
+}
+
 void Rasterizer::ForgetBlocks(int x0, int y0, int x1, int y1) {
   if (x0 >= x1) return;
   const int b0 = x0 / kBlock, b1 = (x1 - 1) / kBlock + 1;

@@ -113,6 +113,10 @@ class Rasterizer {
 
   void ClearColor(Color color);
   void ClearDepth();
+  // Pixels something drawn later certainly paints over: until the next depth clear they hold a
+  // depth nearer than any surface, so depth-tested work there is turned down, whole triangles
+  // and blocks at a time. Confined to the scissor.
+  void Hide(const DepthBox& box);
 
   // Clips a camera-space triangle to the view and draws it.
   void DrawViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const RasterState& state);

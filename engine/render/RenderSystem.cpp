@@ -11,6 +11,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameCanvas.h"
 #include "engine/render/FramePreparer.h"
+#include "engine/render/InterfaceCover.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
@@ -122,10 +123,11 @@ void RenderSystem::RenderInto(Image& target) {
     rasterizer.ClearColor(Color::black());
     rasterizer.ClearDepth();
   }
-  for (Camera* camera : cameras) DrawCamera(rasterizer, *camera);
+  const InterfaceCover cover(cameras, Registry<Drawable>(), engine_, target.width, target.height);
+  for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(rasterizer, *cameras[i], cover.Under(i));
 }
 
-void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
+void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera, const std::vector<DepthBox>& covered) {
   PixelBox box = ImageBox(camera, Screen::height());
   rasterizer.SetScissor(box.x0, box.y0, box.x1, box.y1);
   rasterizer.SetView(camera.view());
@@ -141,6 +143,7 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera) {
     case CameraClearFlags::Nothing:
       break;
   }
+  for (const DepthBox& box : covered) rasterizer.Hide(box);
   if (camera.orthographic()) {
     DrawLayered(rasterizer, camera);
     return;

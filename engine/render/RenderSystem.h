@@ -67,7 +67,8 @@ class RenderSystem : public EngineSystem {
  private:
   void PrepareFrame();
   void RenderInto(Image& target);
-  void DrawCamera(Rasterizer& rasterizer, const Camera& camera);
+  // `covered`: what a later interface camera paints over, left undrawn here.
+  void DrawCamera(Rasterizer& rasterizer, const Camera& camera, const std::vector<DepthBox>& covered);
   void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);
   void DrawDrawables(Rasterizer& rasterizer, const Camera& camera);
   void DrawLayered(Rasterizer& rasterizer, const Camera& camera);

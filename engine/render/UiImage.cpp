@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/OpaqueInterior.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,22 @@ void UiImage::Draw(Canvas& canvas) {
       else DrawLinearFill(canvas, local);
       break;
   }
+}
+
+void UiImage::AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const {
+  if (type_ != Type::Simple || color_.a < 1.0f) return;
+  Rect r = localRect();
+  if (r.width == 0.0f || r.height == 0.0f) return;
+  if (image_ && !image_->empty()) {
+    const Rect s = source(), inner = OpaqueInterior::Of(image_, s);
+    if (inner.width <= 0.0f || inner.height <= 0.0f) return;
+    const float us[2] = {s.xMin(), s.xMax()}, xs[2] = {r.xMin(), r.xMax()};
+    const float vs[2] = {s.yMin(), s.yMax()}, ys[2] = {r.yMax(), r.yMin()};
+    r = OpaqueInterior::MapRect(inner, us, xs, vs, ys, 2);
+  }
+  const Transform& t = transform();
+  quads.push_back({t.TransformPoint({r.x, r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMax(), 0}),
+                   t.TransformPoint({r.xMax(), r.y, 0}), t.TransformPoint({r.x, r.y, 0})});
 }
 
 void UiImage::DrawPiece(Canvas& canvas, Rect r, Rect texels) {

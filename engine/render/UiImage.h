@@ -64,6 +64,8 @@ class UiImage : public DrawableComponent {
   Rect localRect() const;
 
   void Draw(Canvas& canvas) override;
+  // Only a simple picture at full alpha is worked out; the others draw in pieces or in part.
+  void AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const override;
 
  private:
   void DrawPiece(Canvas& canvas, Rect local, Rect texels);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/OpaqueInterior.h"
 
 namespace engine {
 
@@ -39,9 +41,7 @@ void SlicedSprite::SetBorderBottom(float v) {
   borders_ = b;
 }
 
-void SlicedSprite::Draw(Canvas& canvas) {
-  const SpriteDefinition* d = CurrentSprite();
-  if (!d || !d->image || color().a <= 0.0f) return;
+SlicedSprite::Grid SlicedSprite::MakeGrid(const SpriteDefinition& d) const {
   SliceBorders b = borders();
   Vector2 dims = dimensions();
   // Borders wider than the sprite shrink together so the corners still meet.
@@ -50,21 +50,42 @@ void SlicedSprite::Draw(Canvas& canvas) {
   Rect r = localRect();
   float sx = dims.x != 0 ? r.width / dims.x : 0.0f;
   float sy = dims.y != 0 ? r.height / dims.y : 0.0f;
-  // Columns and rows in local units (left to right, bottom to top) and in source pixels (y down).
-  float xs[4] = {r.xMin(), r.xMin() + b.left * fitX * sx, r.xMax() - b.right * fitX * sx, r.xMax()};
-  float ys[4] = {r.yMin(), r.yMin() + b.bottom * fitY * sy, r.yMax() - b.top * fitY * sy, r.yMax()};
-  const Rect& s = d->source;
-  float us[4] = {s.x, s.x + b.left, s.xMax() - b.right, s.xMax()};
-  float vs[4] = {s.yMax(), s.yMax() - b.bottom, s.y + b.top, s.y};  // matching ys, source rows run down
+  const Rect& s = d.source;
+  return {{r.xMin(), r.xMin() + b.left * fitX * sx, r.xMax() - b.right * fitX * sx, r.xMax()},
+          {r.yMin(), r.yMin() + b.bottom * fitY * sy, r.yMax() - b.top * fitY * sy, r.yMax()},
+          {s.x, s.x + b.left, s.xMax() - b.right, s.xMax()},
+          {s.yMax(), s.yMax() - b.bottom, s.y + b.top, s.y}};
+}
+
+void SlicedSprite::Draw(Canvas& canvas) {
+  const SpriteDefinition* d = CurrentSprite();
+  if (!d || !d->image || color().a <= 0.0f) return;
+  const Grid g = MakeGrid(*d);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      if (xs[col + 1] == xs[col] || ys[row + 1] == ys[row]) continue;
-      if (us[col + 1] <= us[col] || vs[row] <= vs[row + 1]) continue;
-      Rect local(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
-      Rect source(us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]);
+      if (g.xs[col + 1] == g.xs[col] || g.ys[row + 1] == g.ys[row]) continue;
+      if (g.us[col + 1] <= g.us[col] || g.vs[row] <= g.vs[row + 1]) continue;
+      Rect local(g.xs[col], g.ys[row], g.xs[col + 1] - g.xs[col], g.ys[row + 1] - g.ys[row]);
+      Rect source(g.us[col], g.vs[row + 1], g.us[col + 1] - g.us[col], g.vs[row] - g.vs[row + 1]);
       canvas.DrawImage(*d->image, source, WorldCorners(local), color());
     }
   }
+}
+
+void SlicedSprite::AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const {
+  if (typeid(*this) != typeid(SlicedSprite)) return;
+  const SpriteDefinition* d = CurrentSprite();
+  if (!d || !d->image || color().a < 1.0f) return;
+  const Rect inner = OpaqueInterior::Of(d->image, d->source);
+  if (inner.width <= 0.0f || inner.height <= 0.0f) return;
+  const Grid g = MakeGrid(*d);
+  // A piece with room on screen but none in the picture is left undrawn: a hole, not a cover.
+  for (int i = 0; i < 3; ++i) {
+    if (g.us[i + 1] < g.us[i] || (g.xs[i + 1] != g.xs[i] && g.us[i + 1] == g.us[i])) return;
+    if (g.vs[i] < g.vs[i + 1] || (g.ys[i + 1] != g.ys[i] && g.vs[i] == g.vs[i + 1])) return;
+  }
+  const float vs[4] = {g.vs[3], g.vs[2], g.vs[1], g.vs[0]}, ys[4] = {g.ys[3], g.ys[2], g.ys[1], g.ys[0]};
+  quads.push_back(WorldCorners(OpaqueInterior::MapRect(inner, g.us, g.xs, vs, ys, 4)));
 }
 
 }  // namespace engine

@@ -27,8 +27,16 @@ class SlicedSprite : public Sprite {
 
   Vector2 pixelSize() const override { return dimensions(); }
   void Draw(Canvas& canvas) override;
+  void AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const override;
 
  private:
+  // The nine pieces' columns and rows in local units (left to right, bottom to top) and in
+  // source pixels (y down, so vs falls as ys rises).
+  struct Grid {
+    float xs[4], ys[4], us[4], vs[4];
+  };
+  Grid MakeGrid(const SpriteDefinition& d) const;
+
   std::optional<Vector2> dimensions_;
   std::optional<SliceBorders> borders_;
 };

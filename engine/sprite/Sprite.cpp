@@ -1,10 +1,12 @@
 #include "engine/sprite/Sprite.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/OpaqueInterior.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -74,6 +76,19 @@ void Sprite::Draw(Canvas& canvas) {
   const SpriteDefinition* d = CurrentSprite();
   if (!d || !d->image || color_.a <= 0.0f) return;
   canvas.DrawImage(*d->image, d->source, WorldCorners(localRect()), color_);
+}
+
+void Sprite::AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const {
+  // A kind of sprite that draws its own way (sliced, clipped) says for itself what it covers.
+  if (typeid(*this) != typeid(Sprite)) return;
+  const SpriteDefinition* d = CurrentSprite();
+  if (!d || !d->image || color_.a < 1.0f) return;
+  const Rect inner = OpaqueInterior::Of(d->image, d->source);
+  if (inner.width <= 0.0f || inner.height <= 0.0f) return;
+  const Rect r = localRect(), s = d->source;
+  const float us[2] = {s.xMin(), s.xMax()}, xs[2] = {r.xMin(), r.xMax()};
+  const float vs[2] = {s.yMin(), s.yMax()}, ys[2] = {r.yMax(), r.yMin()};
+  quads.push_back(WorldCorners(OpaqueInterior::MapRect(inner, us, xs, vs, ys, 2)));
 }
 
 Sprite::~Sprite() { RenderSystem::Unregister(*this); }

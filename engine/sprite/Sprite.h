@@ -56,6 +56,7 @@ class Sprite : public Component, public Drawable {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   GameObject& drawableObject() const override { return gameObject(); }
   void Draw(Canvas& canvas) override;
+  void AddOpaqueQuads(std::vector<std::array<Vector3, 4>>& quads) const override;
 
   void OnEnable() override;
   void OnDisable() override;

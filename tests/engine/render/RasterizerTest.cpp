@@ -372,5 +372,44 @@ TEST(RasterizerTest, OpaqueColourRectsFillExactlyThePixelCentresTheyCover) {
   }
 }
 
+TEST(RasterizerTest, HiddenPixelsTurnDownDepthTestedWorkUntilTheNextDepthClear) {
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  Rasterizer r(image, depth);
+  r.SetView(PixelView());
+  r.ClearDepth();
+  // Off the 16-pixel blocks on every side, and reaching the short last block of each row.
+  r.Hide({13, 6, 50, 41});
+  r.Hide({70, 50, kWidth, 60});
+  auto square = [&](float z, Color colour, bool depthTest) {
+    std::array<ViewVertex, 4> q{Corner(0, 0), Corner(kWidth, 0), Corner(kWidth, kHeight), Corner(0, kHeight)};
+    for (ViewVertex& v : q) {
+      v.position.z = z;
+      v.color = colour;
+    }
+    RasterState s;
+    s.depthTest = depthTest;
+    r.DrawViewTriangle(q[0], q[1], q[2], s);
+    r.DrawViewTriangle(q[0], q[2], q[3], s);
+  };
+  auto hidden = [](int x, int y) { return (x >= 13 && x < 50 && y >= 6 && y < 41) || (x >= 70 && y >= 50 && y < 60); };
+  // Nearest first, so the later squares pass the depth test only where nothing is hidden.
+  square(2.0f, Color::red(), true);
+  square(1.0f, Color::green(), true);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(image.At(x, y), hidden(x, y) ? Color::black() : Color::green()) << x << ", " << y;
+    }
+  }
+  // Work that does not test depth is not held back; a depth clear ends the hiding.
+  square(9.0f, Color::blue(), false);
+  EXPECT_EQ(image.At(20, 20), Color::blue());
+  r.ClearDepth();
+  square(9.0f, Color::red(), true);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.At(x, y), Color::red()) << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/sprite/ArtLibrary.h"
 #include "engine/sprite/ClippedSprite.h"
 #include "engine/sprite/ImagePainter.h"
@@ -136,6 +137,49 @@ TEST_F(SpriteFixture, ColourTintsAndClearDrawsNothing) {
   sprite->SetColor(Color(1, 1, 1, 0));
   sprite->Draw(canvas);
   EXPECT_EQ(canvas.calls.size(), 1u);
+}
+
+// A 20 x 20 opaque picture with clear corner texels, as a rounded panel's, sliced 5 a side.
+std::shared_ptr<SpriteCollection> RoundedPanel() {
+  auto picture = std::make_shared<Image>(20, 20, Color::white());
+  for (int y : {0, 19}) {
+    for (int x : {0, 19}) picture->Pixel(x, y)[3] = 0;
+  }
+  auto c = std::make_shared<SpriteCollection>("panels");
+  c->Add("panel", picture, SliceBorders{5, 5, 5, 5});
+  return c;
+}
+
+TEST_F(SpriteFixture, SpritesReportTheQuadTheyCertainlyPaintOpaque) {
+  auto quadOf = [](const Sprite& sprite) {
+    std::vector<std::array<Vector3, 4>> quads;
+    sprite.AddOpaqueQuads(quads);
+    return quads;
+  };
+  auto* plain = object->AddComponent<Sprite>(RoundedPanel());
+  plain->SetScale({2, 2, 1});
+  // Two units a texel: the ring of texels holding the clear corners is left out.
+  auto quads = quadOf(*plain);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0][0], Vector3(-18, 18, 0));
+  EXPECT_EQ(quads[0][2], Vector3(18, -18, 0));
+
+  auto* sliced = GameObject::Create("Sliced")->AddComponent<SlicedSprite>(RoundedPanel());
+  sliced->SetDimensions({200, 100});
+  // The border texels keep their size, so the outer ring is one unit whatever the stretch.
+  quads = quadOf(*sliced);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0][0], Vector3(-99, 49, 0));
+  EXPECT_EQ(quads[0][2], Vector3(99, -49, 0));
+  // Borders past the picture's middle leave the middle piece undrawn: no cover.
+  sliced->SetBorders({12, 12, 12, 12});
+  EXPECT_TRUE(quadOf(*sliced).empty());
+  sliced->SetBorders({5, 5, 5, 5});
+  sliced->SetColor(Color(1, 1, 1, 0.9f));
+  EXPECT_TRUE(quadOf(*sliced).empty()) << "fading";
+  // A kind of sprite that draws its own way reports nothing unless it says so itself.
+  auto* clipped = GameObject::Create("Clipped")->AddComponent<ClippedSprite>(RoundedPanel());
+  EXPECT_TRUE(quadOf(*clipped).empty());
 }
 
 }  // namespace
