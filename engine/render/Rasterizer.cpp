@@ -292,6 +292,18 @@ struct SolidRun {
   float* blocks;
 };
 
+// What a depth-tested write leaves in four lanes: the stored depth where the new one lies
+// behind it (depth < z), the new one elsewhere, a not-a-number included. On SSE that is one
+// maximum, which returns its second operand whenever the comparison fails.
+inline Floats KeptDepth(Floats z, Floats depth) {
+#ifdef __SSE__
+  return _mm_max_ps(z, depth);
+#else
+  const Ints drop = depth < z;
+  return std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+#endif
+}
+
 // Pixels [k0, k1) of a run, four at a time and then one by one, each depth computed as
 // depth + k · dDepth whatever the grouping.
 template <bool Test, bool Write>
@@ -307,7 +319,7 @@ void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
     if constexpr (Test) {
       const Ints drop = depth < z;
       px = (px & drop) | (fill & ~drop);
-      if constexpr (Write) z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+      if constexpr (Write) z = KeptDepth(z, depth);
     } else {
       px = fill;
       if constexpr (Write) z = depth;
@@ -323,15 +335,12 @@ void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
   }
 }
 
-// The farthest of four lanes of depths, or the far value if any is not a number (so a block
-// holding one is never skipped).
-inline float FarthestLane(Floats z, Ints notNumber) {
+// The farthest of four lanes of depths that are all numbers.
+inline float FarthestLane(Floats z) {
 #ifdef __SSE__
-  if (_mm_movemask_ps(std::bit_cast<Floats>(notNumber)) != 0) return kFarDepth;
   z = _mm_min_ps(z, _mm_movehl_ps(z, z));
   return _mm_cvtss_f32(_mm_min_ss(z, _mm_shuffle_ps(z, z, 1)));
 #else
-  if (notNumber[0] | notNumber[1] | notNumber[2] | notNumber[3]) return kFarDepth;
   return std::min(std::min(z[0], z[1]), std::min(z[2], z[3]));
 #endif
 }
@@ -346,15 +355,17 @@ inline Floats LaneMin(Floats a, Floats b) {
 }
 
 // A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
-// block holds afterwards.
+// block holds afterwards. A stored depth is not a number only where the run's is, and the run's
+// is at its first pixel (an infinite step times zero) or from some pixel to its end (infinities
+// of opposite signs, or a step that overflows further along): the block's two ends tell.
 template <bool Test>
 float SolidBlock(const SolidRun& r, Ints fill, int k0) {
-  Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  const Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
   Floats farthest = Floats{} - kFarDepth;
-  Ints notNumber = Ints{};
 #pragma GCC unroll 4
-  for (int k = k0; k < k0 + kBlock; k += 4, lane += 4.0f) {
-    const Floats depth = r.depth + lane * r.dDepth;
+  for (int g = 0; g < kBlock / 4; ++g) {
+    const int k = k0 + 4 * g;
+    const Floats depth = r.depth + (lane + static_cast<float>(4 * g)) * r.dDepth;
     Floats z = depth;
     Ints px = fill;
     if constexpr (Test) {
@@ -362,14 +373,30 @@ float SolidBlock(const SolidRun& r, Ints fill, int k0) {
       std::memcpy(&px, r.row + k * 4, sizeof px);
       const Ints drop = depth < z;
       px = (px & drop) | (fill & ~drop);
-      z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+      z = KeptDepth(z, depth);
     }
     std::memcpy(r.row + k * 4, &px, sizeof px);
     std::memcpy(r.zrow + k, &z, sizeof z);
     farthest = LaneMin(z, farthest);
-    notNumber |= z != z;
   }
-  return FarthestLane(farthest, notNumber);
+  if (std::isnan(r.zrow[k0]) || std::isnan(r.zrow[k0 + kBlock - 1])) return kFarDepth;
+  return FarthestLane(farthest);
+}
+
+// The first block of [block, lastBlock] whose farthest depth does not hide `nearest`, or
+// lastBlock + 1: four blocks a compare while four remain.
+inline int FirstBlockNotHiding(const float* blocks, int block, int lastBlock, float nearest) {
+#ifdef __SSE__
+  const Floats n = Floats{} + nearest;
+  for (; block + 3 <= lastBlock; block += 4) {
+    Floats far;
+    std::memcpy(&far, blocks + block, sizeof far);
+    const int hides = _mm_movemask_ps(std::bit_cast<Floats>(n < far));
+    if (hides != 0xF) return block + std::countr_one(static_cast<unsigned>(hides));
+  }
+#endif
+  while (block <= lastBlock && nearest < blocks[block]) ++block;
+  return block;
 }
 
 // A run block by block: blocks whose farthest depth the run is nearer nowhere than are skipped
@@ -390,7 +417,7 @@ void FillSolid(const SolidRun& r) {
   for (int x0 = r.x; x0 < end;) {
     int block = static_cast<int>(static_cast<unsigned>(x0) / kBlock);
     if constexpr (Test) {
-      while (block <= lastBlock && runNearest < r.blocks[block]) ++block;
+      block = FirstBlockNotHiding(r.blocks, block, lastBlock, runNearest);
       if (block > lastBlock) return;
       x0 = std::max(x0, block * kBlock);
     }
