@@ -128,6 +128,31 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
   d[3] = static_cast<uint8_t>(a + Div255(d[3] * ia));
 }
 
+// Eight bytes (two pixels) and the same widened to sixteen bits a channel.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Words = uint16_t __attribute__((vector_size(16)));
+
+// Two pixels of `src` blended over `dst` by their own alphas, as BlendPixel blends each: at
+// alpha 255 the sum is the source's and at 0 the destination's, so no pixel needs its own branch.
+// Sixteen bits hold every sum: c·a + d·(255 - a) is at most 255·255.
+inline Bytes8 BlendTwo(Bytes8 src, Bytes8 dst) {
+  const Words s = __builtin_convertvector(src, Words), d = __builtin_convertvector(dst, Words);
+  const Words a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  const Words colours = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+  const Words x = (s & colours) * a + d * (255 - a);
+  const Words mixed = (x + 1 + (x >> 8)) >> 8;
+  return __builtin_convertvector(mixed + (a & ~colours), Bytes8);
+}
+
+// Four pixels of texels (alpha straight) blended over four of `dst`.
+inline void BlendFour(const uint32_t texels[4], uint8_t* dst) {
+  Bytes8 src[2], under[2];
+  std::memcpy(src, texels, 16);
+  std::memcpy(under, dst, 16);
+  const Bytes8 out[2] = {BlendTwo(src[0], under[0]), BlendTwo(src[1], under[1])};
+  std::memcpy(dst, out, 16);
+}
+
 inline uint32_t ToByte(float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 
@@ -222,8 +247,9 @@ inline void BlitPixel(bool opaque, const uint8_t* t, uint8_t* dst) {
   }
 }
 
-// The common interface case: an untinted picture blended with no depth work. Four pixels at a
-// time where their texels are all opaque or all clear, as BlitRowOneToOne does.
+// The common interface case: an untinted picture with no depth work. Four pixels at a time:
+// copied where their texels are all opaque, passed over where all are clear, blended together
+// otherwise, as BlitRowOneToOne does.
 void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n) {
   int i = 0;
   if constexpr (std::endian::native == std::endian::little) {
@@ -231,19 +257,21 @@ void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n
     for (; i + 4 <= n; i += 4) {
       uint32_t px[4];
       for (int k = 0; k < 4; ++k) std::memcpy(&px[k], texRow + j.columns[i + k] * 4, 4);
-      if ((px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+      if (j.opaque || (px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+        // Drawn opaque, a texel's own alpha is ignored and the pixel's becomes 255.
+        for (uint32_t& p : px) p |= kAlpha;
         std::memcpy(dst + i * 4, px, 16);
         continue;
       }
-      if (!j.opaque && ((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
-      for (int k = 0; k < 4; ++k) BlitPixel(j.opaque, reinterpret_cast<const uint8_t*>(&px[k]), dst + (i + k) * 4);
+      if (((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
+      BlendFour(px, dst + i * 4);
     }
   }
   for (; i < n; ++i) BlitPixel(j.opaque, texRow + j.columns[i] * 4, dst + i * 4);
 }
 
-// As BlitRowUntinted when the texels run one to a pixel: four pixels at a time where they are
-// all opaque or all clear, which is most of an interface picture.
+// As BlitRowUntinted when the texels run one to a pixel: four pixels at a time, groups all
+// opaque or all clear (most of an interface picture) a copy or nothing.
 void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
   int i = 0;
   if constexpr (std::endian::native == std::endian::little) {
@@ -256,10 +284,7 @@ void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
         continue;
       }
       if (((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
-      for (int k = i; k < i + 4; ++k) {
-        const uint8_t* t = src + k * 4;
-        if (t[3] != 0) BlendPixel(dst + k * 4, t[0], t[1], t[2], t[3]);
-      }
+      BlendFour(px, dst + i * 4);
     }
   }
   for (; i < n; ++i) {

@@ -372,5 +372,88 @@ TEST(RasterizerTest, OpaqueColourRectsFillExactlyThePixelCentresTheyCover) {
   }
 }
 
+// A picture whose texels step through clear, barely there, half, nearly and fully opaque in an
+// order that leaves groups of four all opaque, all clear and mixed at every alignment, over a
+// background of varied colours and alphas.
+struct PictureScene {
+  Image picture{23, 5};
+
+  PictureScene() {
+    const uint8_t alphas[] = {0, 255, 254, 1, 128, 255, 255, 255, 255, 0, 0, 0, 0, 255, 0, 254, 255, 255, 255, 0, 7, 255, 255};
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        uint8_t* t = picture.Pixel(x, y);
+        t[0] = static_cast<uint8_t>(40 * x + 7 * y);
+        t[1] = static_cast<uint8_t>(255 - 11 * x);
+        t[2] = static_cast<uint8_t>(90 + 13 * y);
+        t[3] = alphas[(x + 3 * y) % 23];
+      }
+    }
+  }
+
+  static Image Background() {
+    Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        uint8_t* p = image.Pixel(x, y);
+        p[0] = static_cast<uint8_t>(3 * x + y);
+        p[1] = static_cast<uint8_t>(200 - 2 * y);
+        p[2] = static_cast<uint8_t>(x * y);
+        p[3] = static_cast<uint8_t>(17 * x + 5 * y);
+      }
+    }
+    return image;
+  }
+
+  // The whole picture drawn into [x0, x1) × [4, 4 + rows) with no depth work. An alpha cutoff
+  // of 0 drops nothing but sends every pixel through the general textured row.
+  Image Draw(float x0, float x1, float rows, bool blend, bool general) const {
+    Image image = Background();
+    std::vector<float> depth;
+    Rasterizer r(image, depth);
+    r.SetView(PixelView());
+    std::array<ViewVertex, 4> q{Corner(x0, 4), Corner(x1, 4), Corner(x1, 4 + rows), Corner(x0, 4 + rows)};
+    const float u[4] = {0, 23, 23, 0}, v[4] = {0, 0, 5, 5};
+    for (int i = 0; i < 4; ++i) {
+      q[i].u = u[i];
+      q[i].v = v[i];
+      q[i].color = Color::white();
+    }
+    RasterState s;
+    s.texture = &picture;
+    s.blend = blend;
+    s.depthTest = false;
+    s.depthWrite = false;
+    s.alphaCutoff = general ? 0.0f : -1.0f;
+    r.DrawViewQuad(q, s);
+    return image;
+  }
+};
+
+TEST(RasterizerTest, UntintedPicturesBlendAsTheGeneralTexturedPathDoes) {
+  // One texel a pixel and scaled up and down, starting on and off a group of four, blended or
+  // drawn opaque.
+  struct Case {
+    float x0, x1, rows;
+    bool blend;
+  };
+  const Case cases[] = {{0, 23, 5, true},  {3, 26, 5, true},    {6, 29, 10, true}, {1, 36, 7, true},
+                        {5, 22, 3, true},  {2, 71, 15, true},   {3, 26, 5, false}, {1, 36, 7, false}};
+  const PictureScene scene;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1 << (k.blend ? " blended" : " opaque"));
+    const Image fast = scene.Draw(k.x0, k.x1, k.rows, k.blend, false);
+    const Image general = scene.Draw(k.x0, k.x1, k.rows, k.blend, true);
+    EXPECT_NE(fast.rgba, PictureScene::Background().rgba);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const uint8_t *f = fast.Pixel(x, y), *g = general.Pixel(x, y);
+        ASSERT_EQ((std::array<int, 4>{f[0], f[1], f[2], f[3]}), (std::array<int, 4>{g[0], g[1], g[2], g[3]}))
+            << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
