@@ -215,6 +215,16 @@ struct RowJob {
   const int* columns;
 };
 
+// One pixel stored n times, four at a time.
+inline void StorePixels(const uint8_t bytes[4], uint8_t* dst, int n) {
+  int32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  const Ints four = Ints{} + pixel;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
+  for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+}
+
 void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
   uint32_t a = j.opaque ? 255 : j.a;
   if (a == 0 || static_cast<int>(j.a) < j.cutoff) return;
@@ -222,12 +232,7 @@ void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
     // An opaque colour with no depth work (the interface's plain panels) is one pixel stored
     // over and over, as BlendPixel would store it, four at a time.
     const uint8_t bytes[4] = {static_cast<uint8_t>(j.r), static_cast<uint8_t>(j.g), static_cast<uint8_t>(j.b), 255};
-    int32_t pixel;
-    std::memcpy(&pixel, bytes, 4);
-    const Ints four = Ints{} + pixel;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
-    for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+    StorePixels(bytes, dst, n);
     return;
   }
   for (int i = 0; i < n; ++i, dst += 4) {
@@ -290,6 +295,27 @@ void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
   for (; i < n; ++i) {
     const uint8_t* t = src + i * 4;
     if (t[3] != 0) BlendPixel(dst + i * 4, t[0], t[1], t[2], t[3]);
+  }
+}
+
+// As BlitRowUntinted for a picture stretched wide (a panel's middle): the pixels of a run that
+// share a texel column take one look-up, and an opaque or clear texel is stored or passed
+// over along the whole run.
+void BlitRowRuns(bool opaque, const uint8_t* texRow, const std::vector<Rasterizer::TexelRun>& runs, uint8_t* dst) {
+  for (const Rasterizer::TexelRun& run : runs) {
+    uint8_t texel[4];
+    std::memcpy(texel, texRow + run.column * 4, 4);
+    if (opaque) texel[3] = 255;
+    if (texel[3] == 255) {
+      StorePixels(texel, dst, run.count);
+    } else if (texel[3] != 0) {
+      uint32_t four[4];
+      for (uint32_t& p : four) std::memcpy(&p, texel, 4);
+      int k = 0;
+      for (; k + 4 <= run.count; k += 4) BlendFour(four, dst + k * 4);
+      for (; k < run.count; ++k) BlendPixel(dst + k * 4, texel[0], texel[1], texel[2], texel[3]);
+    }
+    dst += run.count * 4;
   }
 }
 
@@ -696,6 +722,13 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
   }
   bool oneToOne = tex && state.blend;
   for (std::size_t i = 1; oneToOne && i < texelColumns_.size(); ++i) oneToOne = texelColumns_[i] == texelColumns_[i - 1] + 1;
+  texelRuns_.clear();
+  for (std::size_t i = 0; tex && i < texelColumns_.size(); ++i) {
+    if (i > 0 && texelColumns_[i] == texelColumns_[i - 1]) ++texelRuns_.back().count;
+    else texelRuns_.push_back({texelColumns_[i], 1});
+  }
+  // Worth a run each only where runs are long, as across a stretched middle.
+  const bool stretched = !oneToOne && texelRuns_.size() * 4 <= texelColumns_.size();
   RowJob job{tr, tg, tb, ta, cutoff, depth, !state.blend, state.depthTest && DepthDirty(), state.depthWrite,
              texelColumns_.data()};
   for (int y = cy0; y < cy1; ++y) {
@@ -709,6 +742,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
     const uint8_t* texRow = tex->Pixel(0, std::clamp(FloorToInt(v), vRange.first, vRange.second));
     bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255 && cutoff < 0 && !job.depthTest && !job.depthWrite;
     if (plain && oneToOne) BlitRowOneToOne(texRow + texelColumns_[0] * 4, dst, cx1 - cx0);
+    else if (plain && stretched) BlitRowRuns(job.opaque, texRow, texelRuns_, dst);
     else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
     else TexturedRow(job, texRow, dst, zrow, cx1 - cx0);
   }

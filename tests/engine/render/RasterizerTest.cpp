@@ -405,15 +405,16 @@ struct PictureScene {
     return image;
   }
 
-  // The whole picture drawn into [x0, x1) × [4, 4 + rows) with no depth work. An alpha cutoff
-  // of 0 drops nothing but sends every pixel through the general textured row.
-  Image Draw(float x0, float x1, float rows, bool blend, bool general) const {
+  // Texel columns [u0, u1) of the picture drawn into [x0, x1) × [4, 4 + rows) with no depth
+  // work. An alpha cutoff of 0 drops nothing but sends every pixel through the general
+  // textured row.
+  Image Draw(float x0, float x1, float u0, float u1, float rows, bool blend, bool general) const {
     Image image = Background();
     std::vector<float> depth;
     Rasterizer r(image, depth);
     r.SetView(PixelView());
     std::array<ViewVertex, 4> q{Corner(x0, 4), Corner(x1, 4), Corner(x1, 4 + rows), Corner(x0, 4 + rows)};
-    const float u[4] = {0, 23, 23, 0}, v[4] = {0, 0, 5, 5};
+    const float u[4] = {u0, u1, u1, u0}, v[4] = {0, 0, 5, 5};
     for (int i = 0; i < 4; ++i) {
       q[i].u = u[i];
       q[i].v = v[i];
@@ -430,20 +431,23 @@ struct PictureScene {
   }
 };
 
-TEST(RasterizerTest, UntintedPicturesBlendAsTheGeneralTexturedPathDoes) {
+TEST(RasterizerTest, UntintedPicturesDrawAsTheGeneralTexturedPathDoes) {
   // One texel a pixel and scaled up and down, starting on and off a group of four, blended or
-  // drawn opaque.
+  // drawn opaque; a few columns stretched wide, as a panel's middle is, in runs that start and
+  // end inside groups of four.
   struct Case {
-    float x0, x1, rows;
+    float x0, x1, u0, u1, rows;
     bool blend;
   };
-  const Case cases[] = {{0, 23, 5, true},  {3, 26, 5, true},    {6, 29, 10, true}, {1, 36, 7, true},
-                        {5, 22, 3, true},  {2, 71, 15, true},   {3, 26, 5, false}, {1, 36, 7, false}};
+  const Case cases[] = {{0, 23, 0, 23, 5, true},      {3, 26, 0, 23, 5, true},     {6, 29, 0, 23, 10, true},
+                        {1, 36, 0, 23, 7, true},      {5, 22, 0, 23, 3, true},     {2, 71, 0, 23, 15, true},
+                        {3, 26, 0, 23, 5, false},     {1, 36, 0, 23, 7, false},    {3, 75, 2, 9, 5, true},
+                        {1, 78, 2.5f, 9.25f, 9, true}, {7, 66, 12, 17, 4, true},    {3, 75, 2, 9, 5, false}};
   const PictureScene scene;
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1 << (k.blend ? " blended" : " opaque"));
-    const Image fast = scene.Draw(k.x0, k.x1, k.rows, k.blend, false);
-    const Image general = scene.Draw(k.x0, k.x1, k.rows, k.blend, true);
+    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1 << " from " << k.u0 << (k.blend ? " blended" : " opaque"));
+    const Image fast = scene.Draw(k.x0, k.x1, k.u0, k.u1, k.rows, k.blend, false);
+    const Image general = scene.Draw(k.x0, k.x1, k.u0, k.u1, k.rows, k.blend, true);
     EXPECT_NE(fast.rgba, PictureScene::Background().rgba);
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
