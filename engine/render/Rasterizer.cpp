@@ -412,25 +412,26 @@ inline Floats LaneMin(Floats a, Floats b) {
 template <bool Test>
 float SolidBlock(const SolidRun& r, Ints fill, int k0) {
   const Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  uint8_t* const row = r.row + k0 * 4;
+  float* const zrow = r.zrow + k0;
   Floats farthest = Floats{} - kFarDepth;
 #pragma GCC unroll 4
-  for (int g = 0; g < kBlock / 4; ++g) {
-    const int k = k0 + 4 * g;
-    const Floats depth = r.depth + (lane + static_cast<float>(4 * g)) * r.dDepth;
+  for (int k = 0; k < kBlock; k += 4) {
+    const Floats depth = r.depth + (lane + static_cast<float>(k)) * r.dDepth;
     Floats z = depth;
     Ints px = fill;
     if constexpr (Test) {
-      std::memcpy(&z, r.zrow + k, sizeof z);
-      std::memcpy(&px, r.row + k * 4, sizeof px);
+      std::memcpy(&z, zrow + k, sizeof z);
+      std::memcpy(&px, row + k * 4, sizeof px);
       const Ints drop = depth < z;
       px = (px & drop) | (fill & ~drop);
       z = KeptDepth(z, depth);
     }
-    std::memcpy(r.row + k * 4, &px, sizeof px);
-    std::memcpy(r.zrow + k, &z, sizeof z);
+    std::memcpy(row + k * 4, &px, sizeof px);
+    std::memcpy(zrow + k, &z, sizeof z);
     farthest = LaneMin(z, farthest);
   }
-  if (std::isnan(r.zrow[k0]) || std::isnan(r.zrow[k0 + kBlock - 1])) return kFarDepth;
+  if (std::isnan(zrow[0]) || std::isnan(zrow[kBlock - 1])) return kFarDepth;
   return FarthestLane(farthest);
 }
 
