@@ -333,6 +333,18 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 }
 
 
+// A run of one colour blended over what is there, each pixel as the general shaded row
+// blends it.
+void FlatBlendRow(float depth, float dDepth, int count, bool test, bool write, const uint32_t colour[4], uint8_t* row,
+                  float* zrow) {
+  for (int k = 0; k < count; ++k) {
+    const float z = depth + static_cast<float>(k) * dDepth;
+    if (test && z < zrow[k]) continue;
+    BlendPixel(row + k * 4, colour[0], colour[1], colour[2], colour[3]);
+    if (write) zrow[k] = z;
+  }
+}
+
 // An opaque flat run along one row, and the row's per-block farthest depths.
 struct SolidRun {
   uint32_t pixel;
@@ -938,6 +950,17 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
           if (write) zrow[k] = z;
         }
       });
+    });
+  } else if (t.flat && t.blend) {
+    // One colour blended (shadows, glows): its bytes and alpha are the same at every pixel.
+    const Color& c = t.a.color;
+    const auto alpha = static_cast<uint32_t>(c.a + 0.5f);
+    if (c.a < t.cutoff || alpha == 0) return;
+    const uint32_t colour[4] = {static_cast<uint32_t>(c.r + 0.5f), static_cast<uint32_t>(c.g + 0.5f),
+                                static_cast<uint32_t>(c.b + 0.5f), alpha};
+    const bool test = t.depthTest, write = t.depthWrite;
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { FlatBlendRow(s.depth, dDepth, s.count, test, write, colour, row, zrow); });
     });
   } else if (smooth) {
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {

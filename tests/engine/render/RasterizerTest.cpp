@@ -263,6 +263,52 @@ TEST(RasterizerTest, HiddenBlocksSkippedWholeLeaveWhatTestingEveryPixelLeaves) {
   }
 }
 
+TEST(RasterizerTest, FlatBlendedTrianglesLeaveWhatBlendingEveryPixelLeaves) {
+  // Over the opaque scene, one-colour blended triangles at random depths with alphas from clear
+  // to opaque, writing depth or not, with and without an alpha test. Given a shade too faint to
+  // change a byte they take the general per-pixel path; both must leave the same picture and
+  // depths. Colours are whole bytes, so the faint shade rounds the same.
+  struct Case {
+    bool depthWrite;
+    float cutoff;
+  };
+  const Case cases[] = {{false, -1.0f}, {true, -1.0f}, {false, 0.5f}, {true, 0.5f}};
+  const int alphas[] = {0, 1, 128, 254, 255, 77};
+  const DepthScene scene;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "depth write " << k.depthWrite << ", cutoff " << k.cutoff);
+    auto draw = [&](bool flat) {
+      DepthScene::Result out{Image(kWidth, kHeight, Color::black()), {}};
+      Rasterizer r(out.image, out.depth);
+      r.SetView(PixelView());
+      r.ClearDepth();
+      for (const auto& t : scene.tris) r.DrawViewTriangle(t[0], t[1], t[2], DepthScene::Opaque());
+      Random::Seed(5);
+      RasterState s;
+      s.blend = true;
+      s.depthWrite = k.depthWrite;
+      s.alphaCutoff = k.cutoff;
+      for (int i = 0; i < 18; ++i) {
+        std::array<ViewVertex, 3> t;
+        const Color colour(Random::Range(0, 256) / 255.0f, Random::Range(0, 256) / 255.0f,
+                           Random::Range(0, 256) / 255.0f, alphas[i % 6] / 255.0f);
+        const float cx = Random::Range(0.0f, 80.0f), cy = Random::Range(0.0f, 70.0f);
+        for (ViewVertex& v : t) {
+          v = Corner(cx + Random::Range(-30.0f, 30.0f), cy + Random::Range(-30.0f, 30.0f));
+          v.position.z = Random::Range(2.0f, 50.0f);
+          v.color = colour;
+        }
+        if (!flat) t = DepthScene::Faintly(t);
+        r.DrawViewTriangle(t[0], t[1], t[2], s);
+      }
+      return out;
+    };
+    const DepthScene::Result flat = draw(true), general = draw(false);
+    EXPECT_EQ(flat.image.rgba, general.image.rgba);
+    EXPECT_EQ(flat.depth, general.depth);
+  }
+}
+
 TEST(RasterizerTest, DepthClearedInsideAScissorStillHidesWhatLiesBehindOutsideIt) {
   Image image(kWidth, kHeight, Color::black());
   std::vector<float> depth;
