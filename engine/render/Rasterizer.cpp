@@ -417,6 +417,15 @@ inline Floats LaneMin(Floats a, Floats b) {
 #endif
 }
 
+// Whether no lane of a comparison's mask is set.
+inline bool NoLane(Ints mask) {
+#ifdef __SSE__
+  return _mm_movemask_ps(std::bit_cast<Floats>(mask)) == 0;
+#else
+  return (mask[0] | mask[1] | mask[2] | mask[3]) == 0;
+#endif
+}
+
 // A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
 // block holds afterwards. A stored depth is not a number only where the run's is, and the run's
 // is at its first pixel (an infinite step times zero) or from some pixel to its end (infinities
@@ -434,9 +443,12 @@ float SolidBlock(const SolidRun& r, Ints fill, int k0) {
     Ints px = fill;
     if constexpr (Test) {
       std::memcpy(&z, zrow + k, sizeof z);
-      std::memcpy(&px, row + k * 4, sizeof px);
       const Ints drop = depth < z;
-      px = (px & drop) | (fill & ~drop);
+      // Most groups pass whole: their old pixels need not be read.
+      if (!NoLane(drop)) {
+        std::memcpy(&px, row + k * 4, sizeof px);
+        px = (px & drop) | (fill & ~drop);
+      }
       z = KeptDepth(z, depth);
     }
     std::memcpy(row + k * 4, &px, sizeof px);
