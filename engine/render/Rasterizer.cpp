@@ -128,6 +128,31 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
   d[3] = static_cast<uint8_t>(a + Div255(d[3] * ia));
 }
 
+// Eight bytes (two pixels) and the same widened to sixteen bits a channel.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Words = uint16_t __attribute__((vector_size(16)));
+
+// Two pixels of `src` blended over `dst` by their own alphas, as BlendPixel blends each: at
+// alpha 255 the sum is the source's and at 0 the destination's, so no pixel needs its own branch.
+// Sixteen bits hold every sum: c·a + d·(255 - a) is at most 255·255.
+inline Bytes8 BlendTwo(Bytes8 src, Bytes8 dst) {
+  const Words s = __builtin_convertvector(src, Words), d = __builtin_convertvector(dst, Words);
+  const Words a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  const Words colours = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+  const Words x = (s & colours) * a + d * (255 - a);
+  const Words mixed = (x + 1 + (x >> 8)) >> 8;
+  return __builtin_convertvector(mixed + (a & ~colours), Bytes8);
+}
+
+// Four pixels of texels (alpha straight) blended over four of `dst`.
+inline void BlendFour(const uint32_t texels[4], uint8_t* dst) {
+  Bytes8 src[2], under[2];
+  std::memcpy(src, texels, 16);
+  std::memcpy(under, dst, 16);
+  const Bytes8 out[2] = {BlendTwo(src[0], under[0]), BlendTwo(src[1], under[1])};
+  std::memcpy(dst, out, 16);
+}
+
 inline uint32_t ToByte(float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 
@@ -190,6 +215,16 @@ struct RowJob {
   const int* columns;
 };
 
+// One pixel stored n times, four at a time.
+inline void StorePixels(const uint8_t bytes[4], uint8_t* dst, int n) {
+  int32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  const Ints four = Ints{} + pixel;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
+  for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+}
+
 void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
   uint32_t a = j.opaque ? 255 : j.a;
   if (a == 0 || static_cast<int>(j.a) < j.cutoff) return;
@@ -197,12 +232,7 @@ void FillRow(const RowJob& j, uint8_t* dst, float* zrow, int n) {
     // An opaque colour with no depth work (the interface's plain panels) is one pixel stored
     // over and over, as BlendPixel would store it, four at a time.
     const uint8_t bytes[4] = {static_cast<uint8_t>(j.r), static_cast<uint8_t>(j.g), static_cast<uint8_t>(j.b), 255};
-    int32_t pixel;
-    std::memcpy(&pixel, bytes, 4);
-    const Ints four = Ints{} + pixel;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) std::memcpy(dst + i * 4, &four, sizeof four);
-    for (; i < n; ++i) std::memcpy(dst + i * 4, &pixel, 4);
+    StorePixels(bytes, dst, n);
     return;
   }
   for (int i = 0; i < n; ++i, dst += 4) {
@@ -222,8 +252,9 @@ inline void BlitPixel(bool opaque, const uint8_t* t, uint8_t* dst) {
   }
 }
 
-// The common interface case: an untinted picture blended with no depth work. Four pixels at a
-// time where their texels are all opaque or all clear, as BlitRowOneToOne does.
+// The common interface case: an untinted picture with no depth work. Four pixels at a time:
+// copied where their texels are all opaque, passed over where all are clear, blended together
+// otherwise, as BlitRowOneToOne does.
 void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n) {
   int i = 0;
   if constexpr (std::endian::native == std::endian::little) {
@@ -231,19 +262,21 @@ void BlitRowUntinted(const RowJob& j, const uint8_t* texRow, uint8_t* dst, int n
     for (; i + 4 <= n; i += 4) {
       uint32_t px[4];
       for (int k = 0; k < 4; ++k) std::memcpy(&px[k], texRow + j.columns[i + k] * 4, 4);
-      if ((px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+      if (j.opaque || (px[0] & px[1] & px[2] & px[3] & kAlpha) == kAlpha) {
+        // Drawn opaque, a texel's own alpha is ignored and the pixel's becomes 255.
+        for (uint32_t& p : px) p |= kAlpha;
         std::memcpy(dst + i * 4, px, 16);
         continue;
       }
-      if (!j.opaque && ((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
-      for (int k = 0; k < 4; ++k) BlitPixel(j.opaque, reinterpret_cast<const uint8_t*>(&px[k]), dst + (i + k) * 4);
+      if (((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
+      BlendFour(px, dst + i * 4);
     }
   }
   for (; i < n; ++i) BlitPixel(j.opaque, texRow + j.columns[i] * 4, dst + i * 4);
 }
 
-// As BlitRowUntinted when the texels run one to a pixel: four pixels at a time where they are
-// all opaque or all clear, which is most of an interface picture.
+// As BlitRowUntinted when the texels run one to a pixel: four pixels at a time, groups all
+// opaque or all clear (most of an interface picture) a copy or nothing.
 void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
   int i = 0;
   if constexpr (std::endian::native == std::endian::little) {
@@ -256,15 +289,33 @@ void BlitRowOneToOne(const uint8_t* src, uint8_t* dst, int n) {
         continue;
       }
       if (((px[0] | px[1] | px[2] | px[3]) & kAlpha) == 0) continue;
-      for (int k = i; k < i + 4; ++k) {
-        const uint8_t* t = src + k * 4;
-        if (t[3] != 0) BlendPixel(dst + k * 4, t[0], t[1], t[2], t[3]);
-      }
+      BlendFour(px, dst + i * 4);
     }
   }
   for (; i < n; ++i) {
     const uint8_t* t = src + i * 4;
     if (t[3] != 0) BlendPixel(dst + i * 4, t[0], t[1], t[2], t[3]);
+  }
+}
+
+// As BlitRowUntinted for a picture stretched wide (a panel's middle): the pixels of a run that
+// share a texel column take one look-up, and an opaque or clear texel is stored or passed
+// over along the whole run.
+void BlitRowRuns(bool opaque, const uint8_t* texRow, const std::vector<Rasterizer::TexelRun>& runs, uint8_t* dst) {
+  for (const Rasterizer::TexelRun& run : runs) {
+    uint8_t texel[4];
+    std::memcpy(texel, texRow + run.column * 4, 4);
+    if (opaque) texel[3] = 255;
+    if (texel[3] == 255) {
+      StorePixels(texel, dst, run.count);
+    } else if (texel[3] != 0) {
+      uint32_t four[4];
+      for (uint32_t& p : four) std::memcpy(&p, texel, 4);
+      int k = 0;
+      for (; k + 4 <= run.count; k += 4) BlendFour(four, dst + k * 4);
+      for (; k < run.count; ++k) BlendPixel(dst + k * 4, texel[0], texel[1], texel[2], texel[3]);
+    }
+    dst += run.count * 4;
   }
 }
 
@@ -282,6 +333,18 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 }
 
 
+// A run of one colour blended over what is there, each pixel as the general shaded row
+// blends it.
+void FlatBlendRow(float depth, float dDepth, int count, bool test, bool write, const uint32_t colour[4], uint8_t* row,
+                  float* zrow) {
+  for (int k = 0; k < count; ++k) {
+    const float z = depth + static_cast<float>(k) * dDepth;
+    if (test && z < zrow[k]) continue;
+    BlendPixel(row + k * 4, colour[0], colour[1], colour[2], colour[3]);
+    if (write) zrow[k] = z;
+  }
+}
+
 // An opaque flat run along one row, and the row's per-block farthest depths.
 struct SolidRun {
   uint32_t pixel;
@@ -291,6 +354,18 @@ struct SolidRun {
   float* zrow;
   float* blocks;
 };
+
+// What a depth-tested write leaves in four lanes: the stored depth where the new one lies
+// behind it (depth < z), the new one elsewhere, a not-a-number included. On SSE that is one
+// maximum, which returns its second operand whenever the comparison fails.
+inline Floats KeptDepth(Floats z, Floats depth) {
+#ifdef __SSE__
+  return _mm_max_ps(z, depth);
+#else
+  const Ints drop = depth < z;
+  return std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+#endif
+}
 
 // Pixels [k0, k1) of a run, four at a time and then one by one, each depth computed as
 // depth + k · dDepth whatever the grouping.
@@ -307,7 +382,7 @@ void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
     if constexpr (Test) {
       const Ints drop = depth < z;
       px = (px & drop) | (fill & ~drop);
-      if constexpr (Write) z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+      if constexpr (Write) z = KeptDepth(z, depth);
     } else {
       px = fill;
       if constexpr (Write) z = depth;
@@ -323,15 +398,12 @@ void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
   }
 }
 
-// The farthest of four lanes of depths, or the far value if any is not a number (so a block
-// holding one is never skipped).
-inline float FarthestLane(Floats z, Ints notNumber) {
+// The farthest of four lanes of depths that are all numbers.
+inline float FarthestLane(Floats z) {
 #ifdef __SSE__
-  if (_mm_movemask_ps(std::bit_cast<Floats>(notNumber)) != 0) return kFarDepth;
   z = _mm_min_ps(z, _mm_movehl_ps(z, z));
   return _mm_cvtss_f32(_mm_min_ss(z, _mm_shuffle_ps(z, z, 1)));
 #else
-  if (notNumber[0] | notNumber[1] | notNumber[2] | notNumber[3]) return kFarDepth;
   return std::min(std::min(z[0], z[1]), std::min(z[2], z[3]));
 #endif
 }
@@ -345,31 +417,62 @@ inline Floats LaneMin(Floats a, Floats b) {
 #endif
 }
 
+// Whether no lane of a comparison's mask is set.
+inline bool NoLane(Ints mask) {
+#ifdef __SSE__
+  return _mm_movemask_ps(std::bit_cast<Floats>(mask)) == 0;
+#else
+  return (mask[0] | mask[1] | mask[2] | mask[3]) == 0;
+#endif
+}
+
 // A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
-// block holds afterwards.
+// block holds afterwards. A stored depth is not a number only where the run's is, and the run's
+// is at its first pixel (an infinite step times zero) or from some pixel to its end (infinities
+// of opposite signs, or a step that overflows further along): the block's two ends tell.
 template <bool Test>
 float SolidBlock(const SolidRun& r, Ints fill, int k0) {
-  Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  const Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
+  uint8_t* const row = r.row + k0 * 4;
+  float* const zrow = r.zrow + k0;
   Floats farthest = Floats{} - kFarDepth;
-  Ints notNumber = Ints{};
 #pragma GCC unroll 4
-  for (int k = k0; k < k0 + kBlock; k += 4, lane += 4.0f) {
-    const Floats depth = r.depth + lane * r.dDepth;
+  for (int k = 0; k < kBlock; k += 4) {
+    const Floats depth = r.depth + (lane + static_cast<float>(k)) * r.dDepth;
     Floats z = depth;
     Ints px = fill;
     if constexpr (Test) {
-      std::memcpy(&z, r.zrow + k, sizeof z);
-      std::memcpy(&px, r.row + k * 4, sizeof px);
+      std::memcpy(&z, zrow + k, sizeof z);
       const Ints drop = depth < z;
-      px = (px & drop) | (fill & ~drop);
-      z = std::bit_cast<Floats>((std::bit_cast<Ints>(z) & drop) | (std::bit_cast<Ints>(depth) & ~drop));
+      // Most groups pass whole: their old pixels need not be read.
+      if (!NoLane(drop)) {
+        std::memcpy(&px, row + k * 4, sizeof px);
+        px = (px & drop) | (fill & ~drop);
+      }
+      z = KeptDepth(z, depth);
     }
-    std::memcpy(r.row + k * 4, &px, sizeof px);
-    std::memcpy(r.zrow + k, &z, sizeof z);
+    std::memcpy(row + k * 4, &px, sizeof px);
+    std::memcpy(zrow + k, &z, sizeof z);
     farthest = LaneMin(z, farthest);
-    notNumber |= z != z;
   }
-  return FarthestLane(farthest, notNumber);
+  if (std::isnan(zrow[0]) || std::isnan(zrow[kBlock - 1])) return kFarDepth;
+  return FarthestLane(farthest);
+}
+
+// The first block of [block, lastBlock] whose farthest depth does not hide `nearest`, or
+// lastBlock + 1: four blocks a compare while four remain.
+inline int FirstBlockNotHiding(const float* blocks, int block, int lastBlock, float nearest) {
+#ifdef __SSE__
+  const Floats n = Floats{} + nearest;
+  for (; block + 3 <= lastBlock; block += 4) {
+    Floats far;
+    std::memcpy(&far, blocks + block, sizeof far);
+    const int hides = _mm_movemask_ps(std::bit_cast<Floats>(n < far));
+    if (hides != 0xF) return block + std::countr_one(static_cast<unsigned>(hides));
+  }
+#endif
+  while (block <= lastBlock && nearest < blocks[block]) ++block;
+  return block;
 }
 
 // A run block by block: blocks whose farthest depth the run is nearer nowhere than are skipped
@@ -390,7 +493,7 @@ void FillSolid(const SolidRun& r) {
   for (int x0 = r.x; x0 < end;) {
     int block = static_cast<int>(static_cast<unsigned>(x0) / kBlock);
     if constexpr (Test) {
-      while (block <= lastBlock && runNearest < r.blocks[block]) ++block;
+      block = FirstBlockNotHiding(r.blocks, block, lastBlock, runNearest);
       if (block > lastBlock) return;
       x0 = std::max(x0, block * kBlock);
     }
@@ -672,6 +775,13 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
   }
   bool oneToOne = tex && state.blend;
   for (std::size_t i = 1; oneToOne && i < texelColumns_.size(); ++i) oneToOne = texelColumns_[i] == texelColumns_[i - 1] + 1;
+  texelRuns_.clear();
+  for (std::size_t i = 0; tex && i < texelColumns_.size(); ++i) {
+    if (i > 0 && texelColumns_[i] == texelColumns_[i - 1]) ++texelRuns_.back().count;
+    else texelRuns_.push_back({texelColumns_[i], 1});
+  }
+  // Worth a run each only where runs are long, as across a stretched middle.
+  const bool stretched = !oneToOne && texelRuns_.size() * 4 <= texelColumns_.size();
   RowJob job{tr, tg, tb, ta, cutoff, depth, !state.blend, state.depthTest && DepthDirty(), state.depthWrite,
              texelColumns_.data()};
   for (int y = cy0; y < cy1; ++y) {
@@ -685,6 +795,7 @@ void Rasterizer::DrawScreenRect(float x0, float y0, float x1, float y1, float de
     const uint8_t* texRow = tex->Pixel(0, std::clamp(FloorToInt(v), vRange.first, vRange.second));
     bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255 && cutoff < 0 && !job.depthTest && !job.depthWrite;
     if (plain && oneToOne) BlitRowOneToOne(texRow + texelColumns_[0] * 4, dst, cx1 - cx0);
+    else if (plain && stretched) BlitRowRuns(job.opaque, texRow, texelRuns_, dst);
     else if (plain) BlitRowUntinted(job, texRow, dst, cx1 - cx0);
     else TexturedRow(job, texRow, dst, zrow, cx1 - cx0);
   }
@@ -879,6 +990,17 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
           if (write) zrow[k] = z;
         }
       });
+    });
+  } else if (t.flat && t.blend) {
+    // One colour blended (shadows, glows): its bytes and alpha are the same at every pixel.
+    const Color& c = t.a.color;
+    const auto alpha = static_cast<uint32_t>(c.a + 0.5f);
+    if (c.a < t.cutoff || alpha == 0) return;
+    const uint32_t colour[4] = {static_cast<uint32_t>(c.r + 0.5f), static_cast<uint32_t>(c.g + 0.5f),
+                                static_cast<uint32_t>(c.b + 0.5f), alpha};
+    const bool test = t.depthTest, write = t.depthWrite;
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
+      rows(y, s, [&](uint8_t* row, float* zrow) { FlatBlendRow(s.depth, dDepth, s.count, test, write, colour, row, zrow); });
     });
   } else if (smooth) {
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {

@@ -169,6 +169,11 @@ class Rasterizer {
   // Fills the first `count` segments, in order.
   void FillSegments(const std::vector<RasterSegment>& segments, std::size_t count);
 
+  // Pixels along a row of a screen-aligned picture that take the same texel column.
+  struct TexelRun {
+    int column, count;
+  };
+
  private:
   // RecordProjected for a triangle that faces the right way.
   void RecordFacing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
@@ -237,6 +242,8 @@ class Rasterizer {
   float imageHeight_ = 0.0f;
   int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
   std::vector<int> texelColumns_;
+  // The same as runs of pixels that take one column.
+  std::vector<TexelRun> texelRuns_;
   // Per image row, per block of 16 pixels along it: a depth no pixel of the block lies
   // behind (the farthest when last worked out; writes only bring pixels nearer). A run nearer
   // nowhere than that is hidden over the whole block.

@@ -263,6 +263,52 @@ TEST(RasterizerTest, HiddenBlocksSkippedWholeLeaveWhatTestingEveryPixelLeaves) {
   }
 }
 
+TEST(RasterizerTest, FlatBlendedTrianglesLeaveWhatBlendingEveryPixelLeaves) {
+  // Over the opaque scene, one-colour blended triangles at random depths with alphas from clear
+  // to opaque, writing depth or not, with and without an alpha test. Given a shade too faint to
+  // change a byte they take the general per-pixel path; both must leave the same picture and
+  // depths. Colours are whole bytes, so the faint shade rounds the same.
+  struct Case {
+    bool depthWrite;
+    float cutoff;
+  };
+  const Case cases[] = {{false, -1.0f}, {true, -1.0f}, {false, 0.5f}, {true, 0.5f}};
+  const int alphas[] = {0, 1, 128, 254, 255, 77};
+  const DepthScene scene;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "depth write " << k.depthWrite << ", cutoff " << k.cutoff);
+    auto draw = [&](bool flat) {
+      DepthScene::Result out{Image(kWidth, kHeight, Color::black()), {}};
+      Rasterizer r(out.image, out.depth);
+      r.SetView(PixelView());
+      r.ClearDepth();
+      for (const auto& t : scene.tris) r.DrawViewTriangle(t[0], t[1], t[2], DepthScene::Opaque());
+      Random::Seed(5);
+      RasterState s;
+      s.blend = true;
+      s.depthWrite = k.depthWrite;
+      s.alphaCutoff = k.cutoff;
+      for (int i = 0; i < 18; ++i) {
+        std::array<ViewVertex, 3> t;
+        const Color colour(Random::Range(0, 256) / 255.0f, Random::Range(0, 256) / 255.0f,
+                           Random::Range(0, 256) / 255.0f, alphas[i % 6] / 255.0f);
+        const float cx = Random::Range(0.0f, 80.0f), cy = Random::Range(0.0f, 70.0f);
+        for (ViewVertex& v : t) {
+          v = Corner(cx + Random::Range(-30.0f, 30.0f), cy + Random::Range(-30.0f, 30.0f));
+          v.position.z = Random::Range(2.0f, 50.0f);
+          v.color = colour;
+        }
+        if (!flat) t = DepthScene::Faintly(t);
+        r.DrawViewTriangle(t[0], t[1], t[2], s);
+      }
+      return out;
+    };
+    const DepthScene::Result flat = draw(true), general = draw(false);
+    EXPECT_EQ(flat.image.rgba, general.image.rgba);
+    EXPECT_EQ(flat.depth, general.depth);
+  }
+}
+
 TEST(RasterizerTest, DepthClearedInsideAScissorStillHidesWhatLiesBehindOutsideIt) {
   Image image(kWidth, kHeight, Color::black());
   std::vector<float> depth;
@@ -408,6 +454,93 @@ TEST(RasterizerTest, HiddenPixelsTurnDownDepthTestedWorkUntilTheNextDepthClear) 
   square(9.0f, Color::red(), true);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.At(x, y), Color::red()) << x << ", " << y;
+  }
+}
+
+// A picture whose texels step through clear, barely there, half, nearly and fully opaque in an
+// order that leaves groups of four all opaque, all clear and mixed at every alignment, over a
+// background of varied colours and alphas.
+struct PictureScene {
+  Image picture{23, 5};
+
+  PictureScene() {
+    const uint8_t alphas[] = {0, 255, 254, 1, 128, 255, 255, 255, 255, 0, 0, 0, 0, 255, 0, 254, 255, 255, 255, 0, 7, 255, 255};
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        uint8_t* t = picture.Pixel(x, y);
+        t[0] = static_cast<uint8_t>(40 * x + 7 * y);
+        t[1] = static_cast<uint8_t>(255 - 11 * x);
+        t[2] = static_cast<uint8_t>(90 + 13 * y);
+        t[3] = alphas[(x + 3 * y) % 23];
+      }
+    }
+  }
+
+  static Image Background() {
+    Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        uint8_t* p = image.Pixel(x, y);
+        p[0] = static_cast<uint8_t>(3 * x + y);
+        p[1] = static_cast<uint8_t>(200 - 2 * y);
+        p[2] = static_cast<uint8_t>(x * y);
+        p[3] = static_cast<uint8_t>(17 * x + 5 * y);
+      }
+    }
+    return image;
+  }
+
+  // Texel columns [u0, u1) of the picture drawn into [x0, x1) × [4, 4 + rows) with no depth
+  // work. An alpha cutoff of 0 drops nothing but sends every pixel through the general
+  // textured row.
+  Image Draw(float x0, float x1, float u0, float u1, float rows, bool blend, bool general) const {
+    Image image = Background();
+    std::vector<float> depth;
+    Rasterizer r(image, depth);
+    r.SetView(PixelView());
+    std::array<ViewVertex, 4> q{Corner(x0, 4), Corner(x1, 4), Corner(x1, 4 + rows), Corner(x0, 4 + rows)};
+    const float u[4] = {u0, u1, u1, u0}, v[4] = {0, 0, 5, 5};
+    for (int i = 0; i < 4; ++i) {
+      q[i].u = u[i];
+      q[i].v = v[i];
+      q[i].color = Color::white();
+    }
+    RasterState s;
+    s.texture = &picture;
+    s.blend = blend;
+    s.depthTest = false;
+    s.depthWrite = false;
+    s.alphaCutoff = general ? 0.0f : -1.0f;
+    r.DrawViewQuad(q, s);
+    return image;
+  }
+};
+
+TEST(RasterizerTest, UntintedPicturesDrawAsTheGeneralTexturedPathDoes) {
+  // One texel a pixel and scaled up and down, starting on and off a group of four, blended or
+  // drawn opaque; a few columns stretched wide, as a panel's middle is, in runs that start and
+  // end inside groups of four.
+  struct Case {
+    float x0, x1, u0, u1, rows;
+    bool blend;
+  };
+  const Case cases[] = {{0, 23, 0, 23, 5, true},      {3, 26, 0, 23, 5, true},     {6, 29, 0, 23, 10, true},
+                        {1, 36, 0, 23, 7, true},      {5, 22, 0, 23, 3, true},     {2, 71, 0, 23, 15, true},
+                        {3, 26, 0, 23, 5, false},     {1, 36, 0, 23, 7, false},    {3, 75, 2, 9, 5, true},
+                        {1, 78, 2.5f, 9.25f, 9, true}, {7, 66, 12, 17, 4, true},    {3, 75, 2, 9, 5, false}};
+  const PictureScene scene;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x0 << " .. " << k.x1 << " from " << k.u0 << (k.blend ? " blended" : " opaque"));
+    const Image fast = scene.Draw(k.x0, k.x1, k.u0, k.u1, k.rows, k.blend, false);
+    const Image general = scene.Draw(k.x0, k.x1, k.u0, k.u1, k.rows, k.blend, true);
+    EXPECT_NE(fast.rgba, PictureScene::Background().rgba);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const uint8_t *f = fast.Pixel(x, y), *g = general.Pixel(x, y);
+        ASSERT_EQ((std::array<int, 4>{f[0], f[1], f[2], f[3]}), (std::array<int, 4>{g[0], g[1], g[2], g[3]}))
+            << x << ", " << y;
+      }
+    }
   }
 }
 
