@@ -959,9 +959,19 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   RaycastHit hit;
   btVector3 from, to;              // the swept shape's centre at the start and the end
   btVector3 shapeMin, shapeMax;    // the swept shape's bounds about its centre
+  // The colliders the shape overlaps where it starts are looked for only among the objects the
+  // sweep may reach, each as a test over the whole world would have found it.
+  btCollisionWorld* world = nullptr;
+  OverlapCollector* startsIn = nullptr;  // its probe holds the shape at the start
+  btDbvtVolume startBounds;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return MayCount(proxy, accept) && MayReach(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!MayCount(proxy, startsIn->accept) || !MayReach(*object)) return false;
+    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds)) {
+      world->contactPairTest(const_cast<btCollisionObject*>(startsIn->probe), object, *startsIn);
+    }
+    return MayCount(proxy, accept);
   }
 
   bool MayReach(const btCollisionObject& object) const {
@@ -1056,14 +1066,25 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
     shape = std::make_unique<btCapsuleShape>(radius, length);
     start.setRotation(shortestArcQuat(btVector3(0, 1, 0), ToBt(axis / length)));
   }
-  std::vector<ColliderEntry*> already = Overlapping(*shape, start, layerMask, queryTriggers);
+  btCollisionObject probe;
+  probe.setCollisionShape(shape.get());
+  probe.setWorldTransform(start);
+  OverlapCollector startsIn;
+  startsIn.probe = &probe;
+  startsIn.accept = [&](const ColliderEntry& e) { return Accepts(e, layerMask, queryTriggers); };
   float travel = QueryLength((point1 + point2) * 0.5f, maxDistance);
   btTransform end = start;
   end.setOrigin(start.getOrigin() + ToBt(dir * travel));
   SweepCollector cb;
+  const auto& already = startsIn.found;
   cb.accept = [&](const ColliderEntry& e) {
     return Accepts(e, layerMask, queryTriggers) && std::find(already.begin(), already.end(), &e) == already.end();
   };
+  cb.world = world_.get();
+  cb.startsIn = &startsIn;
+  btVector3 lo, hi;
+  shape->getAabb(start, lo, hi);
+  cb.startBounds = btDbvtVolume::FromMM(lo, hi);
   cb.from = start.getOrigin();
   cb.to = end.getOrigin();
   shape->getAabb(btTransform(start.getBasis()), cb.shapeMin, cb.shapeMax);

@@ -714,6 +714,7 @@ TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
       {{1, 0.8f, -1}, {1, 0.8f, -1}, {0, 0, 1}, 10, 1 << 10, false, "beside/model", 1.03f},
       {{0, 0.8f, 0}, {0, 0.8f, 0}, x, 10, 1 << 10, false, nullptr, 0},
       {{2, 0.3f, 0}, {2, 1.4f, 0}, x, 10, 1 << 8, false, nullptr, 0},  // starts inside front
+      {{1, 0.3f, 0}, {1, 1.4f, 0}, x, 10, (1 << 8) | (1 << 9), false, "front/model", 0.5f},  // inside grazed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mask " << c.mask << " from " << c.from.x << "," << c.from.z);
