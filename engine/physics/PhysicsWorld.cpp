@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -553,7 +554,23 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
-  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+  if (b.inWorld) UpdateTeleportedBounds(*b.body);
+}
+
+// Bullet's own bounds update, less its second box: for a moving body it joins the boxes at the
+// pose and at the interpolation pose, which a teleport has just made the same.
+void PhysicsWorld::UpdateTeleportedBounds(btRigidBody& body) {
+  btVector3 lo, hi;
+  body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
+  btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= threshold;
+  hi += threshold;
+  // A body flung absurdly far is Bullet's to switch off.
+  if (!((hi - lo).length2() < btScalar(1e12))) {
+    world_->updateSingleAabb(&body);
+    return;
+  }
+  broadphase_->setAabb(body.getBroadphaseHandle(), lo, hi, dispatcher_.get());
 }
 
 // Inlined into the refresh's loop over the bodies.
@@ -1008,11 +1025,42 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// The broadphase hands a sweep every object whose padded tree bounds it passes; most of those
+// near misses cost a full convex cast each. An object is skipped when the sweep cannot come
+// within kSweepSlack of its current bounds before the nearest hit so far: the cast reports hits
+// within a millimetre of touching, well inside the slack, so nothing it would report is lost and
+// the objects it still tests meet it in the same order as before.
+constexpr btScalar kSweepSlack = 0.01f;
+
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::function<bool(const ColliderEntry&)> accept;
   RaycastHit hit;
+  btVector3 from, to;              // the swept shape's centre at the start and the end
+  btVector3 shapeMin, shapeMax;    // the swept shape's bounds about its centre
+  // The colliders the shape overlaps where it starts are looked for only among the objects the
+  // sweep may reach, each as a test over the whole world would have found it.
+  btCollisionWorld* world = nullptr;
+  OverlapCollector* startsIn = nullptr;  // its probe holds the shape at the start
+  btDbvtVolume startBounds;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayCount(proxy, accept); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!MayCount(proxy, startsIn->accept) || !MayReach(*object)) return false;
+    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds)) {
+      world->contactPairTest(const_cast<btCollisionObject*>(startsIn->probe), object, *startsIn);
+    }
+    return MayCount(proxy, accept);
+  }
+
+  bool MayReach(const btCollisionObject& object) const {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    btVector3 slack(kSweepSlack, kSweepSlack, kSweepSlack);
+    btScalar enter = 1.0f;
+    btVector3 normal;
+    if (!btRayAabb(from, to, lo - shapeMax - slack, hi - shapeMin + slack, enter, normal)) return false;
+    return enter <= m_closestHitFraction;
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -1096,14 +1144,28 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
     shape = std::make_unique<btCapsuleShape>(radius, length);
     start.setRotation(shortestArcQuat(btVector3(0, 1, 0), ToBt(axis / length)));
   }
-  std::vector<ColliderEntry*> already = Overlapping(*shape, start, layerMask, queryTriggers);
+  btCollisionObject probe;
+  probe.setCollisionShape(shape.get());
+  probe.setWorldTransform(start);
+  OverlapCollector startsIn;
+  startsIn.probe = &probe;
+  startsIn.accept = [&](const ColliderEntry& e) { return Accepts(e, layerMask, queryTriggers); };
   float travel = QueryLength((point1 + point2) * 0.5f, maxDistance);
   btTransform end = start;
   end.setOrigin(start.getOrigin() + ToBt(dir * travel));
   SweepCollector cb;
+  const auto& already = startsIn.found;
   cb.accept = [&](const ColliderEntry& e) {
     return Accepts(e, layerMask, queryTriggers) && std::find(already.begin(), already.end(), &e) == already.end();
   };
+  cb.world = world_.get();
+  cb.startsIn = &startsIn;
+  btVector3 lo, hi;
+  shape->getAabb(start, lo, hi);
+  cb.startBounds = btDbvtVolume::FromMM(lo, hi);
+  cb.from = start.getOrigin();
+  cb.to = end.getOrigin();
+  shape->getAabb(btTransform(start.getBasis()), cb.shapeMin, cb.shapeMax);
   world_->convexSweepTest(shape.get(), start, end, cb);
   if (!cb.hasHit()) return false;
   if (hit) {

@@ -18,6 +18,7 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionShape;
 class btCollisionObject;
+class btRigidBody;
 class btTransform;
 
 namespace engine {
@@ -131,6 +132,7 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Rigidbody& body);
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
+  void UpdateTeleportedBounds(btRigidBody& body);
   bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 
   void Refresh(bool refreshLayers);

@@ -695,5 +695,74 @@ TEST_F(PhysicsWorldTest, EngineTeardownWithLiveBodiesIsClean) {
   EXPECT_EQ(GameObject::Find("player/model")->GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
 }
 
+
+// Upright players as the match builds them: a body on the root, its capsule on a child model.
+class CastTableTest : public testing::PhysicsFixture {
+ protected:
+  GameObject* Player(const std::string& name, Vector3 position, int layer) {
+    GameObject* root = GameObject::Create(name);
+    root->transform().SetPosition(position);
+    GameObject* model = GameObject::Create(name + "/model");
+    model->transform().SetParent(&root->transform(), false);
+    model->SetLayer(layer);
+    auto* capsule = model->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.6f);
+    capsule->SetCenter({0, 0.8f, 0});
+    root->AddComponent<Rigidbody>()->SetUseGravity(false);
+    return root;
+  }
+};
+
+// Near misses inside the broadphase's padding, grazing hits, a trigger in front, masks and ties
+// between mirrored colliders (the winner of a tie is the one Bullet's tree walk meets first).
+TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
+  Player("front", {2, 0, 0}, 8);
+  Player("beside", {1, 0, 0.53f}, 10);  // passes 3 cm clear of the sweep
+  Player("grazed", {1, 0, -0.49f}, 9);  // overlaps the sweep by 1 cm
+  Box("even", {2.6f, 0.8f, 0.3f}, {0.2f, 2, 0.4f}, 12);  // mirrored: the sweep meets their edges
+  Box("level", {2.6f, 0.8f, -0.3f}, {0.2f, 2, 0.4f}, 12);
+  Box("between", {2.6005f, 0.8f, 0}, {0.2f, 2, 0.2f}, 13);  // its face is met before those edges
+  Player("left", {3, 0, 0.4f}, 11);
+  Player("right", {3, 0, -0.4f}, 11);
+  GameObject* zone = Box("zone", {1.2f, 0.8f, 0}, {0.2f, 2, 2}, 8);
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Steps(1);
+
+  struct Case {
+    Vector3 from, to, direction;
+    float maxDistance;
+    int mask;
+    bool triggers;
+    const char* expected;  // the hit collider's object, or null for a miss
+    float distance;
+  };
+  const Vector3 x{1, 0, 0};
+  const Vector3 low{0, 0.3f, 0}, high{0, 1.4f, 0};
+  const Case cases[] = {
+      {low, high, x, 10, 1 << 8, false, "front/model", 1.5f},
+      {low, high, x, 10, 1 << 8, true, "zone", 0.9f},
+      {low, high, x, 10, 1 << 9, false, "grazed/model", 1 - std::sqrt(0.5f * 0.5f - 0.49f * 0.49f)},
+      {low, high, x, 10, 1 << 10, false, nullptr, 0},
+      {low, high, x, 10, (1 << 10) | (1 << 8), false, "front/model", 1.5f},
+      {low, high, x, 10, 1 << 11, false, "right/model", 2.7f},
+      {low, high, x, 10, 1 << 12, false, "level", 2.3265f},
+      {low, high, x, 10, (1 << 12) | (1 << 13), false, "between", 2.3005f},
+      {low, high, x, 1.4f, 1 << 8, false, nullptr, 0},
+      {{1, 0.8f, -1}, {1, 0.8f, -1}, {0, 0, 1}, 10, 1 << 10, false, "beside/model", 1.03f},
+      {{0, 0.8f, 0}, {0, 0.8f, 0}, x, 10, 1 << 10, false, nullptr, 0},
+      {{2, 0.3f, 0}, {2, 1.4f, 0}, x, 10, 1 << 8, false, nullptr, 0},  // starts inside front
+      {{1, 0.3f, 0}, {1, 1.4f, 0}, x, 10, (1 << 8) | (1 << 9), false, "front/model", 0.5f},  // inside grazed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mask " << c.mask << " from " << c.from.x << "," << c.from.z);
+    RaycastHit hit;
+    bool found = Physics::CapsuleCast(c.from, c.to, 0.2f, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(found, c.expected != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(hit.gameObject().name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 0.001f);
+  }
+}
 }  // namespace
 }  // namespace engine

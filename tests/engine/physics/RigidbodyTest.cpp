@@ -129,6 +129,32 @@ TEST_F(RigidbodyTest, PositionSetThroughTheBodyOrTheTransformTeleports) {
   EXPECT_NEAR(Quaternion::Angle(rb.rotation(), Quaternion::Euler(0, 90, 0)), 0.0f, 0.1f);
 }
 
+// Queries made between steps find a teleported body where it now lies: its bounds follow the
+// teleport at once, the turned extent included.
+TEST_F(RigidbodyTest, QueriesFindATurnedOrMovedBodyBeforeTheNextStep) {
+  for (bool kinematic : {false, true}) {
+    SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+    GameObject* bar = Box(kinematic ? "kinematic bar" : "bar", {0, 0, 0}, {4, 0.2f, 0.2f});
+    Rigidbody* rb = bar->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetIsKinematic(kinematic);
+    Steps(1);
+    const Vector3 along{1, 0, 0};
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 1.5f}, along));
+    rb->SetRotation(Quaternion::Euler(0, 90, 0));  // the bar now lies along z
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 1.5f}, along, hit));
+    EXPECT_EQ(&hit.gameObject(), bar);
+    EXPECT_NEAR(hit.point.x, -0.1f, 1e-4f);
+    rb->SetPosition({0, 0, 10});
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 1.5f}, along));
+    EXPECT_TRUE(Physics::CapsuleCast({-5, -0.5f, 11}, {-5, 0.5f, 11}, 0.3f, along, hit));
+    EXPECT_NEAR(hit.distance, 5 - 0.1f - 0.3f, 1e-3f);
+    engine.Destroy(bar);
+    Steps(1);
+  }
+}
+
 // A rotation set again before anything moved the body writes nothing; a step, a sleep or code
 // moving the transform in between make it a teleport again.
 TEST_F(RigidbodyTest, ARotationSetAgainInTheSameStepChangesNothing) {
