@@ -69,7 +69,7 @@ void Scene_MainGame::StateStart() {
 // The match steps on the fixed step only, so that it plays the same for the same inputs
 // whatever the display's frame rate; timers read the fixed step as their frame time.
 void Scene_MainGame::FixedUpdate() {
-  if (IsState(StateMethod(this, &Scene_MainGame::StateMain))) MatchFrame();
+  if (IsState(this, &Scene_MainGame::StateMain)) MatchFrame();
 }
 
 void Scene_MainGame::MatchFrame() {

@@ -119,7 +119,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  if (paused_) return;
+  // A stopped system with nothing alive has nothing to advance; most effects wait like this.
+  if (paused_ || (!playing_ && !emitting_ && particles_.empty())) return;
   Advance(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

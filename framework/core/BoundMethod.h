@@ -40,6 +40,14 @@ class BoundMethod {
     return owner_ == o.owner_ && *methodType_ == *o.methodType_ && methodKey_ == o.methodKey_;
   }
 
+  // The same as comparing with BoundMethod(owner, method), without building one.
+  template <class C>
+  bool IsBoundTo(const C* owner, void (C::*method)(Args...)) const {
+    std::array<unsigned char, 2 * sizeof(void*)> key{};
+    std::memcpy(key.data(), &method, sizeof(method));
+    return call_ && owner_ == owner && *methodType_ == typeid(method) && methodKey_ == key;
+  }
+
  private:
   const void* owner_ = nullptr;
   const std::type_info* methodType_ = nullptr;

@@ -93,9 +93,12 @@ void StateBaseClass::SetState(StateMethod _method, float _interval, bool _isInit
   SetState(_isInit ? mStateInitMethod : StateMethod{}, std::move(_method), _interval);
 }
 
-bool StateBaseClass::IsState(const StateMethod& _method) const { return GetState() == _method; }
+// Compared in place: a copy of the state would cost an allocation on every step's check.
+bool StateBaseClass::IsState(const StateMethod& _method) const { return CurrentState() == _method; }
 
-StateBaseClass::StateMethod StateBaseClass::GetState() const {
+StateBaseClass::StateMethod StateBaseClass::GetState() const { return CurrentState(); }
+
+const StateBaseClass::StateMethod& StateBaseClass::CurrentState() const {
   return mStateInitFlg ? mStateMethod : mStateMethodBackUp;
 }
 

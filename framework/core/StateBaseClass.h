@@ -44,6 +44,11 @@ class StateBaseClass : public engine::Component {
   void SetState(StateMethod _Initmethod, StateMethod _method, float _interval = 0.0f);
   void SetState(StateMethod _method, float _interval = 0.0f, bool _isInit = false);
   bool IsState(const StateMethod& _method) const;
+  // IsState(StateMethod(owner, method)) for a check made every step.
+  template <class C>
+  bool IsState(const C* owner, void (C::*method)()) const {
+    return CurrentState().IsBoundTo(owner, method);
+  }
   StateMethod GetState() const;
   void ReduceState();
   void ResetState();
@@ -73,6 +78,8 @@ class StateBaseClass : public engine::Component {
 
  private:
   void RunLogged(const StateMethod& method, const char* missingText);
+  // The running state, or during an interval the one it replaced.
+  const StateMethod& CurrentState() const;
 
   static inline int mPauseFlg = 0;
 };

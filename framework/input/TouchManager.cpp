@@ -34,6 +34,11 @@ TOUCH_TYPE TypeOfPhase(engine::TouchPhase phase) {
 const TouchManager::HitRecord kNoHit{};
 }  // namespace
 
+uint64_t TouchManager::NextSampleStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void TouchManager::Awake() {
   mTouchType.fill(TOUCH_TYPE::MAX);
   float nativeW = nativeResolution.x > 0.0f ? nativeResolution.x : 1.0f;
@@ -72,6 +77,7 @@ Vector3 TouchManager::WorldToScreen(Vector3 world) const {
 void TouchManager::TouchPosition(Vector3 _pos, TOUCH_TYPE _type, int _fingerNo) {
   int f = _fingerNo;
   int s = Index(_type);
+  mSampleStamp = NextSampleStamp();
   if (_type == TOUCH_TYPE::DOWN) {
     mTouchPosPrev[f] = _pos;
     mTouchTime[f] = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -69,6 +70,9 @@ class TouchManager : public SingletonCustom<TouchManager> {
   void SetCamera(engine::Camera* _camera) { myCamera.Reset(_camera); }
   engine::Vector2 GetNativeScale() const { return mNativeScale; }
   const engine::Ray& GetLastRay() const { return mRay; }
+  // Tells this manager's finger positions and hits apart from any other's and from their own
+  // earlier values: a new stamp with every sample, never 0 and never reused by another manager.
+  uint64_t SampleStamp() const { return mSampleStamp; }
 
   static float Length(engine::Vector3 _obj, engine::Vector3 _target);
   static float Length(engine::Vector3 _vec);
@@ -93,4 +97,6 @@ class TouchManager : public SingletonCustom<TouchManager> {
   std::array<float, TOUCH_MAX> mTouchTime{};
   std::array<HitRecord, TOUCH_MAX> mHitObj{};
   engine::Ray mRay;
+  uint64_t mSampleStamp = NextSampleStamp();
+  static uint64_t NextSampleStamp();
 };

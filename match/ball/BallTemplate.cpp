@@ -88,7 +88,9 @@ void BallTemplate::Register(engine::TemplateRegistry& templates) {
     ring->SetLayer(BallLayer());
     ring->transform().SetLocalPosition({0, 0.02f - RADIUS, 0});
     ring->transform().SetLocalEulerAngles({90, 0, 0});
-    auto* sprite = ring->AddComponent<engine::SpriteRenderer>(BallArt::WaveImage());
+    // Painted once: every bounce's ring shows the same picture.
+    static const std::shared_ptr<const engine::Image> wave = BallArt::WaveImage();
+    auto* sprite = ring->AddComponent<engine::SpriteRenderer>(wave);
     sprite->SetSortingOrder(4);
     o.AddComponent<WaveEffect>(sprite, RADIUS * 2.0f / ART_UNITS, WAVE_TIME);
   });

@@ -43,6 +43,18 @@ constexpr float kCastMargin = 0.1f;
 
 int LayerNo(std::string_view name) { return GameDataParams::ConvertLayerNo(name); }
 int LayerBit(std::string_view name) { return 1 << LayerNo(name); }
+
+// The layer table is fixed: the layers a player changes between every step, looked up by name once.
+struct StepLayers {
+  int character = LayerNo(GameDataParams::LAYER_CHARACTER);
+  int invisible = LayerNo(GameDataParams::LAYER_INVISIBLE_CHARA);
+  int noHit = LayerNo(GameDataParams::LAYER_NO_HIT);
+  int playerMask = LayerBit(GameDataParams::LAYER_CHARACTER) | LayerBit(GameDataParams::LAYER_INVISIBLE_CHARA);
+};
+const StepLayers& Layers() {
+  static const StepLayers layers;
+  return layers;
+}
 float Dt() { return engine::Time::DeltaTime(); }
 int Index(CharaBodyPartsList part) { return static_cast<int>(part); }
 
@@ -223,9 +235,9 @@ void CharacterScript::UpdateOverNetLayer() {
     // Never cleared: from the first crossing on the player is put back on "Character" every
     // frame it stands on its own side.
     isMoveOverNet = true;
-    SettingLayer(GameDataParams::LAYER_INVISIBLE_CHARA);
+    obj->SetLayer(Layers().invisible);
   } else if (isMoveOverNet) {
-    SettingLayer(GameDataParams::LAYER_CHARACTER);
+    obj->SetLayer(Layers().character);
   }
 }
 
@@ -573,9 +585,7 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
   Vector3 sweep = Flat(dir.Normalized()) * distance;
   float reach = 0.75f * charaBodySize + kCastMargin;
   float lengthSq = sweep.SqrMagnitude();
-  // The layer table is fixed: looked up by name once, not per player per test.
-  static const int kCharacter = LayerNo(GameDataParams::LAYER_CHARACTER);
-  static const int kInvisible = LayerNo(GameDataParams::LAYER_INVISIBLE_CHARA);
+  const int kCharacter = Layers().character, kInvisible = Layers().invisible;
   for (const CharacterScript* other : ShownPlayers()) {
     if (other == this || !other->obj) continue;
     int layer = other->obj->layer();
@@ -590,11 +600,11 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
 bool CharacterScript::CheckCharacterFront(Vector3 _dir, float _checkDistance) {
   if (!MayHitPlayer(_dir, _checkDistance)) return false;
   const int ownLayer = obj->layer();
-  SettingLayer(GameDataParams::LAYER_NO_HIT);
+  obj->SetLayer(Layers().noHit);
   Vector3 position = transform().position();
   Vector3 bottom = position + Vector3::up() * charaBodySize;
   Vector3 top = position + Vector3::up() * (2.0f * charaHeight);
-  int mask = LayerBit(GameDataParams::LAYER_CHARACTER) | LayerBit(GameDataParams::LAYER_INVISIBLE_CHARA);
+  int mask = Layers().playerMask;
   engine::RaycastHit hit;
   bool found = engine::Physics::CapsuleCast(bottom, top, 0.75f * charaBodySize, _dir.Normalized(), hit, _checkDistance,
                                             mask, false);

@@ -44,21 +44,34 @@ void ControllerManager::Update() {
   if (pictures_.size() > kPictureMax) pictures_.pop_front();
 }
 
-FingerFrame ControllerManager::TakePicture() const {
-  FingerFrame picture;
+FingerFrame ControllerManager::TakePicture() {
   auto touch = TouchManager::Instance();
-  if (!touch) return picture;
+  if (!touch) return FingerFrame{};
   Vector3 origin{NativeWidth() * 0.5f, NativeHeight() * 0.5f, 0.0f};
+  bool fingerDown = false;
+  for (int f = 0; f < FingerFrame::TOUCH_MAX; ++f) fingerDown = fingerDown || touch->TouchFlg(f);
+  if (fingerDown) return TakeLivePicture(*touch, origin);
+  // With no finger down the picture holds only the last positions, which move with a new sample.
+  if (restStamp_ != touch->SampleStamp() || restOrigin_ != origin) {
+    restPicture_ = TakeLivePicture(*touch, origin);
+    restStamp_ = touch->SampleStamp();
+    restOrigin_ = origin;
+  }
+  return restPicture_;
+}
+
+FingerFrame ControllerManager::TakeLivePicture(const TouchManager& touch, Vector3 origin) const {
+  FingerFrame picture;
   for (int f = 0; f < FingerFrame::TOUCH_MAX; ++f) {
     for (TOUCH_TYPE t : {TOUCH_TYPE::DOWN, TOUCH_TYPE::MOVE, TOUCH_TYPE::UP}) {
-      if (!touch->CheckTouchFlg(t, f)) continue;
+      if (!touch.CheckTouchFlg(t, f)) continue;
       picture.type[f] = t;
     }
     for (int t = 0; t < 3; ++t) {
-      Vector3 p = touch->GetTouchPos(static_cast<TOUCH_TYPE>(t), f);
+      Vector3 p = touch.GetTouchPos(static_cast<TOUCH_TYPE>(t), f);
       picture.pos[f][t] = {Snap(p.x + origin.x), Snap(p.y + origin.y), 0.0f};
     }
-    picture.onTouchArea[f] = touchArea && touch->CheckHitObject(touchArea.get(), f);
+    picture.onTouchArea[f] = touchArea && touch.CheckHitObject(touchArea.get(), f);
   }
   return picture;
 }

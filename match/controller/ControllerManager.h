@@ -87,7 +87,8 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
  private:
   ControllerData& Data(int no) { return controllerData[no == 1 ? 1 : 0]; }
   const ControllerData& Data(int no) const { return controllerData[no == 1 ? 1 : 0]; }
-  FingerFrame TakePicture() const;
+  FingerFrame TakePicture();
+  FingerFrame TakeLivePicture(const TouchManager& touch, engine::Vector3 origin) const;
   FingerFrame NextFrame();
   void RenumberOnDown();
   void Track(float dt);
@@ -104,4 +105,8 @@ class ControllerManager : public SingletonCustom<ControllerManager>, public Matc
 
   FingerFrame frame_;
   std::deque<FingerFrame> pictures_;
+  // The picture of no finger down, kept while the touch samples and the origin it came from last.
+  FingerFrame restPicture_;
+  uint64_t restStamp_ = 0;
+  engine::Vector3 restOrigin_;
 };

@@ -24,6 +24,12 @@ class Machine : public StateBaseClass {
   bool InA() const { return IsState(StateMethod(const_cast<Machine*>(this), &Machine::StateA)); }
   bool InB() const { return IsState(StateMethod(const_cast<Machine*>(this), &Machine::StateB)); }
   void StartB() { SetState(StateMethod(this, &Machine::StateB)); }
+  using Method = void (Machine::*)();
+  // The state check by owner and method, and by a bound method built for it.
+  bool IsByMethod(const Machine* owner, Method method) const { return IsState(owner, method); }
+  bool IsByBound(const Machine* owner, Method method) const {
+    return IsState(StateMethod(const_cast<Machine*>(owner), method));
+  }
   float StateTime() const { return mStateTime; }
   float Interval() const { return mIntervalTime; }
   void InitA() {
@@ -76,6 +82,30 @@ TEST_F(StateBaseClassTest, IntervalDelaysInitToTheFirstFrameAfterItAndIsStateSee
   m.log.clear();
   Step();
   EXPECT_EQ(m.log, (std::vector<std::string>{"A", "update"}));
+}
+
+TEST_F(StateBaseClassTest, TheCheckByOwnerAndMethodAgreesWithTheCheckByBoundMethod) {
+  Machine& m = Make();
+  Machine& other = Make();
+  auto agree = [&](const char* when) {
+    for (const Machine* owner : {&m, &other}) {
+      for (Machine::Method method : {&Machine::StateA, &Machine::StateB, &Machine::InitA}) {
+        EXPECT_EQ(m.IsByMethod(owner, method), m.IsByBound(owner, method)) << when;
+      }
+    }
+  };
+  agree("no state");
+  EXPECT_FALSE(m.IsByMethod(&m, &Machine::StateA));
+  m.StartA(0.0f);
+  Step();
+  agree("A running");
+  EXPECT_TRUE(m.IsByMethod(&m, &Machine::StateA));
+  EXPECT_FALSE(m.IsByMethod(&other, &Machine::StateA));
+  m.StartB();
+  Step();
+  m.StartA(0.5f);
+  agree("B backed up in A's interval");
+  EXPECT_TRUE(m.IsByMethod(&m, &Machine::StateB));
 }
 
 TEST_F(StateBaseClassTest, GamePauseFreezesTheClockButStillCallsTheState) {

@@ -255,4 +255,24 @@ TEST_F(ControllerManagerTest, AQuickTapBetweenMatchStepsAtAFasterDisplayRateIsSe
   EXPECT_EQ(taps, 4);
 }
 
+// Frames with no finger down reuse one picture; a new touch must still replace its positions.
+TEST_F(ControllerManagerTest, WithNoFingerDownTheLastLiftPositionIsReadUntilTheNextTouch) {
+  using TOUCH_TYPE = ControllerManager::TOUCH_TYPE;
+  ControllerManager& controller = Start();
+  auto tapAndRest = [&](float x, float y) {
+    Down(x, y);
+    Settle();
+    Up(x, y);
+    StepMatchFrames(4);
+    return controller.GetTouchPos(TOUCH_TYPE::UP, 0);
+  };
+  engine::Vector3 first = tapAndRest(kRightX, kLowY);
+  EXPECT_EQ(controller.GetTouchPos(TOUCH_TYPE::MAX, 0), engine::Vector3::zero());
+  engine::Vector3 second = tapAndRest(kRightX + 40.0f, kLowY + 25.0f);
+  EXPECT_NEAR(second.x - first.x, 40.0f, 1e-3f);
+  EXPECT_NEAR(second.y - first.y, 25.0f, 1e-3f);
+  StepMatchFrames(3);
+  EXPECT_EQ(controller.GetTouchPos(TOUCH_TYPE::UP, 0), second);
+}
+
 }  // namespace
