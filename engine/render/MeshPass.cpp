@@ -40,6 +40,47 @@ float Outline(const Material& material) {
   return material.HasProperty("_Outline") ? material.GetFloat("_Outline") : 0.0f;
 }
 
+float WidestOutline(const MeshRenderer& renderer) {
+  float widest = 0.0f;
+  for (const auto& material : renderer.sharedMaterials()) {
+    if (material) widest = std::max(widest, Outline(*material));
+  }
+  return widest;
+}
+
+// Whether every pixel a mesh can draw lies inside one of `hidden`, where no depth-tested pixel
+// passes: its bounds in camera space, pushed out by its widest outline (the hull moves each
+// corner that far), lie inside the view, so no triangle is clipped, and project inside a box with
+// a pixel to spare for rounding. Corners that are not numbers fail every test.
+bool UnderHiddenBox(const Mesh& mesh, const Affine& toView, float outline, const Rasterizer& rasterizer,
+                    const std::vector<DepthBox>& hidden) {
+  const Vector3 lo = mesh.bounds().min(), hi = mesh.bounds().max();
+  Vector3 near = toView.Point(lo), far = near;
+  for (int i = 1; i < 8; ++i) {
+    const Vector3 p = toView.Point({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    near = {std::min(near.x, p.x), std::min(near.y, p.y), std::min(near.z, p.z)};
+    far = {std::max(far.x, p.x), std::max(far.y, p.y), std::max(far.z, p.z)};
+  }
+  near = near - Vector3::one() * outline;
+  far = far + Vector3::one() * outline;
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 p{i & 1 ? far.x : near.x, i & 2 ? far.y : near.y, i & 4 ? far.z : near.z};
+    if (!rasterizer.InsideView(p)) return false;
+    ViewVertex corner;
+    corner.position = p;
+    const RasterVertex v = rasterizer.Project(corner);
+    x0 = i == 0 ? v.x : std::min(x0, v.x);
+    x1 = i == 0 ? v.x : std::max(x1, v.x);
+    y0 = i == 0 ? v.y : std::min(y0, v.y);
+    y1 = i == 0 ? v.y : std::max(y1, v.y);
+  }
+  return std::any_of(hidden.begin(), hidden.end(), [&](const DepthBox& box) {
+    return x0 >= static_cast<float>(box.x0 + 1) && x1 <= static_cast<float>(box.x1 - 1) &&
+           y0 >= static_cast<float>(box.y0 + 1) && y1 <= static_cast<float>(box.y1 - 1);
+  });
+}
+
 }  // namespace
 
 struct MeshPass::Item {
@@ -51,7 +92,7 @@ struct MeshPass::Item {
   Affine toView;
 };
 
-void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
+void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<DepthBox>& hidden) {
   const CameraView& view = rasterizer_.view();
   static const Material fallback;
   std::vector<Item> items;
@@ -61,6 +102,7 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers) {
     const auto& materials = r->sharedMaterials();
     float depth = view.ToCameraSpace(r->bounds().center).z;
     const Affine toView(r->transform(), view);
+    if (!hidden.empty() && UnderHiddenBox(*mesh, toView, WidestOutline(*r), rasterizer_, hidden)) continue;
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       const Material* m = &fallback;
       if (!materials.empty()) {

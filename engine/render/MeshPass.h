@@ -9,6 +9,7 @@ class Camera;
 class MeshRenderer;
 class Rasterizer;
 class ThreadPool;
+struct DepthBox;
 struct RasterSegment;
 
 // Draws mesh renderers through one camera into a z-buffered target: opaque queues first (in
@@ -22,7 +23,9 @@ class MeshPass {
            std::vector<RasterSegment>& segments)
       : rasterizer_(rasterizer), lightDirection_(lightDirection), ambient_(ambient), pool_(pool), segments_(segments) {}
 
-  void Draw(const std::vector<MeshRenderer*>& renderers);
+  // `hidden` are the boxes just hidden on the rasterizer (Rasterizer::Hide), with nothing drawn
+  // since: a renderer that can only land there is left out before any of its vertices is worked.
+  void Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<DepthBox>& hidden);
 
  private:
   struct Item;

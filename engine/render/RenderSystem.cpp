@@ -148,17 +148,17 @@ void RenderSystem::DrawCamera(Rasterizer& rasterizer, const Camera& camera, cons
     DrawLayered(rasterizer, camera);
     return;
   }
-  DrawMeshes(rasterizer, camera);
+  DrawMeshes(rasterizer, camera, covered);
   DrawDrawables(rasterizer, camera);
 }
 
-void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera) {
+void RenderSystem::DrawMeshes(Rasterizer& rasterizer, const Camera& camera, const std::vector<DepthBox>& hidden) {
   std::vector<MeshRenderer*> seen;
   for (MeshRenderer* r : Registry<MeshRenderer>()) {
     GameObject& object = r->gameObject();
     if (&object.engine() == &engine_ && camera.SeesLayer(object.layer())) seen.push_back(r);
   }
-  MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(seen);
+  MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(seen, hidden);
 }
 
 void RenderSystem::DrawDrawables(Rasterizer& rasterizer, const Camera& camera) {
@@ -247,7 +247,7 @@ void RenderSystem::DrawLayered(Rasterizer& rasterizer, const Camera& camera) {
   std::vector<MeshRenderer*> batch;
   auto flush = [&] {
     if (batch.empty()) return;
-    MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(batch);
+    MeshPass(rasterizer, lightDirection_, ambient_, *pool_, segments_).Draw(batch, {});
     batch.clear();
     // What is sorted after the models draws over them, nearer or not.
     rasterizer.ClearDepth();

@@ -69,7 +69,7 @@ class RenderSystem : public EngineSystem {
   void RenderInto(Image& target);
   // `covered`: what a later interface camera paints over, left undrawn here.
   void DrawCamera(Rasterizer& rasterizer, const Camera& camera, const std::vector<DepthBox>& covered);
-  void DrawMeshes(Rasterizer& rasterizer, const Camera& camera);
+  void DrawMeshes(Rasterizer& rasterizer, const Camera& camera, const std::vector<DepthBox>& hidden);
   void DrawDrawables(Rasterizer& rasterizer, const Camera& camera);
   void DrawLayered(Rasterizer& rasterizer, const Camera& camera);
 
