@@ -99,8 +99,9 @@ BENCHMARK(BM_MatchFrameOneRenderThread)
 //   valgrind --tool=callgrind build/bench/quorvel_bench --benchmark_filter=BM_MatchFrameInstructions
 // writes callgrind.out.<pid>.1 holding exactly these frames ("summary:" line / 10 = one frame);
 // the set-up before them is left out of that file.
-void BM_MatchFrameInstructions(benchmark::State& state) {
-  MatchScreen& screen = Screen();
+// The screen's frames on one render thread, the first drawn before callgrind's totals are
+// zeroed; the rest dumped as `label`.
+void CountFrames(benchmark::State& state, MatchScreen& screen, const char* label) {
   engine::RenderSystem& render = screen.render();
   render.SetRenderThreads(1);
   render.CaptureFrame();
@@ -109,9 +110,13 @@ void BM_MatchFrameInstructions(benchmark::State& state) {
 #endif
   for (auto _ : state) benchmark::DoNotOptimize(render.CaptureFrame().rgba.data());
 #ifdef QUORVEL_CALLGRIND
-  CALLGRIND_DUMP_STATS_AT("match frames");
+  CALLGRIND_DUMP_STATS_AT(label);
+#else
+  (void)label;
 #endif
 }
+
+void BM_MatchFrameInstructions(benchmark::State& state) { CountFrames(state, Screen(), "match frames"); }
 BENCHMARK(BM_MatchFrameInstructions)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime()->MeasureProcessCPUTime();
 
 // The match screen's interface alone, as the match shows it: the cameras that are not the
@@ -151,16 +156,7 @@ void BM_RallyFrameInstructions(benchmark::State& state) {
     return true;
   }();
   benchmark::DoNotOptimize(movedOn);
-  engine::RenderSystem& render = screen.render();
-  render.SetRenderThreads(1);
-  render.CaptureFrame();
-#ifdef QUORVEL_CALLGRIND
-  CALLGRIND_ZERO_STATS;
-#endif
-  for (auto _ : state) benchmark::DoNotOptimize(render.CaptureFrame().rgba.data());
-#ifdef QUORVEL_CALLGRIND
-  CALLGRIND_DUMP_STATS_AT("rally frames");
-#endif
+  CountFrames(state, screen, "rally frames");
 }
 BENCHMARK(BM_RallyFrameInstructions)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime()->MeasureProcessCPUTime();
 

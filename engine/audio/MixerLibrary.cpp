@@ -1,10 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
-#include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -12,13 +8,6 @@ namespace {
 constexpr const char* kTag = "Audio";
 // The name every SDL_mixer 2 release is installed under.
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool Bind(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) Log::Write(kTag, std::string("SDL_mixer has no ") + name + "; sound is off");
-  return function != nullptr;
-}
 
 }  // namespace
 
@@ -29,23 +18,19 @@ const MixerLibrary* MixerLibrary::Get() {
 
 // Opened once and never closed: the mixer's threads may run until the process ends.
 const MixerLibrary* MixerLibrary::Open() {
-  void* handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    Log::Write(kTag, std::string("SDL_mixer cannot be opened; sound is off: ") + (why ? why : ""));
-    return nullptr;
-  }
+  static const SharedLibrary library(kLibraryName, kTag, "SDL_mixer", "sound is off");
+  if (!library.opened()) return nullptr;
   static MixerLibrary mixer;
-  const bool complete = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) &&
-                        Bind(handle, "Mix_QuerySpec", mixer.QuerySpec) &&
-                        Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
-                        Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                        Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
-                        Bind(handle, "Mix_QuickLoad_RAW", mixer.QuickLoad_RAW) &&
-                        Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
-                        Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-                        Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Volume", mixer.Volume) &&
-                        Bind(handle, "Mix_Pause", mixer.Pause) && Bind(handle, "Mix_Resume", mixer.Resume);
+  const bool complete = library.Bind("Mix_OpenAudio", mixer.OpenAudio) &&
+                        library.Bind("Mix_QuerySpec", mixer.QuerySpec) &&
+                        library.Bind("Mix_CloseAudio", mixer.CloseAudio) &&
+                        library.Bind("Mix_AllocateChannels", mixer.AllocateChannels) &&
+                        library.Bind("Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+                        library.Bind("Mix_QuickLoad_RAW", mixer.QuickLoad_RAW) &&
+                        library.Bind("Mix_FreeChunk", mixer.FreeChunk) &&
+                        library.Bind("Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+                        library.Bind("Mix_HaltChannel", mixer.HaltChannel) && library.Bind("Mix_Volume", mixer.Volume) &&
+                        library.Bind("Mix_Pause", mixer.Pause) && library.Bind("Mix_Resume", mixer.Resume);
   return complete ? &mixer : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include <unistd.h>
+#include "engine/core/FileReplace.h"
 
 namespace engine {
 namespace {
@@ -79,20 +79,8 @@ bool SoundCache::Store(std::string_view name, std::string_view key, const std::v
   h.keySize = static_cast<uint32_t>(key.size());
   h.samples = static_cast<uint32_t>(pcm.size());
   h.checksum = Checksum(pcm);
-  const std::string path = PathFor(name);
-  // Per process, so two runs storing the same sound never write into one file.
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(&h, sizeof(h), 1, file) == 1 && std::fwrite(key.data(), 1, key.size(), file) == key.size() &&
-            std::fwrite(pcm.data(), sizeof(int16_t), pcm.size(), file) == pcm.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) std::filesystem::rename(temporary, path, error);
-  if (!ok || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return ReplaceFile(PathFor(name),
+                     {{&h, sizeof(h)}, {key.data(), key.size()}, {pcm.data(), pcm.size() * sizeof(int16_t)}});
 }
 
 }  // namespace engine

@@ -6,8 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include <unistd.h>
-
+#include "engine/core/FileReplace.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -136,20 +135,8 @@ bool ArtCache::Store(std::string_view key, const Entry& entry) const {
   h.borders[2] = entry.borders.top;
   h.borders[3] = entry.borders.bottom;
   h.checksum = Checksum(entry.image.rgba.data(), entry.image.rgba.size());
-  std::string path = PathFor(key);
-  // Per process, so two runs storing the same picture never write into one file.
-  std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(&h, sizeof(h), 1, file) == 1 && std::fwrite(key.data(), 1, key.size(), file) == key.size() &&
-            std::fwrite(entry.image.rgba.data(), 1, entry.image.rgba.size(), file) == entry.image.rgba.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) std::filesystem::rename(temporary, path, error);
-  if (!ok || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return ReplaceFile(PathFor(key),
+                     {{&h, sizeof(h)}, {key.data(), key.size()}, {entry.image.rgba.data(), entry.image.rgba.size()}});
 }
 
 }  // namespace engine
