@@ -81,6 +81,39 @@ bool UnderHiddenBox(const Mesh& mesh, const Affine& toView, float outline, const
   });
 }
 
+// A sub-mesh's corners, each worked out once: in camera space, projected (where in view) and
+// whether in view.
+struct Corners {
+  const std::vector<ViewVertex>& view;
+  const std::vector<RasterVertex>& screen;
+  const std::vector<char>& in;
+};
+
+// Records a sub-mesh's triangles, wound the other way when the transform mirrors them. With
+// `kChecked`, a triangle naming a vertex that does not exist is skipped; without, every index
+// is known to name one.
+template <bool kMirrored, bool kChecked>
+void RecordTriangles(const Rasterizer& rasterizer, const std::vector<int>& tris, const Corners& corners,
+                     const RasterState& state, RasterSegment& out) {
+  const std::size_t n = corners.view.size();
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    if constexpr (kChecked) {
+      if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0) continue;
+    }
+    const auto a = static_cast<std::size_t>(tris[t]);
+    const auto b = static_cast<std::size_t>(tris[t + (kMirrored ? 2 : 1)]);
+    const auto c = static_cast<std::size_t>(tris[t + (kMirrored ? 1 : 2)]);
+    if constexpr (kChecked) {
+      if (a >= n || b >= n || c >= n) continue;
+    }
+    if (corners.in[a] && corners.in[b] && corners.in[c]) {
+      rasterizer.RecordProjected(corners.screen[a], corners.screen[b], corners.screen[c], state, out);
+    } else {
+      rasterizer.RecordViewTriangle(corners.view[a], corners.view[b], corners.view[c], state, out);
+    }
+  }
+}
+
 }  // namespace
 
 struct MeshPass::Item {
@@ -196,15 +229,14 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   state.blend = mat.transparent();
   state.depthWrite = !mat.transparent();
   state.alphaCutoff = mat.HasProperty(Material::kCutoffProperty) ? mat.GetFloat(Material::kCutoffProperty) : -1.0f;
-  auto drawAll = [&](const std::vector<ViewVertex>& verts, const std::vector<RasterVertex>& screen,
-                     const std::vector<char>& in, const RasterState& s) {
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-      std::size_t a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
-                  c = static_cast<std::size_t>(tris[t + 2]);
-      if (tris[t] < 0 || tris[t + 1] < 0 || tris[t + 2] < 0 || a >= n || b >= n || c >= n) continue;
-      if (mirrored) std::swap(b, c);
-      if (in[a] && in[b] && in[c]) rasterizer_.RecordProjected(screen[a], screen[b], screen[c], s, out);
-      else rasterizer_.RecordViewTriangle(verts[a], verts[b], verts[c], s, out);
+  const bool inRange = mesh.TrianglesInRange(item.subMesh);
+  auto drawAll = [&](const Corners& corners, const RasterState& s) {
+    if (mirrored) {
+      if (inRange) RecordTriangles<true, false>(rasterizer_, tris, corners, s, out);
+      else RecordTriangles<true, true>(rasterizer_, tris, corners, s, out);
+    } else {
+      if (inRange) RecordTriangles<false, false>(rasterizer_, tris, corners, s, out);
+      else RecordTriangles<false, true>(rasterizer_, tris, corners, s, out);
     }
   };
   RasterState hullState = state;
@@ -215,9 +247,9 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   // An opaque surface goes first: the depth test then turns down the hull's pixels behind it and
   // only the rim around it is written. A blended one, which writes no depth, lies over its hull.
   const bool hullFirst = outline > 0.0f && !state.depthWrite;
-  if (hullFirst) drawAll(hull, projectedHull, inViewHull, hullState);
-  drawAll(surface, projected, inView, state);
-  if (outline > 0.0f && !hullFirst) drawAll(hull, projectedHull, inViewHull, hullState);
+  if (hullFirst) drawAll({hull, projectedHull, inViewHull}, hullState);
+  drawAll({surface, projected, inView}, state);
+  if (outline > 0.0f && !hullFirst) drawAll({hull, projectedHull, inViewHull}, hullState);
 }
 
 }  // namespace engine
