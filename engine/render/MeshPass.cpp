@@ -50,11 +50,11 @@ struct Affine {
     const __m128 s = _mm_add_ps(_mm_set1_ps(base.*axis), _mm_mul_ps(_mm_set1_ps(x.*axis), p.x));
     return _mm_add_ps(_mm_add_ps(s, _mm_mul_ps(_mm_set1_ps(y.*axis), p.y)), _mm_mul_ps(_mm_set1_ps(z.*axis), p.z));
   }
-  Four Point(const Four& p) const {
+  Four PointFour(const Four& p) const {
     return {Sum(origin, ax, ay, az, p, &Vector3::x), Sum(origin, ax, ay, az, p, &Vector3::y),
             Sum(origin, ax, ay, az, p, &Vector3::z)};
   }
-  Four Normal(const Four& n) const {
+  Four NormalFour(const Four& n) const {
     auto turned = [&](float Vector3::*axis) {
       return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(nx.*axis), n.x), _mm_mul_ps(_mm_set1_ps(ny.*axis), n.y)),
                         _mm_mul_ps(_mm_set1_ps(nz.*axis), n.z));
@@ -161,12 +161,12 @@ struct VertexStage {
 #ifdef __SSE2__
   // Four vertices as One works each, lane by lane.
   void Four(const std::size_t* i) const {
-    const Affine::Four position = toView.Point(Affine::Gather(mesh.vertices, i));
+    const Affine::Four position = toView.PointFour(Affine::Gather(mesh.vertices, i));
     const __m128 zero = _mm_setzero_ps();
     Affine::Four normal{zero, zero, zero};
     alignas(16) float k[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     if (shade) {
-      normal = toView.Normal(Affine::Gather(mesh.normals, i));
+      normal = toView.NormalFour(Affine::Gather(mesh.normals, i));
       const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(normal.x, _mm_set1_ps(light.x)),
                                                _mm_mul_ps(normal.y, _mm_set1_ps(light.y))),
                                     _mm_mul_ps(normal.z, _mm_set1_ps(light.z)));
@@ -179,7 +179,7 @@ struct VertexStage {
     for (int l = 0; l < 4; ++l) surface[i[l]] = Surface(i[l], {x[l], y[l], z[l]}, k[l]);
     Keep(screen, i, surface, projected, inView);
     if (outline > 0.0f) {
-      const Affine::Four push = hullNormals ? toView.Normal(Affine::Gather(*hullNormals, i)) : normal;
+      const Affine::Four push = hullNormals ? toView.NormalFour(Affine::Gather(*hullNormals, i)) : normal;
       const __m128 o = _mm_set1_ps(outline);
       const Affine::Four pushed{_mm_add_ps(position.x, _mm_mul_ps(push.x, o)),
                                 _mm_add_ps(position.y, _mm_mul_ps(push.y, o)),
@@ -334,9 +334,9 @@ void MeshPass::Record(const Item& item, RasterSegment& out) const {
   hull.resize(hullSize);
   projectedHull.resize(hullSize);
   inViewHull.resize(hullSize);
-  const VertexStage stage{mesh,   toView, rasterizer_,  shade,     hasColors, hasUv,    tint,      light,
-                          ambient_, texW, texH,         outline, outlineColor, hullNormals, surface, hull,
-                          projected, projectedHull, inView, inViewHull};
+  const VertexStage stage{mesh,    toView,  rasterizer_, shade,         hasColors, hasUv,      tint,
+                          light,   ambient_, texW,       texH,          outline,   outlineColor, hullNormals,
+                          surface, hull,    projected,   projectedHull, inView,    inViewHull};
   const std::vector<int>& used = mesh.UsedVertices(item.subMesh);
   std::size_t u = 0;
 #ifdef __SSE2__
