@@ -9,7 +9,7 @@ namespace engine {
 
 void Mesh::SetSubMeshCount(int count) {
   subMeshes_.resize(static_cast<std::size_t>(std::max(1, count)));
-  usedVertices_.clear();
+  vertexUse_.clear();
 }
 
 void Mesh::SetTriangles(std::vector<int> tris, int subMesh) {
@@ -18,7 +18,7 @@ void Mesh::SetTriangles(std::vector<int> tris, int subMesh) {
   tris.resize(tris.size() / 3 * 3);  // a trailing partial triangle is not a triangle
   subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(tris);
   outlineNormals_.clear();
-  usedVertices_.clear();
+  vertexUse_.clear();
   RecalculateBounds();
 }
 
@@ -27,20 +27,30 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
   return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[static_cast<std::size_t>(subMesh)] : none;
 }
 
+const Mesh::VertexUse& Mesh::Use(int subMesh) const {
+  if (vertexUse_.size() != subMeshes_.size()) vertexUse_.assign(subMeshes_.size(), {});
+  VertexUse& use = vertexUse_[static_cast<std::size_t>(subMesh)];
+  if (!use.built) {
+    for (int i : subMeshes_[static_cast<std::size_t>(subMesh)]) {
+      if (i >= 0) use.used.push_back(i);
+      else use.negativeIndex = true;
+    }
+    std::sort(use.used.begin(), use.used.end());
+    use.used.erase(std::unique(use.used.begin(), use.used.end()), use.used.end());
+    use.built = true;
+  }
+  return use;
+}
+
 const std::vector<int>& Mesh::UsedVertices(int subMesh) const {
   static const std::vector<int> none;
-  if (subMesh < 0 || subMesh >= subMeshCount()) return none;
-  if (usedVertices_.size() != subMeshes_.size()) usedVertices_.assign(subMeshes_.size(), {});
-  std::vector<int>& used = usedVertices_[static_cast<std::size_t>(subMesh)];
-  const std::vector<int>& tris = subMeshes_[static_cast<std::size_t>(subMesh)];
-  if (used.empty() && !tris.empty()) {
-    for (int i : tris) {
-      if (i >= 0) used.push_back(i);
-    }
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-  }
-  return used;
+  return subMesh >= 0 && subMesh < subMeshCount() ? Use(subMesh).used : none;
+}
+
+bool Mesh::TrianglesInRange(int subMesh) const {
+  if (subMesh < 0 || subMesh >= subMeshCount()) return true;
+  const VertexUse& use = Use(subMesh);
+  return !use.negativeIndex && (use.used.empty() || static_cast<std::size_t>(use.used.back()) < vertices.size());
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -103,7 +113,7 @@ void Mesh::Clear() {
   subMeshes_.assign(1, {});
   bounds_ = Bounds();
   outlineNormals_.clear();
-  usedVertices_.clear();
+  vertexUse_.clear();
 }
 
 }  // namespace engine

@@ -44,13 +44,22 @@ class Mesh {
   // The distinct vertex indices a sub-mesh's triangles name, ascending, so a sub-mesh of a large
   // shared mesh transforms only its own vertices. Cached until the triangles are next set.
   const std::vector<int>& UsedVertices(int subMesh = 0) const;
+  // Whether every index a sub-mesh's triangles name is a vertex there is now, so a renderer can
+  // take its triangles without checking each. Cached with UsedVertices.
+  bool TrianglesInRange(int subMesh = 0) const;
 
  private:
   std::string name_;
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;
   mutable std::vector<Vector3> outlineNormals_;
-  mutable std::vector<std::vector<int>> usedVertices_;
+  struct VertexUse {
+    bool built = false;
+    bool negativeIndex = false;
+    std::vector<int> used;
+  };
+  const VertexUse& Use(int subMesh) const;
+  mutable std::vector<VertexUse> vertexUse_;
 };
 
 }  // namespace engine

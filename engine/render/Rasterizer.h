@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -164,6 +167,38 @@ class Rasterizer {
     const float hw = guard_.halfWidth + guard_.widthPerZ * p.z, hh = guard_.halfHeight + guard_.heightPerZ * p.z;
     return p.x + hw >= 0.0f && hw - p.x >= 0.0f && p.y + hh >= 0.0f && hh - p.y >= 0.0f;
   }
+#ifdef __SSE2__
+  // InsideView and Project's position work for four camera-space points, lane by lane the same
+  // float operations, so each lane's result is the one a point alone would get.
+  struct ProjectedFour {
+    __m128 in, x, y, invW, depth;
+    __m128i fx, fy;
+  };
+  ProjectedFour ProjectFour(__m128 px, __m128 py, __m128 pz) const {
+    const __m128 zero = _mm_setzero_ps();
+    ProjectedFour r;
+    const __m128 hw = _mm_add_ps(_mm_set1_ps(guard_.halfWidth), _mm_mul_ps(_mm_set1_ps(guard_.widthPerZ), pz));
+    const __m128 hh = _mm_add_ps(_mm_set1_ps(guard_.halfHeight), _mm_mul_ps(_mm_set1_ps(guard_.heightPerZ), pz));
+    r.in = _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(pz, _mm_set1_ps(guard_.nearClip)), zero),
+                      _mm_cmpge_ps(_mm_sub_ps(_mm_set1_ps(guard_.farClip), pz), zero));
+    r.in = _mm_and_ps(r.in, _mm_and_ps(_mm_cmpge_ps(_mm_add_ps(px, hw), zero), _mm_cmpge_ps(_mm_sub_ps(hw, px), zero)));
+    r.in = _mm_and_ps(r.in, _mm_and_ps(_mm_cmpge_ps(_mm_add_ps(py, hh), zero), _mm_cmpge_ps(_mm_sub_ps(hh, py), zero)));
+    __m128 toDepth = _mm_set1_ps(1.0f);
+    r.invW = toDepth;
+    if (!view_.orthographic) {
+      const __m128 atEye = _mm_cmpeq_ps(pz, zero);
+      r.invW = _mm_or_ps(_mm_and_ps(atEye, r.invW), _mm_andnot_ps(atEye, _mm_div_ps(toDepth, pz)));
+      toDepth = _mm_andnot_ps(atEye, r.invW);
+    }
+    r.x = _mm_add_ps(_mm_set1_ps(projection_.centreX), _mm_mul_ps(_mm_mul_ps(px, toDepth), _mm_set1_ps(projection_.scaleX)));
+    r.y = _mm_sub_ps(_mm_set1_ps(imageHeight_), _mm_add_ps(_mm_set1_ps(projection_.centreY),
+                                                           _mm_mul_ps(_mm_mul_ps(py, toDepth), _mm_set1_ps(projection_.scaleY))));
+    r.fx = ToFixedFour(r.x);
+    r.fy = ToFixedFour(r.y);
+    r.depth = view_.orthographic ? _mm_xor_ps(pz, _mm_set1_ps(-0.0f)) : r.invW;
+    return r;
+  }
+#endif
   // Empties a segment for recording into this target.
   void BeginSegment(RasterSegment& segment) const;
   // Fills the first `count` segments, in order.
@@ -190,6 +225,20 @@ class Rasterizer {
     if (fraction <= -0.5f) return whole - 1;
     return whole;
   }
+#ifdef __SSE2__
+  // ToFixed on four lanes: the same clamp, truncation and rounding of the fraction.
+  static __m128i ToFixedFour(__m128 pixels) {
+    constexpr float kLimit = 1 << 30;
+    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(pixels, _mm_set1_ps(16.0f)), _mm_set1_ps(-kLimit)),
+                                _mm_set1_ps(kLimit));
+    const __m128i whole = _mm_cvttps_epi32(v);
+    const __m128 fraction = _mm_sub_ps(v, _mm_cvtepi32_ps(whole));
+    // A true lane is -1: subtracting it adds one, adding it takes one away.
+    const __m128i up = _mm_castps_si128(_mm_cmpge_ps(fraction, _mm_set1_ps(0.5f)));
+    const __m128i down = _mm_castps_si128(_mm_cmple_ps(fraction, _mm_set1_ps(-0.5f)));
+    return _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+  }
+#endif
   // Runs rows(first, end) over [y0, y1) in bands of rows, on the pool's threads when there is one.
   void ForEachBand(int y0, int y1, const std::function<void(int, int)>& rows);
   // Calls emit(a, b, c) for each projected triangle the clipped camera-space one becomes.

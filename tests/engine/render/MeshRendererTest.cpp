@@ -151,6 +151,32 @@ TEST_F(MeshRendererTest, EachSubMeshDrawsItsOwnVerticesInItsOwnMaterial) {
   EXPECT_TRUE(SameColor(frame.At(right, 32), Color::black()));
 }
 
+TEST_F(MeshRendererTest, TrianglesNamingMissingVerticesAreSkippedAlsoWhenTheVerticesShrinkLater) {
+  // Two quads, left and right, with triangles naming a negative and a missing vertex among them.
+  for (float mirror : {1.0f, -1.0f}) {
+    auto mesh = std::make_shared<Mesh>("quads");
+    for (float x : {-3.0f, 3.0f}) {
+      for (Vector3 c : {Vector3(-1, 1, 0), Vector3(1, 1, 0), Vector3(1, -1, 0), Vector3(-1, -1, 0)}) {
+        mesh->vertices.push_back(c + Vector3(x, 0, 0));
+      }
+    }
+    mesh->SetTriangles({0, 1, 2, 0, -1, 1, 0, 2, 3, 4, 5, 6, 0, 9, 2, 4, 6, 7});
+    MeshRenderer* r = AddMesh("quads", mesh, {0, 0, 0}, Color::red());
+    // Mirrored, the quads swap sides and still face the camera.
+    r->transform().SetLocalScale({mirror, 1, 1});
+    const int first = mirror > 0 ? 32 - 17 : 32 + 17, second = mirror > 0 ? 32 + 17 : 32 - 17;
+    Image frame = f.Frame();
+    EXPECT_TRUE(SameColor(frame.At(first, 32), Color::red())) << mirror;
+    EXPECT_TRUE(SameColor(frame.At(second, 32), Color::red())) << mirror;
+    // Dropping the second quad's corners leaves its triangles naming vertices that are gone.
+    mesh->vertices.resize(4);
+    frame = f.Frame();
+    EXPECT_TRUE(SameColor(frame.At(first, 32), Color::red())) << mirror;
+    EXPECT_TRUE(SameColor(frame.At(second, 32), Color::black())) << mirror;
+    f.engine.DestroyImmediate(&r->gameObject());
+  }
+}
+
 TEST_F(MeshRendererTest, BoundsFollowTheTransform) {
   MeshRenderer* r = AddMesh("box", MeshPrimitives::Box({2, 4, 6}), {1, 2, 3}, Color::red());
   r->transform().SetLocalScale({2, 1, 1});
