@@ -1049,14 +1049,16 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const auto width = static_cast<std::size_t>(color_.width);
   float* const depth = depth_.data();
   uint8_t* const pixels = color_.rgba.data();
-  auto rows = [&](int y, const RowStart& s, auto&& draw) __attribute__((always_inline)) {
+  auto rows = [width, depth, pixels](int y, const RowStart& s, auto&& draw) __attribute__((always_inline)) {
     const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(s.x);
     draw(pixels + at * 4, depth + at);
   };
   if (solid) {
     const uint32_t pixel = SolidPixel(t.a.color);
     const bool test = t.depthTest, write = t.depthWrite;
-    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
+    // The values a row needs are copied in: pixel stores could alias them through a reference.
+    ForEachRun(t, yFirst, yEnd, [this, &t, rows, pixel, dDepth, test, write](int y, const RowStart& s)
+                                    __attribute__((always_inline)) {
       rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) {
         // A short run, a small model's usual, is cheaper tested pixel by pixel than block by
         // block; it covers no block whole, so no block's farthest depth changes.
