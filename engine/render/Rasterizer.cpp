@@ -903,7 +903,64 @@ struct ColumnSteps {
       : a(-(int64_t{t.c.fy} - t.b.fy) * kStep), b(-(int64_t{t.a.fy} - t.c.fy) * kStep), c(-(int64_t{t.b.fy} - t.a.fy) * kStep) {}
 };
 
+// Narrows [lo, hi] as NarrowSpan does, for an edge whose lean is known: a left edge (step
+// at least 0, and where it is 0 every row walked has w above 0) can only raise lo, a right
+// edge only lower hi. False when the row is left empty.
+// `size` is the step's size, taken once per triangle rather than negated per row.
+template <bool Left>
+inline bool NarrowKnown(int64_t w, int64_t size, int64_t& lo, int64_t& hi) {
+  if constexpr (Left) {
+    if (w <= 0) lo = std::max(lo, -w / size + 1);
+  } else {
+    if (w <= 0) return false;
+    hi = std::min(hi, (w - 1) / size);
+  }
+  return lo <= hi;
+}
+
 }  // namespace
+
+struct Rasterizer::RowEdges {
+  // Edge values with their owners' biases folded in (a pixel is inside where all three are
+  // above 0), and how much they change from one column and from one row to the next.
+  int64_t wA, wB, wC;
+  int64_t stepA, stepB, stepC;
+  int64_t downA, downB, downC;
+  int64_t biasA, biasB;
+  // The box's first column and its width less one.
+  int minX;
+  int64_t width;
+  float invArea, depthA, depthB, depthC;
+
+  // The run [lo, hi] of a row whose first column has edge values wA and wB.
+  RowStart Start(int64_t a, int64_t b, int64_t lo, int64_t hi) const {
+    RowStart start;
+    start.x = minX + static_cast<int>(lo);
+    start.count = static_cast<int>(hi - lo) + 1;
+    start.la = static_cast<float>(a - biasA + stepA * lo) * invArea;
+    start.lb = static_cast<float>(b - biasB + stepB * lo) * invArea;
+    start.depth = start.la * depthA + start.lb * depthB + (1.0f - start.la - start.lb) * depthC;
+    return start;
+  }
+};
+
+template <bool LeftA, bool LeftB, bool LeftC, class Run>
+void Rasterizer::WalkRows(const RowEdges& e, int yFirst, int yEnd, Run& run) {
+  int64_t wA = e.wA, wB = e.wB, wC = e.wC;
+  const int64_t downA = e.downA, downB = e.downB, downC = e.downC;
+  const int64_t sizeA = LeftA ? e.stepA : -e.stepA, sizeB = LeftB ? e.stepB : -e.stepB,
+                sizeC = LeftC ? e.stepC : -e.stepC;
+  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
+    // The row's run inside all three edges, as offsets from the box's first column. Thin
+    // triangles leave many rows empty: each edge can end the row's work.
+    int64_t lo = 0, hi = e.width;
+    if (!NarrowKnown<LeftA>(wA, sizeA, lo, hi) || !NarrowKnown<LeftB>(wB, sizeB, lo, hi) ||
+        !NarrowKnown<LeftC>(wC, sizeC, lo, hi)) {
+      continue;
+    }
+    run(y, e.Start(wA, wB, lo, hi));
+  }
+}
 
 template <class Run>
 void Rasterizer::ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run) {
@@ -914,38 +971,62 @@ void Rasterizer::ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&&
   const int64_t ax = t.a.fx, ay = t.a.fy, bx = t.b.fx, by = t.b.fy, cx = t.c.fx, cy = t.c.fy;
   const ColumnSteps step(t);
   const int64_t py = yFirst * kStep + half, px = t.minX * kStep + half;
-  // Each edge value at the row's first column, its owner's bias folded in (a pixel is inside
-  // where all three are above 0), steps by a fixed amount from one row to the next.
-  const int64_t biasA = t.biasA, biasB = t.biasB;
-  int64_t wA = edge(bx, by, cx, cy, px, py) + biasA, wB = edge(cx, cy, ax, ay, px, py) + biasB,
-          wC = edge(ax, ay, bx, by, px, py) + t.biasC;
-  const int64_t downA = (cx - bx) * kStep, downB = (ax - cx) * kStep, downC = (bx - ax) * kStep;
-  const int64_t width = t.maxX - t.minX;
-  const int minX = t.minX;
-  const float invArea = t.invArea, depthA = t.a.depth, depthB = t.b.depth, depthC = t.c.depth;
-  for (int y = yFirst; y < yEnd; ++y, wA += downA, wB += downB, wC += downC) {
-    // The row's run inside all three edges, as offsets from the box's first column.
-    int64_t lo = 0, hi = width;
-    if (width == 0) {
-      // One column, as the thinnest triangles have: its one pixel is inside all three edges or
-      // the row is empty, with no span to narrow.
-      if (wA <= 0 || wB <= 0 || wC <= 0) continue;
-    } else {
-      // Thin triangles leave many rows empty: each edge can end the row's work.
-      NarrowSpan(wA, step.a, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wB, step.b, lo, hi);
-      if (lo > hi) continue;
-      NarrowSpan(wC, step.c, lo, hi);
-      if (lo > hi) continue;
+  RowEdges e;
+  e.biasA = t.biasA;
+  e.biasB = t.biasB;
+  e.wA = edge(bx, by, cx, cy, px, py) + e.biasA;
+  e.wB = edge(cx, cy, ax, ay, px, py) + e.biasB;
+  e.wC = edge(ax, ay, bx, by, px, py) + t.biasC;
+  e.stepA = step.a;
+  e.stepB = step.b;
+  e.stepC = step.c;
+  e.downA = (cx - bx) * kStep;
+  e.downB = (ax - cx) * kStep;
+  e.downC = (bx - ax) * kStep;
+  e.minX = t.minX;
+  e.width = t.maxX - t.minX;
+  e.invArea = t.invArea;
+  e.depthA = t.a.depth;
+  e.depthB = t.b.depth;
+  e.depthC = t.c.depth;
+  // A level edge keeps a row whole or empties it, and the rows it empties lie together at one
+  // end: they are left out here, so along the rows that remain it narrows nothing. (At most one
+  // edge of a triangle with area is level.)
+  auto trim = [&](int64_t w, int64_t down) {
+    int64_t first = 0, last = yEnd - yFirst - 1;
+    NarrowSpan(w, down, first, last);
+    if (first > last) {
+      yEnd = yFirst;
+      return;
     }
-    RowStart start;
-    start.x = minX + static_cast<int>(lo);
-    start.count = static_cast<int>(hi - lo) + 1;
-    start.la = static_cast<float>(wA - biasA + step.a * lo) * invArea;
-    start.lb = static_cast<float>(wB - biasB + step.b * lo) * invArea;
-    start.depth = start.la * depthA + start.lb * depthB + (1.0f - start.la - start.lb) * depthC;
-    run(y, start);
+    yEnd = yFirst + static_cast<int>(last) + 1;
+    yFirst += static_cast<int>(first);
+    e.wA += e.downA * first;
+    e.wB += e.downB * first;
+    e.wC += e.downC * first;
+  };
+  if (e.stepA == 0) trim(e.wA, e.downA);
+  else if (e.stepB == 0) trim(e.wB, e.downB);
+  else if (e.stepC == 0) trim(e.wC, e.downC);
+  if (yFirst >= yEnd) return;
+  if (e.width == 0) {
+    // One column, as the thinnest triangles have: its one pixel is inside all three edges or
+    // the row is empty, with no span to narrow.
+    int64_t wA = e.wA, wB = e.wB, wC = e.wC;
+    for (int y = yFirst; y < yEnd; ++y, wA += e.downA, wB += e.downB, wC += e.downC) {
+      if (wA > 0 && wB > 0 && wC > 0) run(y, e.Start(wA, wB, 0, 0));
+    }
+    return;
+  }
+  // The steps sum to 0 and not all are 0: at least one edge leans each way.
+  switch ((e.stepA >= 0 ? 1 : 0) | (e.stepB >= 0 ? 2 : 0) | (e.stepC >= 0 ? 4 : 0)) {
+    case 1: WalkRows<true, false, false>(e, yFirst, yEnd, run); break;
+    case 2: WalkRows<false, true, false>(e, yFirst, yEnd, run); break;
+    case 3: WalkRows<true, true, false>(e, yFirst, yEnd, run); break;
+    case 4: WalkRows<false, false, true>(e, yFirst, yEnd, run); break;
+    case 5: WalkRows<true, false, true>(e, yFirst, yEnd, run); break;
+    case 6: WalkRows<false, true, true>(e, yFirst, yEnd, run); break;
+    default: break;
   }
 }
 
@@ -968,15 +1049,17 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
   const auto width = static_cast<std::size_t>(color_.width);
   float* const depth = depth_.data();
   uint8_t* const pixels = color_.rgba.data();
-  auto rows = [&](int y, const RowStart& s, auto&& draw) {
+  auto rows = [width, depth, pixels](int y, const RowStart& s, auto&& draw) __attribute__((always_inline)) {
     const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(s.x);
     draw(pixels + at * 4, depth + at);
   };
   if (solid) {
     const uint32_t pixel = SolidPixel(t.a.color);
     const bool test = t.depthTest, write = t.depthWrite;
-    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
-      rows(y, s, [&](uint8_t* row, float* zrow) {
+    // The values a row needs are copied in: pixel stores could alias them through a reference.
+    ForEachRun(t, yFirst, yEnd, [this, &t, rows, pixel, dDepth, test, write](int y, const RowStart& s)
+                                    __attribute__((always_inline)) {
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) {
         // A short run, a small model's usual, is cheaper tested pixel by pixel than block by
         // block; it covers no block whole, so no block's farthest depth changes.
         if (s.count >= kBlock) {
@@ -999,16 +1082,16 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     const uint32_t colour[4] = {static_cast<uint32_t>(c.r + 0.5f), static_cast<uint32_t>(c.g + 0.5f),
                                 static_cast<uint32_t>(c.b + 0.5f), alpha};
     const bool test = t.depthTest, write = t.depthWrite;
-    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
-      rows(y, s, [&](uint8_t* row, float* zrow) { FlatBlendRow(s.depth, dDepth, s.count, test, write, colour, row, zrow); });
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { FlatBlendRow(s.depth, dDepth, s.count, test, write, colour, row, zrow); });
     });
   } else if (smooth) {
-    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
-      rows(y, s, [&](uint8_t* row, float* zrow) { SmoothRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { SmoothRow(t, s, dLa, dLb, dDepth, row, zrow); });
     });
   } else {
-    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) {
-      rows(y, s, [&](uint8_t* row, float* zrow) { ShadedRow(t, s, dLa, dLb, dDepth, row, zrow); });
+    ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { ShadedRow(t, s, dLa, dLb, dDepth, row, zrow); });
     });
   }
 }

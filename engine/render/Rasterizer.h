@@ -256,6 +256,12 @@ class Rasterizer {
   // Calls run(y, start) for each row of [yFirst, yEnd) whose run holds a pixel centre.
   template <class Run>
   static void ForEachRun(const RasterTriangle& t, int yFirst, int yEnd, Run&& run);
+  // A triangle's three edges at the first row's first column, and what a row walk needs besides.
+  struct RowEdges;
+  // ForEachRun's walk for one way the edges lean: an edge whose value rises along a row bounds
+  // runs on the left, one whose value falls on the right, so each row tests no step's sign.
+  template <bool LeftA, bool LeftB, bool LeftC, class Run>
+  static void WalkRows(const RowEdges& e, int yFirst, int yEnd, Run& run);
   // A solid run of a block or more, block by block: blocks whose nearest depth the run cannot
   // reach are skipped whole, and blocks it covers get their farthest depth anew.
   void SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,

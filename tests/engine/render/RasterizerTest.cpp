@@ -123,6 +123,34 @@ TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelOnceWithNoGaps) {
   }
 }
 
+TEST(RasterizerTest, LevelEdgesAlongRowsOfPixelCentresGiveEachRowToOneTriangle) {
+  // Strips of triangles whose level edges run exactly through rows of pixel centres, each strip
+  // sheared its own way: a row on an edge two strips share is drawn by one of them, and the
+  // rows a level edge leaves out at one end of a triangle cut nothing from the rest of it.
+  std::vector<std::array<ViewVertex, 3>> tris;
+  for (int strip = 0; strip < 8; ++strip) {
+    const float top = 3.5f + strip * 8.0f, bottom = top + 8.0f, shear = -4.0f + strip * 1.3f;
+    for (int i = 0; i < 8; ++i) {
+      const float x0 = 4.5f + i * 9.0f, x1 = x0 + 9.0f;
+      tris.push_back({Corner(x0, top), Corner(x1, top), Corner(x0 + shear, bottom)});
+      tris.push_back({Corner(x1, top), Corner(x1 + shear, bottom), Corner(x0 + shear, bottom)});
+    }
+  }
+  for (const Image& image : {DrawnDirectly(tris), DrawnInSegments(tris, 4)}) {
+    int holes = 0, twice = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const uint8_t red = image.Pixel(x, y)[0];
+        // Every strip covers columns 12 to 68 whole, from the first row of centres to the last.
+        if (y >= 4 && y <= 66 && x >= 12 && x <= 68 && red == 0) ++holes;
+        if (red != 0 && red != 128) ++twice;
+      }
+    }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(twice, 0);
+  }
+}
+
 TEST(RasterizerTest, SegmentsFilledOnAnyNumberOfThreadsMatchDrawingOneByOne) {
   // Overlapping translucent triangles: any change of order between them would show.
   Random::Seed(5);
