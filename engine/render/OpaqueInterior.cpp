@@ -54,6 +54,13 @@ struct Entry {
 Rect OpaqueInterior::Of(const std::shared_ptr<const Image>& image, Rect source) {
   if (!image || image->empty()) return {};
   static std::map<std::pair<const Image*, std::array<float, 4>>, Entry> cache;
+  // Pictures come and go (labels are repainted as their text changes): entries of freed ones
+  // are dropped whenever the cache has doubled, so it stays as large as the live pictures.
+  static std::size_t sweptSize = 0;
+  if (cache.size() > 2 * sweptSize + 64) {
+    std::erase_if(cache, [](const auto& kept) { return kept.second.image.expired(); });
+    sweptSize = cache.size();
+  }
   Entry& entry = cache[{image.get(), {source.x, source.y, source.width, source.height}}];
   if (entry.image.lock() != image) entry = {image, Compute(*image, source)};
   return entry.interior;
