@@ -333,18 +333,6 @@ void TexturedRow(const RowJob& j, const uint8_t* texRow, uint8_t* dst, float* zr
 }
 
 
-// A run of one colour blended over what is there, each pixel as the general shaded row
-// blends it.
-void FlatBlendRow(float depth, float dDepth, int count, bool test, bool write, const uint32_t colour[4], uint8_t* row,
-                  float* zrow) {
-  for (int k = 0; k < count; ++k) {
-    const float z = depth + static_cast<float>(k) * dDepth;
-    if (test && z < zrow[k]) continue;
-    BlendPixel(row + k * 4, colour[0], colour[1], colour[2], colour[3]);
-    if (write) zrow[k] = z;
-  }
-}
-
 // An opaque flat run along one row, and the row's per-block farthest depths.
 struct SolidRun {
   uint32_t pixel;
@@ -395,6 +383,122 @@ void SolidPixels(const SolidRun& r, Ints fill, int k0, int k1) {
     if (Test && depth < r.zrow[k]) continue;
     std::memcpy(r.row + k * 4, &r.pixel, 4);
     if (Write) r.zrow[k] = depth;
+  }
+}
+
+// One colour blended over what is there, as BlendPixel blends it: the colour's part of each
+// sum is the same at every pixel, so four pixels take one multiply a channel. At alpha 255 the
+// sums give the colour itself and an alpha of 255, as BlendPixel's opaque store does.
+struct FlatBlend {
+  uint32_t colour[4];
+  Words part, keep, alpha;
+
+  explicit FlatBlend(const uint32_t c[4]) : colour{c[0], c[1], c[2], c[3]} {
+    const auto a = static_cast<uint16_t>(c[3]);
+    const auto r = static_cast<uint16_t>(c[0] * c[3]), g = static_cast<uint16_t>(c[1] * c[3]),
+               b = static_cast<uint16_t>(c[2] * c[3]);
+    part = Words{r, g, b, 0, r, g, b, 0};
+    keep = Words{} + static_cast<uint16_t>(255 - a);
+    alpha = Words{0, 0, 0, a, 0, 0, 0, a};
+  }
+
+  Ints Four(Ints under) const {
+    Bytes8 half[2];
+    std::memcpy(half, &under, sizeof half);
+    for (Bytes8& h : half) {
+      const Words x = part + __builtin_convertvector(h, Words) * keep;
+      h = __builtin_convertvector(((x + 1 + (x >> 8)) >> 8) + alpha, Bytes8);
+    }
+    std::memcpy(&under, half, sizeof half);
+    return under;
+  }
+};
+
+// A run of one colour blended over what is there, each pixel as the general shaded row
+// blends it (depth + k · dDepth, whatever the grouping), four at a time and then one by one.
+template <bool Test, bool Write>
+void FlatBlendPixels(const FlatBlend& f, float depth, float dDepth, int count, uint8_t* row, float* zrow) {
+  Floats lane = {0.0f, 1.0f, 2.0f, 3.0f};
+  int k = 0;
+  for (; k + 4 <= count; k += 4, lane += 4.0f) {
+    const Floats z = depth + lane * dDepth;
+    Ints px;
+    std::memcpy(&px, row + k * 4, sizeof px);
+    const Ints blended = f.Four(px);
+    if constexpr (Test) {
+      Floats stored;
+      std::memcpy(&stored, zrow + k, sizeof stored);
+      const Ints drop = z < stored;
+      px = (px & drop) | (blended & ~drop);
+      if constexpr (Write) {
+        stored = KeptDepth(stored, z);
+        std::memcpy(zrow + k, &stored, sizeof stored);
+      }
+    } else {
+      px = blended;
+      if constexpr (Write) std::memcpy(zrow + k, &z, sizeof z);
+    }
+    std::memcpy(row + k * 4, &px, sizeof px);
+  }
+  for (; k < count; ++k) {
+    const float z = depth + static_cast<float>(k) * dDepth;
+    if (Test && z < zrow[k]) continue;
+    BlendPixel(row + k * 4, f.colour[0], f.colour[1], f.colour[2], f.colour[3]);
+    if (Write) zrow[k] = z;
+  }
+}
+
+void FlatBlendRow(const FlatBlend& f, float depth, float dDepth, int count, bool test, bool write, uint8_t* row,
+                  float* zrow) {
+  if (test && write) FlatBlendPixels<true, true>(f, depth, dDepth, count, row, zrow);
+  else if (test) FlatBlendPixels<true, false>(f, depth, dDepth, count, row, zrow);
+  else if (write) FlatBlendPixels<false, true>(f, depth, dDepth, count, row, zrow);
+  else FlatBlendPixels<false, false>(f, depth, dDepth, count, row, zrow);
+}
+
+// Four channels as bytes, each as a lone channel is rounded: clamped to [0, 255] as std::clamp
+// clamps a number, plus a half, truncated.
+inline void StoreRounded(Floats v, uint8_t* pixel) {
+#ifdef __SSE2__
+  __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, Floats{}), Floats{} + 255.0f), Floats{} + 0.5f));
+  i = _mm_packs_epi32(i, i);
+  const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(i, i));
+  std::memcpy(pixel, &bytes, 4);
+#else
+  using Bytes4 = uint8_t __attribute__((vector_size(4)));
+  v = v < 0.0f ? Floats{} : v;
+  v = 255.0f < v ? Floats{} + 255.0f : v;
+  const Bytes4 bytes = __builtin_convertvector(__builtin_convertvector(v + 0.5f, Ints), Bytes4);
+  std::memcpy(pixel, &bytes, 4);
+#endif
+}
+
+// An opaque shaded triangle's corner colours with the channels side by side (alpha lanes 0),
+// and how far each channel moves from one pixel to the next along a row: the same for every
+// row, so worked out once.
+struct SmoothShade {
+  Floats a, b, c, step;
+
+  SmoothShade(const Color& ca, const Color& cb, const Color& cc, float dLa, float dLb)
+      : a{ca.r, ca.g, ca.b, 0.0f},
+        b{cb.r, cb.g, cb.b, 0.0f},
+        c{cc.r, cc.g, cc.b, 0.0f},
+        step{(ca.r - cc.r) * dLa + (cb.r - cc.r) * dLb, (ca.g - cc.g) * dLa + (cb.g - cc.g) * dLb,
+             (ca.b - cc.b) * dLa + (cb.b - cc.b) * dLb, 0.0f} {}
+};
+
+// A run of an opaque shaded triangle: each channel is linear along the row, its value at the
+// run's start plus k steps, rounded as ShadedRow rounds it. The fourth lane is the alpha's 255
+// throughout (adding it changes no colour channel's byte).
+void SmoothRow(const SmoothShade& shade, float la, float lb, float depth, float dDepth, int count, bool test, bool write,
+               uint8_t* row, float* zrow) {
+  const float lc = 1.0f - la - lb;
+  const Floats start = shade.a * la + shade.b * lb + shade.c * lc + Floats{0.0f, 0.0f, 0.0f, 255.0f};
+  for (int k = 0; k < count; ++k) {
+    const float z = depth + static_cast<float>(k) * dDepth;
+    if (test && z < zrow[k]) continue;
+    StoreRounded(start + static_cast<float>(k) * shade.step, row + k * 4);
+    if (write) zrow[k] = z;
   }
 }
 
@@ -1081,13 +1185,18 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     if (c.a < t.cutoff || alpha == 0) return;
     const uint32_t colour[4] = {static_cast<uint32_t>(c.r + 0.5f), static_cast<uint32_t>(c.g + 0.5f),
                                 static_cast<uint32_t>(c.b + 0.5f), alpha};
+    const FlatBlend blend(colour);
     const bool test = t.depthTest, write = t.depthWrite;
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
-      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { FlatBlendRow(s.depth, dDepth, s.count, test, write, colour, row, zrow); });
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { FlatBlendRow(blend, s.depth, dDepth, s.count, test, write, row, zrow); });
     });
   } else if (smooth) {
+    const SmoothShade shade(t.a.color, t.b.color, t.c.color, dLa, dLb);
+    const bool test = t.depthTest, write = t.depthWrite;
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
-      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { SmoothRow(t, s, dLa, dLb, dDepth, row, zrow); });
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) {
+        SmoothRow(shade, s.la, s.lb, s.depth, dDepth, s.count, test, write, row, zrow);
+      });
     });
   } else {
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
@@ -1112,30 +1221,6 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t p
   else if (t.depthTest) FillSolid<true, false>(run);
   else if (t.depthWrite) FillSolid<false, true>(run);
   else FillSolid<false, false>(run);
-}
-
-void Rasterizer::SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
-                           float* zrow) {
-  // Each channel is linear along the row: its value at the run's start plus k steps.
-  const Color &ca = t.a.color, &cb = t.b.color, &cc = t.c.color;
-  const float lc = 1.0f - s.la - s.lb;
-  const float r0 = ca.r * s.la + cb.r * s.lb + cc.r * lc, dr = (ca.r - cc.r) * dLa + (cb.r - cc.r) * dLb;
-  const float g0 = ca.g * s.la + cb.g * s.lb + cc.g * lc, dg = (ca.g - cc.g) * dLa + (cb.g - cc.g) * dLb;
-  const float b0 = ca.b * s.la + cb.b * s.lb + cc.b * lc, db = (ca.b - cc.b) * dLa + (cb.b - cc.b) * dLb;
-  const bool test = t.depthTest, write = t.depthWrite;
-  // A channel to a byte as ShadedRow rounds it; the clamp keeps the step's rounding in range.
-  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
-  for (int k = 0; k < s.count; ++k) {
-    float depth = s.depth + static_cast<float>(k) * dDepth;
-    if (test && depth < zrow[k]) continue;
-    float fk = static_cast<float>(k);
-    uint8_t* d = row + k * 4;
-    d[0] = static_cast<uint8_t>(byte(r0 + fk * dr));
-    d[1] = static_cast<uint8_t>(byte(g0 + fk * dg));
-    d[2] = static_cast<uint8_t>(byte(b0 + fk * db));
-    d[3] = 255;
-    if (write) zrow[k] = depth;
-  }
 }
 
 void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth,

@@ -268,8 +268,6 @@ class Rasterizer {
                 float* zrow);
   // Forgets the farthest depths of the blocks of rows [y0, y1) that [x0, x1) reaches.
   void ForgetBlocks(int x0, int y0, int x1, int y1);
-  static void SmoothRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
-                        float* zrow);
   static void ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth, uint8_t* row,
                         float* zrow);
   // Draws a triangle as SetUp left it and notes whether depth was written.
