@@ -596,10 +596,11 @@ void FillSolid(const SolidRun& r) {
   const float runNearest = std::isnan(runLast) ? runLast : std::max(runFirst, runLast);
   for (int x0 = r.x; x0 < end;) {
     int block = static_cast<int>(static_cast<unsigned>(x0) / kBlock);
-    if constexpr (Test) {
-      block = FirstBlockNotHiding(r.blocks, block, lastBlock, runNearest);
+    // Most blocks of a run are not hidden: one compare says so before the search.
+    if (Test && runNearest < r.blocks[block]) {
+      block = FirstBlockNotHiding(r.blocks, block + 1, lastBlock, runNearest);
       if (block > lastBlock) return;
-      x0 = std::max(x0, block * kBlock);
+      x0 = block * kBlock;
     }
     const int x1 = std::min(end, (block + 1) * kBlock);
     const int k0 = x0 - r.x, k1 = x1 - r.x;
