@@ -473,6 +473,19 @@ inline void StoreRounded(Floats v, uint8_t* pixel) {
 #endif
 }
 
+// A pixel's four bytes as four floats.
+inline Floats ByteFloats(const uint8_t* pixel) {
+#ifdef __SSE2__
+  int32_t bytes;
+  std::memcpy(&bytes, pixel, 4);
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero));
+#else
+  return Floats{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]),
+                static_cast<float>(pixel[3])};
+#endif
+}
+
 // An opaque shaded triangle's corner colours with the channels side by side (alpha lanes 0),
 // and how far each channel moves from one pixel to the next along a row: the same for every
 // row, so worked out once.
@@ -1227,7 +1240,9 @@ void Rasterizer::SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t p
 void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa, float dLb, float dDepth,
                            uint8_t* row, float* zrow) {
   const RasterVertex &a = t.a, &b = t.b, &c = t.c;
-  const Color &ca = a.color, &cb = b.color, &cc = c.color;
+  // The corner colours' channels side by side: each mix is the four channels' own, lane by lane.
+  const Floats ca = std::bit_cast<Floats>(a.color), cb = std::bit_cast<Floats>(b.color),
+               cc = std::bit_cast<Floats>(c.color);
   const Image* tex = t.texture;
   const float cutoff = t.cutoff;
   const bool test = t.depthTest, write = t.depthWrite, blend = t.blend, flat = t.flat;
@@ -1236,7 +1251,7 @@ void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa
     if (test && depth < zrow[k]) continue;
     float la = s.la + static_cast<float>(k) * dLa, lb = s.lb + static_cast<float>(k) * dLb;
     float lc = 1.0f - la - lb;
-    Color col = ca;
+    Floats col = ca;
     if (tex) {
       float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
       float norm = 1.0f / (pa + pb + pc);
@@ -1247,17 +1262,16 @@ void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa
       float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
       int tx = std::clamp(FloorToInt(u), 0, tex->width - 1);
       int ty = std::clamp(FloorToInt(v), 0, tex->height - 1);
-      const uint8_t* texel = tex->Pixel(tx, ty);
       constexpr float kByte = 1.0f / 255.0f;
-      col = {col.r * texel[0] * kByte, col.g * texel[1] * kByte, col.b * texel[2] * kByte, col.a * texel[3] * kByte};
+      col = col * ByteFloats(tex->Pixel(tx, ty)) * kByte;
     } else if (!flat) {
       col = ca * la + cb * lb + cc * lc;
     }
-    if (col.a < cutoff) continue;
-    uint32_t alpha = blend ? static_cast<uint32_t>(col.a + 0.5f) : 255;
+    if (col[3] < cutoff) continue;
+    uint32_t alpha = blend ? static_cast<uint32_t>(col[3] + 0.5f) : 255;
     if (alpha == 0) continue;
-    BlendPixel(row + k * 4, static_cast<uint32_t>(col.r + 0.5f), static_cast<uint32_t>(col.g + 0.5f),
-               static_cast<uint32_t>(col.b + 0.5f), alpha);
+    BlendPixel(row + k * 4, static_cast<uint32_t>(col[0] + 0.5f), static_cast<uint32_t>(col[1] + 0.5f),
+               static_cast<uint32_t>(col[2] + 0.5f), alpha);
     if (write) zrow[k] = depth;
   }
 }
