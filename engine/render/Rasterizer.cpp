@@ -90,19 +90,21 @@ inline void NarrowSpan(int64_t w, int64_t s, int64_t& lo, int64_t& hi) {
   }
 }
 
-// The far value over a run of depths, four at a time: a cleared buffer is a megabyte of stores.
-void FillFar(float* z, int n) {
-  const Floats far = Floats{} + kFarDepth;
+// One value over a run of floats, four at a time and eight stores a turn: a cleared depth
+// buffer is a megabyte of stores.
+void FillFloats(float* z, int n, float value) {
+  const Floats four = Floats{} + value;
   int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    std::memcpy(z + i, &far, sizeof far);
-    std::memcpy(z + i + 4, &far, sizeof far);
-    std::memcpy(z + i + 8, &far, sizeof far);
-    std::memcpy(z + i + 12, &far, sizeof far);
+  for (; i + 32 <= n; i += 32) {
+#pragma GCC unroll 8
+    for (int k = 0; k < 32; k += 4) std::memcpy(z + i + k, &four, sizeof four);
   }
-  for (; i + 4 <= n; i += 4) std::memcpy(z + i, &far, sizeof far);
-  for (; i < n; ++i) z[i] = kFarDepth;
+  for (; i + 4 <= n; i += 4) std::memcpy(z + i, &four, sizeof four);
+  for (; i < n; ++i) z[i] = value;
 }
+
+// The far value over a run of depths (or of blocks' farthest depths).
+void FillFar(float* z, int n) { FillFloats(z, n, kFarDepth); }
 
 // static_cast<int>(std::floor(v)) for a v an int holds, without the rounding call a baseline
 // x86 build makes of floor.
@@ -654,7 +656,8 @@ Rasterizer::Rasterizer(Image& color, std::vector<float>& depth, ThreadPool* pool
   depth_.resize(static_cast<std::size_t>(color_.width) * color_.height, kFarDepth);
   imageHeight_ = static_cast<float>(color_.height);
   blocksPerRow_ = (color_.width + kBlock - 1) / kBlock;
-  blockFar_.assign(static_cast<std::size_t>(blocksPerRow_) * color_.height, kFarDepth);
+  blockFar_.resize(static_cast<std::size_t>(blocksPerRow_) * color_.height);
+  FillFar(blockFar_.data(), static_cast<int>(blockFar_.size()));
   if (written_) MarkDepth(written_->x0, written_->y0, written_->x1, written_->y1);
   else MarkDepth(0, 0, color_.width, color_.height);
   SetScissor(0, 0, color_.width, color_.height);
@@ -719,14 +722,8 @@ void Rasterizer::ClearDepth() {
 
 namespace {
 
-// A hidden pixel's depth over a run of depths, four at a time as FillFar stores the far one.
-void FillHidden(float* z, int n) {
-  constexpr float kHiddenDepth = std::numeric_limits<float>::infinity();
-  const Floats hidden = Floats{} + kHiddenDepth;
-  int i = 0;
-  for (; i + 4 <= n; i += 4) std::memcpy(z + i, &hidden, sizeof hidden);
-  for (; i < n; ++i) z[i] = kHiddenDepth;
-}
+// A hidden pixel's depth over a run of depths, as FillFar stores the far one.
+void FillHidden(float* z, int n) { FillFloats(z, n, std::numeric_limits<float>::infinity()); }
 
 }  // namespace
 
@@ -749,7 +746,7 @@ void Rasterizer::ForgetBlocks(int x0, int y0, int x1, int y1) {
   if (x0 >= x1) return;
   const int b0 = x0 / kBlock, b1 = (x1 - 1) / kBlock + 1;
   for (int y = y0; y < y1; ++y) {
-    std::fill_n(&blockFar_[static_cast<std::size_t>(y) * blocksPerRow_ + b0], b1 - b0, kFarDepth);
+    FillFar(&blockFar_[static_cast<std::size_t>(y) * blocksPerRow_ + b0], b1 - b0);
   }
 }
 
