@@ -517,25 +517,6 @@ void SmoothRow(const SmoothShade& shade, float la, float lb, float depth, float 
   }
 }
 
-// The farthest of four lanes of depths that are all numbers.
-inline float FarthestLane(Floats z) {
-#ifdef __SSE__
-  z = _mm_min_ps(z, _mm_movehl_ps(z, z));
-  return _mm_cvtss_f32(_mm_min_ss(z, _mm_shuffle_ps(z, z, 1)));
-#else
-  return std::min(std::min(z[0], z[1]), std::min(z[2], z[3]));
-#endif
-}
-
-inline Floats LaneMin(Floats a, Floats b) {
-#ifdef __SSE__
-  return _mm_min_ps(a, b);
-#else
-  const Ints nearer = a < b;
-  return std::bit_cast<Floats>((std::bit_cast<Ints>(a) & nearer) | (std::bit_cast<Ints>(b) & ~nearer));
-#endif
-}
-
 // Whether no lane of a comparison's mask is set.
 inline bool NoLane(Ints mask) {
 #ifdef __SSE__
@@ -545,19 +526,25 @@ inline bool NoLane(Ints mask) {
 #endif
 }
 
-// A whole block of a depth-writing run, as SolidPixels draws it; returns the farthest depth the
-// block holds afterwards. A stored depth is not a number only where the run's is, and the run's
-// is at its first pixel (an infinite step times zero) or from some pixel to its end (infinities
-// of opposite signs, or a step that overflows further along): the block's two ends tell.
+// A whole block of a depth-writing run, as SolidPixels draws it; returns a depth no pixel of the
+// block lies behind afterwards. Each pixel keeps the nearer of its old depth and the run's, and
+// the run's depth is monotonic along the row (k · dDepth rounds monotonically in k, and so does
+// adding the start), so the farther of the block's two ends bounds them all; where every pixel
+// is written, as over a cleared buffer, it is the block's farthest depth. A run's depth that is
+// not a number is so at its first pixel (an infinite step times zero) or from some pixel to its
+// end (infinities of opposite signs, or a step that overflows further along): the block's two
+// ends tell, and such a block bounds nothing.
 template <bool Test>
 float SolidBlock(const SolidRun& r, Ints fill, int k0) {
   const Floats lane = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k0);
   uint8_t* const row = r.row + k0 * 4;
   float* const zrow = r.zrow + k0;
-  Floats farthest = Floats{} - kFarDepth;
+  float first = 0.0f, last = 0.0f;
 #pragma GCC unroll 4
   for (int k = 0; k < kBlock; k += 4) {
     const Floats depth = r.depth + (lane + static_cast<float>(k)) * r.dDepth;
+    if (k == 0) first = depth[0];
+    if (k == kBlock - 4) last = depth[3];
     Floats z = depth;
     Ints px = fill;
     if constexpr (Test) {
@@ -572,10 +559,9 @@ float SolidBlock(const SolidRun& r, Ints fill, int k0) {
     }
     std::memcpy(row + k * 4, &px, sizeof px);
     std::memcpy(zrow + k, &z, sizeof z);
-    farthest = LaneMin(z, farthest);
   }
-  if (std::isnan(zrow[0]) || std::isnan(zrow[kBlock - 1])) return kFarDepth;
-  return FarthestLane(farthest);
+  if (std::isnan(first) || std::isnan(last)) return kFarDepth;
+  return std::min(first, last);
 }
 
 // The first block of [block, lastBlock] whose farthest depth does not hide `nearest`, or

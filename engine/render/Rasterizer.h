@@ -263,7 +263,7 @@ class Rasterizer {
   template <bool LeftA, bool LeftB, bool LeftC, class Run>
   static void WalkRows(const RowEdges& e, int yFirst, int yEnd, Run& run);
   // A solid run of a block or more, block by block: blocks whose nearest depth the run cannot
-  // reach are skipped whole, and blocks it covers get their farthest depth anew.
+  // reach are skipped whole, and blocks it covers get a new bound from the run's ends.
   void SolidRow(const RasterTriangle& t, const RowStart& s, uint32_t pixel, float dDepth, int y, uint8_t* row,
                 float* zrow);
   // Forgets the farthest depths of the blocks of rows [y0, y1) that [x0, x1) reaches.
@@ -298,8 +298,9 @@ class Rasterizer {
   // The same as runs of pixels that take one column.
   std::vector<TexelRun> texelRuns_;
   // Per image row, per block of 16 pixels along it: a depth no pixel of the block lies
-  // behind (the farthest when last worked out; writes only bring pixels nearer). A run nearer
-  // nowhere than that is hidden over the whole block.
+  // behind (the farther end of the last run that covered it whole, which is the farthest where
+  // that run wrote every pixel; writes only bring pixels nearer). A run nearer nowhere than
+  // that is hidden over the whole block.
   int blocksPerRow_ = 0;
   std::vector<float> ownBlocks_;
   std::vector<float>& blockFar_;
