@@ -51,6 +51,26 @@ PixelBox ImageBox(const Camera& camera, int imageHeight) {
   return {x0, y0, x1, y1};
 }
 
+// Black over the image but for `keep` (empty when nothing is kept), in up to four rectangles
+// around it, with the scissor left over the whole image.
+void ClearBlackAround(Rasterizer& rasterizer, PixelBox keep, int width, int height) {
+  keep.x0 = std::clamp(keep.x0, 0, width);
+  keep.x1 = std::clamp(keep.x1, keep.x0, width);
+  keep.y0 = std::clamp(keep.y0, 0, height);
+  keep.y1 = std::clamp(keep.y1, keep.y0, height);
+  if (keep.x0 == keep.x1 || keep.y0 == keep.y1) keep = {0, 0, 0, 0};
+  const PixelBox around[] = {{0, 0, width, keep.y0},
+                             {0, keep.y1, width, height},
+                             {0, keep.y0, keep.x0, keep.y1},
+                             {keep.x1, keep.y0, width, keep.y1}};
+  for (const PixelBox& box : around) {
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
+    rasterizer.SetScissor(box.x0, box.y0, box.x1, box.y1);
+    rasterizer.ClearColor(Color::black());
+  }
+  rasterizer.SetScissor(0, 0, width, height);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
@@ -120,7 +140,12 @@ void RenderSystem::RenderInto(Image& target) {
                         (cameras[0]->clearFlags() == CameraClearFlags::SolidColor ||
                          cameras[0]->clearFlags() == CameraClearFlags::Skybox);
   if (!firstClearsAll) {
-    rasterizer.ClearColor(Color::black());
+    // Where the first camera clears colour itself (the game's cameras keep to the design frame,
+    // with an advert strip below), only the rest is cleared here.
+    const bool firstClearsColour = !cameras.empty() && (cameras[0]->clearFlags() == CameraClearFlags::SolidColor ||
+                                                        cameras[0]->clearFlags() == CameraClearFlags::Skybox);
+    ClearBlackAround(rasterizer, firstClearsColour ? ImageBox(*cameras[0], Screen::height()) : PixelBox{0, 0, 0, 0},
+                     target.width, target.height);
     rasterizer.ClearDepth();
   }
   const InterfaceCover cover(cameras, Registry<Drawable>(), engine_, target.width, target.height);

@@ -157,6 +157,36 @@ TEST(RenderSystemTest, ViewportRectConfinesTheCameraToItsPartOfTheScreen) {
   EXPECT_TRUE(SameColor(frame.At(75, 60), Color::black()));
 }
 
+TEST(RenderSystemTest, WhatTheFirstCameraLeavesUncoveredIsBlackOverAnEarlierFrame) {
+  // The first frame paints the whole screen blue; then the camera keeps to part of it, and every
+  // pixel outside that part must be black again, on each side the part leaves open.
+  const Rect rects[] = {
+      {0.0f, 0.125f, 1.0f, 0.875f},   // a strip left below, as the game's advert band
+      {0.25f, 0.25f, 0.5f, 0.5f},     // touching no edge
+      {0.0f, 0.0f, 0.5f, 1.0f},       // the left half
+      {0.75f, 0.0f, 0.25f, 0.125f}};  // a corner
+  constexpr int kSize = 64;
+  for (const Rect& rect : rects) {
+    SCOPED_TRACE(::testing::Message() << rect.x << " " << rect.y << " " << rect.width << " " << rect.height);
+    RenderFixture f(kSize, kSize);
+    Camera* cam = f.AddCamera("cam", {0, 0, -10}, true);
+    cam->SetBackgroundColor(Color::blue());
+    f.Frame();
+    cam->SetRect(rect);
+    const Image frame = f.Frame();
+    const int x0 = static_cast<int>(rect.x * kSize), x1 = static_cast<int>(rect.xMax() * kSize);
+    const int y0 = kSize - static_cast<int>(rect.yMax() * kSize), y1 = kSize - static_cast<int>(rect.y * kSize);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+        wrong += !SameColor(frame.At(x, y), inside ? Color::blue() : Color::black());
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(RenderSystemTest, TheFrameIsTheSameWhateverTheNumberOfRenderThreads) {
   RenderFixture f(120, 200);
   Camera* cam = f.AddCamera("cam", {0, 4, -9}, false);
