@@ -293,18 +293,20 @@ TEST(RasterizerTest, HiddenBlocksSkippedWholeLeaveWhatTestingEveryPixelLeaves) {
 
 TEST(RasterizerTest, FlatBlendedTrianglesLeaveWhatBlendingEveryPixelLeaves) {
   // Over the opaque scene, one-colour blended triangles at random depths with alphas from clear
-  // to opaque, writing depth or not, with and without an alpha test. Given a shade too faint to
-  // change a byte they take the general per-pixel path; both must leave the same picture and
-  // depths. Colours are whole bytes, so the faint shade rounds the same.
+  // to opaque, testing and writing depth or not, with and without an alpha test. Given a shade
+  // too faint to change a byte they take the general per-pixel path; both must leave the same
+  // picture and depths. Colours are whole bytes, so the faint shade rounds the same.
   struct Case {
-    bool depthWrite;
+    bool depthTest, depthWrite;
     float cutoff;
   };
-  const Case cases[] = {{false, -1.0f}, {true, -1.0f}, {false, 0.5f}, {true, 0.5f}};
+  const Case cases[] = {{true, false, -1.0f}, {true, true, -1.0f}, {true, false, 0.5f},
+                        {true, true, 0.5f},   {false, false, -1.0f}, {false, true, -1.0f}};
   const int alphas[] = {0, 1, 128, 254, 255, 77};
   const DepthScene scene;
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << "depth write " << k.depthWrite << ", cutoff " << k.cutoff);
+    SCOPED_TRACE(testing::Message() << "depth test " << k.depthTest << ", depth write " << k.depthWrite
+                                    << ", cutoff " << k.cutoff);
     auto draw = [&](bool flat) {
       DepthScene::Result out{Image(kWidth, kHeight, Color::black()), {}};
       Rasterizer r(out.image, out.depth);
@@ -314,6 +316,7 @@ TEST(RasterizerTest, FlatBlendedTrianglesLeaveWhatBlendingEveryPixelLeaves) {
       Random::Seed(5);
       RasterState s;
       s.blend = true;
+      s.depthTest = k.depthTest;
       s.depthWrite = k.depthWrite;
       s.alphaCutoff = k.cutoff;
       for (int i = 0; i < 18; ++i) {
