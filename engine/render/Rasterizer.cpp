@@ -1229,33 +1229,61 @@ void Rasterizer::ShadedRow(const RasterTriangle& t, const RowStart& s, float dLa
   const Image* tex = t.texture;
   const float cutoff = t.cutoff;
   const bool test = t.depthTest, write = t.depthWrite, blend = t.blend, flat = t.flat;
-  for (int k = 0; k < s.count; ++k) {
+  // A pixel the depth test passed, given its colour.
+  auto shade = [&](int k, float depth, Floats col) __attribute__((always_inline)) {
+    if (col[3] < cutoff) return;
+    uint32_t alpha = blend ? static_cast<uint32_t>(col[3] + 0.5f) : 255;
+    if (alpha == 0) return;
+    BlendPixel(row + k * 4, static_cast<uint32_t>(col[0] + 0.5f), static_cast<uint32_t>(col[1] + 0.5f),
+               static_cast<uint32_t>(col[2] + 0.5f), alpha);
+    if (write) zrow[k] = depth;
+  };
+  // A textured pixel the depth test passed, given its perspective-correct weights and texel
+  // coordinates.
+  auto textured = [&](int k, float depth, float pa, float pb, float pc, float u, float v)
+                      __attribute__((always_inline)) {
+    const Floats col = ca * pa + cb * pb + cc * pc;
+    int tx = std::clamp(FloorToInt(u), 0, tex->width - 1);
+    int ty = std::clamp(FloorToInt(v), 0, tex->height - 1);
+    constexpr float kByte = 1.0f / 255.0f;
+    shade(k, depth, col * ByteFloats(tex->Pixel(tx, ty)) * kByte);
+  };
+  int k = 0;
+  if (tex) {
+    // Four pixels' depths, weights and texel coordinates at a time, lane by lane the float
+    // operations each pixel alone takes below.
+    for (; k + 4 <= s.count; k += 4) {
+      const Floats kf = Floats{0.0f, 1.0f, 2.0f, 3.0f} + static_cast<float>(k);
+      const Floats depth = s.depth + kf * dDepth;
+      const Floats la = s.la + kf * dLa, lb = s.lb + kf * dLb;
+      const Floats lc = 1.0f - la - lb;
+      Floats pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
+      const Floats norm = 1.0f / (pa + pb + pc);
+      pa *= norm;
+      pb *= norm;
+      pc *= norm;
+      const Floats u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
+      for (int l = 0; l < 4; ++l) {
+        if (test && depth[l] < zrow[k + l]) continue;
+        textured(k + l, depth[l], pa[l], pb[l], pc[l], u[l], v[l]);
+      }
+    }
+  }
+  for (; k < s.count; ++k) {
     float depth = s.depth + static_cast<float>(k) * dDepth;
     if (test && depth < zrow[k]) continue;
     float la = s.la + static_cast<float>(k) * dLa, lb = s.lb + static_cast<float>(k) * dLb;
     float lc = 1.0f - la - lb;
-    Floats col = ca;
     if (tex) {
       float pa = la * a.invW, pb = lb * b.invW, pc = lc * c.invW;
       float norm = 1.0f / (pa + pb + pc);
       pa *= norm;
       pb *= norm;
       pc *= norm;
-      col = ca * pa + cb * pb + cc * pc;
-      float u = a.u * pa + b.u * pb + c.u * pc, v = a.v * pa + b.v * pb + c.v * pc;
-      int tx = std::clamp(FloorToInt(u), 0, tex->width - 1);
-      int ty = std::clamp(FloorToInt(v), 0, tex->height - 1);
-      constexpr float kByte = 1.0f / 255.0f;
-      col = col * ByteFloats(tex->Pixel(tx, ty)) * kByte;
-    } else if (!flat) {
-      col = ca * la + cb * lb + cc * lc;
+      textured(k, depth, pa, pb, pc, a.u * pa + b.u * pb + c.u * pc, a.v * pa + b.v * pb + c.v * pc);
+    } else {
+      shade(k, depth, flat ? ca : ca * la + cb * lb + cc * lc);
     }
-    if (col[3] < cutoff) continue;
-    uint32_t alpha = blend ? static_cast<uint32_t>(col[3] + 0.5f) : 255;
-    if (alpha == 0) continue;
-    BlendPixel(row + k * 4, static_cast<uint32_t>(col[0] + 0.5f), static_cast<uint32_t>(col[1] + 0.5f),
-               static_cast<uint32_t>(col[2] + 0.5f), alpha);
-    if (write) zrow[k] = depth;
   }
 }
 

@@ -547,6 +547,97 @@ struct PictureScene {
   }
 };
 
+TEST(RasterizerTest, PerspectiveTexturedTrianglesShowTheTexelEachCentreSeesWhereTheyLieNearer) {
+  // A textured quad tilted away from a perspective camera, cut through by a red triangle at other
+  // depths drawn first. Every pixel centre shows what its ray, followed here in doubles, meets
+  // first: red, or the quad's texel there. Centres near a texel's edge, the red triangle's edges
+  // or where the two lie at almost one depth are left out. Rows are long enough to be taken four
+  // pixels at a time and end in pixels taken one by one.
+  CameraView view;
+  view.tanHalfFov = 0.5f;
+  view.aspect = static_cast<float>(kWidth) / kHeight;
+  view.pixelRect = Rect(0, 0, kWidth, kHeight);
+  const double scaleX = kWidth * 0.5 / (0.5 * view.aspect), scaleY = kHeight * 0.5 / 0.5;
+  // The camera-space point at depth z that shows at image point (x, y), y down.
+  auto at = [&](double x, double y, float z) {
+    return Vector3(static_cast<float>((x - kWidth * 0.5) / scaleX * z),
+                   static_cast<float>((kHeight * 0.5 - y) / scaleY * z), z);
+  };
+  constexpr int kTexels = 8;
+  Image texture(kTexels, kTexels);
+  for (int j = 0; j < kTexels; ++j) {
+    for (int i = 0; i < kTexels; ++i) {
+      uint8_t* t = texture.Pixel(i, j);
+      t[0] = static_cast<uint8_t>(20 + 25 * i);
+      t[1] = static_cast<uint8_t>(20 + 25 * j);
+      t[2] = 128;
+      t[3] = 255;
+    }
+  }
+  Image image(kWidth, kHeight, Color::black());
+  std::vector<float> depth;
+  Rasterizer r(image, depth);
+  r.SetView(view);
+  r.ClearDepth();
+  const double red[3][2] = {{5, 5}, {70, 30}, {10, 65}};
+  const ViewVertex ra{at(red[0][0], red[0][1], 2.0f), 0, 0, Color::red()},
+      rb{at(red[1][0], red[1][1], 6.0f), 0, 0, Color::red()}, rc{at(red[2][0], red[2][1], 3.0f), 0, 0, Color::red()};
+  r.DrawViewTriangle(ra, rb, rc, RasterState{});
+  // The quad at (s, t) in [0, 1]²: x = -1.5 + 3s, y = -1 + 2.5t, z = 2 + 4t + s, texels u = 8s, v = 8t.
+  const std::array<ViewVertex, 4> q{ViewVertex{{-1.5f, -1.0f, 2.0f}, 0, 0, Color::white()},
+                                    ViewVertex{{1.5f, -1.0f, 3.0f}, kTexels, 0, Color::white()},
+                                    ViewVertex{{1.5f, 1.5f, 7.0f}, kTexels, kTexels, Color::white()},
+                                    ViewVertex{{-1.5f, 1.5f, 6.0f}, 0, kTexels, Color::white()}};
+  RasterState textured;
+  textured.texture = &texture;
+  r.DrawViewQuad(q, textured);
+
+  // The red plane, n · p = d, and the least signed distance in pixels from its screen edges
+  // (positive inside).
+  const Vector3 ab = rb.position - ra.position, ac = rc.position - ra.position;
+  const double nx = static_cast<double>(ab.y) * ac.z - static_cast<double>(ab.z) * ac.y,
+               ny = static_cast<double>(ab.z) * ac.x - static_cast<double>(ab.x) * ac.z,
+               nz = static_cast<double>(ab.x) * ac.y - static_cast<double>(ab.y) * ac.x;
+  const double nd = nx * ra.position.x + ny * ra.position.y + nz * ra.position.z;
+  const double winding =
+      (red[1][0] - red[0][0]) * (red[2][1] - red[0][1]) - (red[1][1] - red[0][1]) * (red[2][0] - red[0][0]);
+  auto insideRed = [&](double x, double y) {
+    double least = 1e9;
+    for (int e = 0; e < 3; ++e) {
+      const double *p = red[e], *n = red[(e + 1) % 3];
+      const double dx = n[0] - p[0], dy = n[1] - p[1];
+      least = std::min(least, (winding > 0 ? -1.0 : 1.0) * ((x - p[0]) * dy - (y - p[1]) * dx) / std::hypot(dx, dy));
+    }
+    return least;
+  };
+  int texels = 0, reds = 0, wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const double cx = x + 0.5, cy = y + 0.5;
+      const double ax = (cx - kWidth * 0.5) / scaleX, ay = (kHeight * 0.5 - cy) / scaleY;
+      // (3 - ax) s - 4 ax t = 1.5 + 2 ax and -ay s + (2.5 - 4 ay) t = 1 + 2 ay, along the ray.
+      const double m00 = 3.0 - ax, m01 = -4.0 * ax, m10 = -ay, m11 = 2.5 - 4.0 * ay;
+      const double r0 = 1.5 + 2.0 * ax, r1 = 1.0 + 2.0 * ay, det = m00 * m11 - m01 * m10;
+      const double sq = (r0 * m11 - m01 * r1) / det, tq = (m00 * r1 - r0 * m10) / det;
+      const double zQuad = 2.0 + 4.0 * tq + sq, zRed = nd / (nx * ax + ny * ay + nz);
+      const double u = kTexels * sq, v = kTexels * tq, fu = u - std::floor(u), fv = v - std::floor(v);
+      const double redSide = insideRed(cx, cy);
+      if (std::fabs(redSide) < 1.0 || std::fabs(1.0 / zQuad - 1.0 / zRed) < 2e-3) continue;
+      const bool onQuad = sq > 0.0 && sq < 1.0 && tq > 0.0 && tq < 1.0;
+      const bool showsRed = redSide > 0.0 && (!onQuad || zRed < zQuad);
+      if (!showsRed && (!onQuad || fu < 0.15 || fu > 0.85 || fv < 0.15 || fv > 0.85)) continue;
+      const int want[3] = {showsRed ? 255 : 20 + 25 * static_cast<int>(u), showsRed ? 0 : 20 + 25 * static_cast<int>(v),
+                           showsRed ? 0 : 128};
+      const uint8_t* p = image.Pixel(x, y);
+      (showsRed ? reds : texels) += 1;
+      for (int i = 0; i < 3; ++i) wrong += std::abs(p[i] - want[i]) > 1 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(texels, 500);
+  EXPECT_GT(reds, 500);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(RasterizerTest, UntintedPicturesDrawAsTheGeneralTexturedPathDoes) {
   // One texel a pixel and scaled up and down, starting on and off a group of four, blended or
   // drawn opaque; a few columns stretched wide, as a panel's middle is, in runs that start and
