@@ -505,8 +505,10 @@ struct SmoothShade {
 // A run of an opaque shaded triangle: each channel is linear along the row, its value at the
 // run's start plus k steps, rounded as ShadedRow rounds it. The fourth lane is the alpha's 255
 // throughout (adding it changes no colour channel's byte).
-void SmoothRow(const SmoothShade& shade, float la, float lb, float depth, float dDepth, int count, bool test, bool write,
-               uint8_t* row, float* zrow) {
+// Inlined: a lit model's rows are a pixel or two long, so the call would cost as much as the row.
+__attribute__((always_inline)) inline void SmoothRow(const SmoothShade& shade, float la, float lb, float depth,
+                                                     float dDepth, int count, bool test, bool write, uint8_t* row,
+                                                     float* zrow) {
   const float lc = 1.0f - la - lb;
   const Floats start = shade.a * la + shade.b * lb + shade.c * lc + Floats{0.0f, 0.0f, 0.0f, 255.0f};
   for (int k = 0; k < count; ++k) {
@@ -1185,7 +1187,9 @@ void Rasterizer::Fill(const RasterTriangle& t, int y0, int y1) {
     const FlatBlend blend(colour);
     const bool test = t.depthTest, write = t.depthWrite;
     ForEachRun(t, yFirst, yEnd, [&](int y, const RowStart& s) __attribute__((always_inline)) {
-      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) { FlatBlendRow(blend, s.depth, dDepth, s.count, test, write, row, zrow); });
+      rows(y, s, [&](uint8_t* row, float* zrow) __attribute__((always_inline)) {
+        FlatBlendRow(blend, s.depth, dDepth, s.count, test, write, row, zrow);
+      });
     });
   } else if (smooth) {
     const SmoothShade shade(t.a.color, t.b.color, t.c.color, dLa, dLb);
