@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletWorld.h"
 #include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/OneChildCompoundCollision.h"
@@ -111,7 +112,8 @@ struct EngineCourt {
 // their bounds are not refreshed; each body's shape a one-child compound (the capsules lifted onto
 // their bodies' feet, the ball's sphere at its centre), as the engine builds them; the dispatcher
 // given the engine's capsule-box and one-child compound algorithms; only awake objects' bounds
-// refreshed; no gyroscopic term. Friction and bounce are chosen so Bullet's own product rule gives
+// refreshed; no gyroscopic term; the engine's world class (Bullet's, less the work these bodies
+// never need). Friction and bounce are chosen so Bullet's own product rule gives
 // the ball and the players against the desk what the engine's average rule gives. So the two
 // steps differ only by the wrapper's own work.
 struct BareCourt {
@@ -119,7 +121,7 @@ struct BareCourt {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  engine::BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   std::vector<btRigidBody*> players;
