@@ -74,8 +74,7 @@ void Transform::MarkSubtreeStale() {
 
 // The pose needs only the parent's matrix: this object's own is built when a point is placed or
 // a child asks for it, which most moving objects never do between two moves.
-void Transform::RefreshWorld() const {
-  if (!worldStale_) return;
+void Transform::RecomputeWorld() const {
   if (Transform* p = parent()) {
     localToWorld_.origin = p->LocalToWorld().Apply(localPosition_);
     worldRotation_ = (p->worldRotation_ * localRotation_).Normalized();
@@ -124,19 +123,9 @@ const Transform::Affine& Transform::WorldToLocal() const {
   return worldToLocal_;
 }
 
-Vector3 Transform::position() const {
-  RefreshWorld();
-  return worldPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
   Transform* p = parent();
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
-}
-
-Quaternion Transform::rotation() const {
-  RefreshWorld();
-  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {

@@ -37,9 +37,16 @@ class Transform {
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
 
-  Vector3 position() const;
+  // Inline, as most reads find the cached values fresh.
+  Vector3 position() const {
+    RefreshWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -87,7 +94,10 @@ class Transform {
   };
 
   // Brings the cached world values up to date, the ancestors' first.
-  void RefreshWorld() const;
+  void RefreshWorld() const {
+    if (worldStale_) RecomputeWorld();
+  }
+  void RecomputeWorld() const;
   void MarkSubtreeStale();
   const Affine& LocalToWorld() const;
   const Affine& WorldToLocal() const;

@@ -292,6 +292,7 @@ void CharacterScript::UpdateShadowPos() {
 void CharacterScript::CaptureRestPose() {
   for (int i = 0; i < Index(BodyPartsList::MAX); ++i) {
     engine::Transform& t = Parts(i);
+    limbs_.of[static_cast<std::size_t>(i)] = &t;
     restRotation_[static_cast<std::size_t>(i)] = t.localRotation();
     restPosition_[static_cast<std::size_t>(i)] = t.localPosition();
   }
@@ -331,7 +332,7 @@ void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> pos
   using Kind = CharaPoseTable::LimbPose::Kind;
   for (const CharaPoseTable::LimbPose& pose : poses) {
     auto i = static_cast<std::size_t>(Index(pose.part));
-    engine::Transform& limb = Parts(pose.part);
+    engine::Transform& limb = limbs_.of[i] ? *limbs_.of[i] : Parts(pose.part);
     if (pose.kind == Kind::POSITION) {
       Vector3 place = restPosition_[i] + FigureOffset(pose.value - CharaPoseTable::RestPosition(pose.part));
       if (limb.localPosition() != place) limb.SetLocalPosition(place);
@@ -560,7 +561,8 @@ bool CharacterScript::MoveTarget(float _maxSpeed, float _stopDistance, float _sp
 
 void CharacterScript::SearchDetour() {
   Vector3 position = transform().position();
-  movePoslist.PruneDetours(position, charaBodySize, [this, position](Vector3 point) {
+  // Captured by reference, so the test fits in the std::function without an allocation.
+  movePoslist.PruneDetours(position, charaBodySize, [this, &position](Vector3 point) {
     Vector3 v = point - position;
     return !CheckCharacterFront(v, v.Magnitude());
   });
@@ -592,7 +594,9 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
     if (layer != kCharacter && layer != kInvisible) continue;
     Vector3 p = Flat(other->transform().position()) - from;
     float t = lengthSq > 0.0f ? std::clamp(Vector3::Dot(p, sweep) / lengthSq, 0.0f, 1.0f) : 0.0f;
-    if ((p - sweep * t).Magnitude() <= reach + other->charaBodySize * 0.5f) return true;
+    // Squares, not a root: the slack above dwarfs the rounding either way.
+    float near = reach + other->charaBodySize * 0.5f;
+    if ((p - sweep * t).SqrMagnitude() <= near * near) return true;
   }
   return false;
 }

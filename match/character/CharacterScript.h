@@ -416,6 +416,16 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   float NetDepthWorldZ() const;
   void UpdateDebugActionState();
 
+  // The limbs' transforms, taken with the rest pose: the figure keeps its limbs for life, and
+  // the poses reach them several times a step. A copy of the player starts without them, as
+  // they are another figure's.
+  struct LimbTransforms {
+    std::array<engine::Transform*, static_cast<int>(CharaBodyPartsList::MAX)> of{};
+    LimbTransforms() = default;
+    LimbTransforms(const LimbTransforms&) {}
+    LimbTransforms& operator=(const LimbTransforms&) { return *this; }
+  };
+  LimbTransforms limbs_;
   // The figure's limbs at rest, onto which the poses are laid.
   std::array<engine::Quaternion, static_cast<int>(CharaBodyPartsList::MAX)> restRotation_{};
   std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> restPosition_{};
