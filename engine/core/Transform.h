@@ -50,14 +50,17 @@ class Transform {
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    RefreshWorld();
+    return worldScale_;
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
 
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
@@ -99,8 +102,18 @@ class Transform {
   }
   void RecomputeWorld() const;
   void MarkSubtreeStale();
-  const Affine& LocalToWorld() const;
-  const Affine& WorldToLocal() const;
+  const Affine& LocalToWorld() const {
+    RefreshWorld();
+    if (matrixStale_) RebuildMatrix();
+    return localToWorld_;
+  }
+  const Affine& WorldToLocal() const {
+    RefreshWorld();
+    if (inverseStale_) RebuildInverse();
+    return worldToLocal_;
+  }
+  void RebuildMatrix() const;
+  void RebuildInverse() const;
 
   GameObject* owner_;
   Vector3 localPosition_{};

@@ -284,7 +284,17 @@ void CharacterScript::UpdateShadowPos() {
   const engine::Transform& model = inFrame ? transform() : figure;
   Vector3 p = model.position() + model.up() * (charaHeight * 0.5f);
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
-  shadow->transform().SetPosition(p);
+  // Most steps most players stand still: the shadow is placed again only when its place, its
+  // own transform or its parent's changed since it was last placed.
+  engine::Transform& placed = shadow->transform();
+  const engine::Transform* parent = placed.parent();
+  uint64_t parentStamp = parent ? parent->worldStamp() : 0;
+  if (shadowPlaced_ && p == shadowPos_ && placed.localStamp() == shadowStamp_ && parentStamp == shadowParentStamp_) return;
+  placed.SetPosition(p);
+  shadowPlaced_ = true;
+  shadowPos_ = p;
+  shadowStamp_ = placed.localStamp();
+  shadowParentStamp_ = parentStamp;
 }
 
 // ---- Poses ----

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -442,6 +443,12 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   bool faced_ = false;
   engine::Quaternion facedTarget_;
   engine::Quaternion facedRotation_;
+  // Where UpdateShadowPos last put the shadow, with the stamps of its transform and its
+  // parent's world pose just after.
+  bool shadowPlaced_ = false;
+  engine::Vector3 shadowPos_;
+  uint64_t shadowStamp_ = 0;
+  uint64_t shadowParentStamp_ = 0;
   // The behaviour debugActionState names.
   bool debugActionShown_ = false;
   AiActionMethod debugActionMethod_ = nullptr;
