@@ -320,22 +320,20 @@ void CharacterScript::ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> p
   LayLimbPoses(poses);
 }
 
-void CharacterScript::PendSwing(BodyPartsList part, float angle) {
-  using L = CharaPoseTable::LimbPose;
-  L pose{part, L::Kind::ROTATION_X, {angle, 0.0f, 0.0f}};
-  for (std::size_t i = 0; i < swingPendingCount_; ++i) {
-    if (swingPending_[i].part != part) continue;
-    swingPending_[i] = pose;
-    return;
-  }
-  swingPending_[swingPendingCount_++] = pose;
-}
-
 void CharacterScript::LaySwing() {
-  if (swingPendingCount_ == 0) return;
-  std::size_t count = swingPendingCount_;
-  swingPendingCount_ = 0;
-  LayLimbPoses(std::span(swingPending_).first(count));
+  if (!shoulderSwing_.pending && !legSwing_.pending) return;
+  using L = CharaPoseTable::LimbPose;
+  std::array<L, 4> poses;
+  std::size_t count = 0;
+  auto add = [&](PendingSwing& swing, BodyPartsList left, BodyPartsList right) {
+    if (!swing.pending) return;
+    swing.pending = false;
+    poses[count++] = {left, L::Kind::ROTATION_X, {swing.angle, 0.0f, 0.0f}};
+    poses[count++] = {right, L::Kind::ROTATION_X, {-swing.angle, 0.0f, 0.0f}};
+  };
+  add(shoulderSwing_, BodyPartsList::SHOULDER_L, BodyPartsList::SHOULDER_R);
+  add(legSwing_, BodyPartsList::LEG_L, BodyPartsList::LEG_R);
+  LayLimbPoses(std::span(poses).first(count));
 }
 
 void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
@@ -389,12 +387,8 @@ void CharacterScript::MoveAnimation() {
   bool serveWait = CheckActionState(ActionState::SERVE_WAIT);
   if ((!serveWait && !CheckActionState(ActionState::STANDARD)) || throwAnimationTime > 0.0f) return;
   const float a = runCycle.SwingAngle();
-  if (!serveWait) {
-    PendSwing(BodyPartsList::SHOULDER_L, a);
-    PendSwing(BodyPartsList::SHOULDER_R, -a);
-  }
-  PendSwing(BodyPartsList::LEG_L, a);
-  PendSwing(BodyPartsList::LEG_R, -a);
+  if (!serveWait) shoulderSwing_ = {true, a};
+  legSwing_ = {true, a};
   if (runCycle.Step(GetMoveVec().Magnitude(), Dt())) PlaySeRun();
 }
 
@@ -466,8 +460,12 @@ void CharacterScript::AiAction() {
   const float dt = Dt();
   SightBall();
   if (!aiActionMethod.empty() && aiActionMethod.back()) {
-    AiState = ActionName(aiActionMethod.back());
-    (this->*aiActionMethod.back())();
+    AiActionMethod current = aiActionMethod.back();
+    if (current != aiStateMethod_) {
+      AiState = ActionName(current);
+      aiStateMethod_ = current;
+    }
+    (this->*current)();
     isCallAiAction = true;
     aiActionTime += dt;
     ignoreObstacleTime -= dt;

@@ -391,7 +391,6 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // Lays the swing still pending, then the poses.
   void ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
   void LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
-  void PendSwing(BodyPartsList part, float angle);
   void LaySwing();
   void RunStateMethod();
   void OnActionEvent(CharaActionClock::Event event);
@@ -437,8 +436,14 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   std::array<bool, static_cast<int>(CharaBodyPartsList::MAX)> poseLaid_{};
   // The run swing is laid once a step, after the player's own step, or before any other pose:
   // a step that runs twice lays only its last angles, which is all the frame shows.
-  std::array<CharaPoseTable::LimbPose, 4> swingPending_{};
-  std::size_t swingPendingCount_ = 0;
+  // Each pair of limbs swings one angle, the right limb the other way: the shoulders' and the
+  // legs' angles still to lay.
+  struct PendingSwing {
+    bool pending = false;
+    float angle = 0.0f;
+  };
+  PendingSwing shoulderSwing_;
+  PendingSwing legSwing_;
   // The last turn FaceRotation gave the body, and the rotation the player had right after it.
   bool faced_ = false;
   engine::Quaternion facedTarget_;
@@ -449,6 +454,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   engine::Vector3 shadowPos_;
   uint64_t shadowStamp_ = 0;
   uint64_t shadowParentStamp_ = 0;
+  // The behaviour AiState names, looked up again only when it changes.
+  AiActionMethod aiStateMethod_ = nullptr;
   // The behaviour debugActionState names.
   bool debugActionShown_ = false;
   AiActionMethod debugActionMethod_ = nullptr;
