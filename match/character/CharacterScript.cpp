@@ -601,9 +601,13 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
     int layer = other->obj->layer();
     if (layer != kCharacter && layer != kInvisible) continue;
     Vector3 p = Flat(other->transform().position()) - from;
+    float near = reach + other->charaBodySize * 0.5f;
+    // Most players stand well off the sweep's box: no nearer point to look for.
+    if (p.x < std::min(sweep.x, 0.0f) - near || p.x > std::max(sweep.x, 0.0f) + near ||
+        p.z < std::min(sweep.z, 0.0f) - near || p.z > std::max(sweep.z, 0.0f) + near)
+      continue;
     float t = lengthSq > 0.0f ? std::clamp(Vector3::Dot(p, sweep) / lengthSq, 0.0f, 1.0f) : 0.0f;
     // Squares, not a root: the slack above dwarfs the rounding either way.
-    float near = reach + other->charaBodySize * 0.5f;
     if ((p - sweep * t).SqrMagnitude() <= near * near) return true;
   }
   return false;
