@@ -325,15 +325,21 @@ void CharacterScript::LaySwing() {
   using L = CharaPoseTable::LimbPose;
   std::array<L, 4> poses;
   std::size_t count = 0;
+  // Standing players lay the same angles step after step: a pair laid already is left alone.
+  auto laid = [&](BodyPartsList part, float angle) {
+    auto i = static_cast<std::size_t>(Index(part));
+    return poseLaid_[i] && poseEuler_[i] == Vector3{angle, poseEuler_[i].y, poseEuler_[i].z};
+  };
   auto add = [&](PendingSwing& swing, BodyPartsList left, BodyPartsList right) {
     if (!swing.pending) return;
     swing.pending = false;
+    if (laid(left, swing.angle) && laid(right, -swing.angle)) return;
     poses[count++] = {left, L::Kind::ROTATION_X, {swing.angle, 0.0f, 0.0f}};
     poses[count++] = {right, L::Kind::ROTATION_X, {-swing.angle, 0.0f, 0.0f}};
   };
   add(shoulderSwing_, BodyPartsList::SHOULDER_L, BodyPartsList::SHOULDER_R);
   add(legSwing_, BodyPartsList::LEG_L, BodyPartsList::LEG_R);
-  LayLimbPoses(std::span(poses).first(count));
+  if (count > 0) LayLimbPoses(std::span(poses).first(count));
 }
 
 void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
