@@ -83,10 +83,6 @@ Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 // ---- Managers ----
 
-FieldManager* CharacterScript::FM() const { return context ? context->field : nullptr; }
-MatchBall* CharacterScript::BM() const { return context ? context->ball : nullptr; }
-MainGameManager* CharacterScript::MGM() const { return context ? context->referee : nullptr; }
-MatchTeamControl* CharacterScript::MCM() const { return context ? context->team : nullptr; }
 bool CharacterScript::InPlay() const { return MGM() && MGM()->CheckInPlay(); }
 
 bool CharacterScript::IsControlChara() const {

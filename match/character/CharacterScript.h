@@ -24,6 +24,7 @@
 #include "match/character/CharaStatusData.h"
 #include "match/character/CharaWaypoints.h"
 #include "match/contact/ContactRules.h"
+#include "match/context/MatchContext.h"
 #include "match/context/MatchHitter.h"
 
 class FieldManager;
@@ -32,7 +33,6 @@ class MatchBall;
 class MatchController;
 class MatchCpuAi;
 class MatchTeamControl;
-struct MatchContext;
 
 // One player body on the desk court: its identity and strength from its school team, its
 // physics body, its action state with timers, the code-driven poses of its nine limbs and its
@@ -353,9 +353,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void OnDisable() override;
 
  private:
-  FieldManager* FM() const;
-  MatchBall* BM() const;
-  MatchCpuAi* CpuAi() const;
+  // Inline: the behaviours reach the managers many times a step.
+  FieldManager* FM() const { return context ? context->field : nullptr; }
+  MatchBall* BM() const { return context ? context->ball : nullptr; }
+  MatchCpuAi* CpuAi() const { return context ? context->cpu : nullptr; }
   void SightBall();
   void InitHandleBall();
   bool HandleBallHalted() const;
@@ -363,8 +364,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void TryPass();
   bool CountDownAction();
   void RunToPlace(engine::Vector3 place, float maxSpeed, float speedMag);
-  MainGameManager* MGM() const;
-  MatchTeamControl* MCM() const;
+  MainGameManager* MGM() const { return context ? context->referee : nullptr; }
+  MatchTeamControl* MCM() const { return context ? context->team : nullptr; }
   bool InPlay() const;
   bool IsControlChara() const;
   MatchTeamControl* Team() const { return MCM(); }
