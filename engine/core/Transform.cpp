@@ -74,8 +74,7 @@ void Transform::MarkSubtreeStale() {
 
 // The pose needs only the parent's matrix: this object's own is built when a point is placed or
 // a child asks for it, which most moving objects never do between two moves.
-void Transform::RefreshWorld() const {
-  if (!worldStale_) return;
+void Transform::RecomputeWorld() const {
   if (Transform* p = parent()) {
     localToWorld_.origin = p->LocalToWorld().Apply(localPosition_);
     worldRotation_ = (p->worldRotation_ * localRotation_).Normalized();
@@ -91,9 +90,7 @@ void Transform::RefreshWorld() const {
   worldStamp_ = NextStamp();
 }
 
-const Transform::Affine& Transform::LocalToWorld() const {
-  RefreshWorld();
-  if (!matrixStale_) return localToWorld_;
+void Transform::RebuildMatrix() const {
   const float scale[3]{localScale_.x, localScale_.y, localScale_.z};
   const Transform* p = parent();
   const Affine* up = p ? &p->LocalToWorld() : nullptr;
@@ -102,13 +99,10 @@ const Transform::Affine& Transform::LocalToWorld() const {
     localToWorld_.axes[axis] = up ? up->Turn(local) : local;
   }
   matrixStale_ = false;
-  return localToWorld_;
 }
 
 // The parent's inverse followed by this object's: x ↦ S⁻¹·R⁻¹·(x − p).
-const Transform::Affine& Transform::WorldToLocal() const {
-  RefreshWorld();
-  if (!inverseStale_) return worldToLocal_;
+void Transform::RebuildInverse() const {
   Quaternion back = localRotation_.Inverse();
   Vector3 inverseScale{SafeInverse(localScale_.x), SafeInverse(localScale_.y), SafeInverse(localScale_.z)};
   auto own = [&](Vector3 v) { return Vector3::Scale(inverseScale, back * v); };
@@ -121,12 +115,6 @@ const Transform::Affine& Transform::WorldToLocal() const {
     worldToLocal_.origin = own(-localPosition_);
   }
   inverseStale_ = false;
-  return worldToLocal_;
-}
-
-Vector3 Transform::position() const {
-  RefreshWorld();
-  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -134,26 +122,10 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-  RefreshWorld();
-  return worldRotation_;
-}
-
 void Transform::SetRotation(Quaternion world) {
   Transform* p = parent();
   SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
-
-Vector3 Transform::lossyScale() const {
-  RefreshWorld();
-  return worldScale_;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return LocalToWorld().Apply(local);
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
 
 void Transform::Translate(Vector3 delta, Space space) {
   SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));

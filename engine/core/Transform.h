@@ -37,20 +37,30 @@ class Transform {
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
 
-  Vector3 position() const;
+  // Inline, as most reads find the cached values fresh.
+  Vector3 position() const {
+    RefreshWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    RefreshWorld();
+    return worldScale_;
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
 
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
@@ -87,10 +97,23 @@ class Transform {
   };
 
   // Brings the cached world values up to date, the ancestors' first.
-  void RefreshWorld() const;
+  void RefreshWorld() const {
+    if (worldStale_) RecomputeWorld();
+  }
+  void RecomputeWorld() const;
   void MarkSubtreeStale();
-  const Affine& LocalToWorld() const;
-  const Affine& WorldToLocal() const;
+  const Affine& LocalToWorld() const {
+    RefreshWorld();
+    if (matrixStale_) RebuildMatrix();
+    return localToWorld_;
+  }
+  const Affine& WorldToLocal() const {
+    RefreshWorld();
+    if (inverseStale_) RebuildInverse();
+    return worldToLocal_;
+  }
+  void RebuildMatrix() const;
+  void RebuildInverse() const;
 
   GameObject* owner_;
   Vector3 localPosition_{};

@@ -75,14 +75,22 @@ void MetaArtificialIntelligence::CalcDistanceFromBallDropPrediPos() {
   MatchBall* ball = BM();
   if (!ball || !owner) return;
   for (int t = 0; t < 2; ++t) {
-    auto& list = distanceFromBallDropPrediPosOrder[Team(t)];
-    list.clear();
+    rankScratch_.clear();
     for (int slot = 0; slot < MainCharacterManager::COURT_SLOT_NUM; ++slot) {
       CharacterScript* chara = owner->GetChara(t, slot);
       if (!chara) continue;
       float distance = ball->GetBallDropPrediPosGroundDistance(chara->transform().position(), true);
       distanceFromBallDropPrediPos[Team(t)][static_cast<std::size_t>(slot)] = distance;
-      InsertByDistance(list, {slot, distance, chara->gameObject().name()});
+      InsertByDistance(rankScratch_, {slot, distance, {}});
+    }
+    // The names are written over the last refresh's, whose strings keep their room: a refresh
+    // several times a second allocates nothing.
+    auto& list = distanceFromBallDropPrediPosOrder[Team(t)];
+    list.resize(rankScratch_.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      list[i].no = rankScratch_[i].no;
+      list[i].value = rankScratch_[i].value;
+      list[i].name = owner->GetChara(t, rankScratch_[i].no)->gameObject().name();
     }
   }
 }

@@ -81,4 +81,6 @@ class MetaArtificialIntelligence {
   MatchBall* BM() const;
 
   MainCharacterManager* owner = nullptr;
+  // The ranking of a refresh before the names are written in.
+  std::vector<CharacterData> rankScratch_;
 };

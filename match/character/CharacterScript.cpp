@@ -83,10 +83,6 @@ Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 // ---- Managers ----
 
-FieldManager* CharacterScript::FM() const { return context ? context->field : nullptr; }
-MatchBall* CharacterScript::BM() const { return context ? context->ball : nullptr; }
-MainGameManager* CharacterScript::MGM() const { return context ? context->referee : nullptr; }
-MatchTeamControl* CharacterScript::MCM() const { return context ? context->team : nullptr; }
 bool CharacterScript::InPlay() const { return MGM() && MGM()->CheckInPlay(); }
 
 bool CharacterScript::IsControlChara() const {
@@ -284,7 +280,17 @@ void CharacterScript::UpdateShadowPos() {
   const engine::Transform& model = inFrame ? transform() : figure;
   Vector3 p = model.position() + model.up() * (charaHeight * 0.5f);
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
-  shadow->transform().SetPosition(p);
+  // Most steps most players stand still: the shadow is placed again only when its place, its
+  // own transform or its parent's changed since it was last placed.
+  engine::Transform& placed = shadow->transform();
+  const engine::Transform* parent = placed.parent();
+  uint64_t parentStamp = parent ? parent->worldStamp() : 0;
+  if (shadowPlaced_ && p == shadowPos_ && placed.localStamp() == shadowStamp_ && parentStamp == shadowParentStamp_) return;
+  placed.SetPosition(p);
+  shadowPlaced_ = true;
+  shadowPos_ = p;
+  shadowStamp_ = placed.localStamp();
+  shadowParentStamp_ = parentStamp;
 }
 
 // ---- Poses ----
@@ -292,6 +298,7 @@ void CharacterScript::UpdateShadowPos() {
 void CharacterScript::CaptureRestPose() {
   for (int i = 0; i < Index(BodyPartsList::MAX); ++i) {
     engine::Transform& t = Parts(i);
+    limbs_.of[static_cast<std::size_t>(i)] = &t;
     restRotation_[static_cast<std::size_t>(i)] = t.localRotation();
     restPosition_[static_cast<std::size_t>(i)] = t.localPosition();
   }
@@ -309,29 +316,33 @@ void CharacterScript::ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> p
   LayLimbPoses(poses);
 }
 
-void CharacterScript::PendSwing(BodyPartsList part, float angle) {
-  using L = CharaPoseTable::LimbPose;
-  L pose{part, L::Kind::ROTATION_X, {angle, 0.0f, 0.0f}};
-  for (std::size_t i = 0; i < swingPendingCount_; ++i) {
-    if (swingPending_[i].part != part) continue;
-    swingPending_[i] = pose;
-    return;
-  }
-  swingPending_[swingPendingCount_++] = pose;
-}
-
 void CharacterScript::LaySwing() {
-  if (swingPendingCount_ == 0) return;
-  std::size_t count = swingPendingCount_;
-  swingPendingCount_ = 0;
-  LayLimbPoses(std::span(swingPending_).first(count));
+  if (!shoulderSwing_.pending && !legSwing_.pending) return;
+  using L = CharaPoseTable::LimbPose;
+  std::array<L, 4> poses;
+  std::size_t count = 0;
+  // Standing players lay the same angles step after step: a pair laid already is left alone.
+  auto laid = [&](BodyPartsList part, float angle) {
+    auto i = static_cast<std::size_t>(Index(part));
+    return poseLaid_[i] && poseEuler_[i] == Vector3{angle, poseEuler_[i].y, poseEuler_[i].z};
+  };
+  auto add = [&](PendingSwing& swing, BodyPartsList left, BodyPartsList right) {
+    if (!swing.pending) return;
+    swing.pending = false;
+    if (laid(left, swing.angle) && laid(right, -swing.angle)) return;
+    poses[count++] = {left, L::Kind::ROTATION_X, {swing.angle, 0.0f, 0.0f}};
+    poses[count++] = {right, L::Kind::ROTATION_X, {-swing.angle, 0.0f, 0.0f}};
+  };
+  add(shoulderSwing_, BodyPartsList::SHOULDER_L, BodyPartsList::SHOULDER_R);
+  add(legSwing_, BodyPartsList::LEG_L, BodyPartsList::LEG_R);
+  if (count > 0) LayLimbPoses(std::span(poses).first(count));
 }
 
 void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
   using Kind = CharaPoseTable::LimbPose::Kind;
   for (const CharaPoseTable::LimbPose& pose : poses) {
     auto i = static_cast<std::size_t>(Index(pose.part));
-    engine::Transform& limb = Parts(pose.part);
+    engine::Transform& limb = limbs_.of[i] ? *limbs_.of[i] : Parts(pose.part);
     if (pose.kind == Kind::POSITION) {
       Vector3 place = restPosition_[i] + FigureOffset(pose.value - CharaPoseTable::RestPosition(pose.part));
       if (limb.localPosition() != place) limb.SetLocalPosition(place);
@@ -378,12 +389,8 @@ void CharacterScript::MoveAnimation() {
   bool serveWait = CheckActionState(ActionState::SERVE_WAIT);
   if ((!serveWait && !CheckActionState(ActionState::STANDARD)) || throwAnimationTime > 0.0f) return;
   const float a = runCycle.SwingAngle();
-  if (!serveWait) {
-    PendSwing(BodyPartsList::SHOULDER_L, a);
-    PendSwing(BodyPartsList::SHOULDER_R, -a);
-  }
-  PendSwing(BodyPartsList::LEG_L, a);
-  PendSwing(BodyPartsList::LEG_R, -a);
+  if (!serveWait) shoulderSwing_ = {true, a};
+  legSwing_ = {true, a};
   if (runCycle.Step(GetMoveVec().Magnitude(), Dt())) PlaySeRun();
 }
 
@@ -455,8 +462,12 @@ void CharacterScript::AiAction() {
   const float dt = Dt();
   SightBall();
   if (!aiActionMethod.empty() && aiActionMethod.back()) {
-    AiState = ActionName(aiActionMethod.back());
-    (this->*aiActionMethod.back())();
+    AiActionMethod current = aiActionMethod.back();
+    if (current != aiStateMethod_) {
+      AiState = ActionName(current);
+      aiStateMethod_ = current;
+    }
+    (this->*current)();
     isCallAiAction = true;
     aiActionTime += dt;
     ignoreObstacleTime -= dt;
@@ -560,7 +571,8 @@ bool CharacterScript::MoveTarget(float _maxSpeed, float _stopDistance, float _sp
 
 void CharacterScript::SearchDetour() {
   Vector3 position = transform().position();
-  movePoslist.PruneDetours(position, charaBodySize, [this, position](Vector3 point) {
+  // Captured by reference, so the test fits in the std::function without an allocation.
+  movePoslist.PruneDetours(position, charaBodySize, [this, &position](Vector3 point) {
     Vector3 v = point - position;
     return !CheckCharacterFront(v, v.Magnitude());
   });
@@ -591,8 +603,14 @@ bool CharacterScript::MayHitPlayer(Vector3 dir, float distance) const {
     int layer = other->obj->layer();
     if (layer != kCharacter && layer != kInvisible) continue;
     Vector3 p = Flat(other->transform().position()) - from;
+    float near = reach + other->charaBodySize * 0.5f;
+    // Most players stand well off the sweep's box: no nearer point to look for.
+    if (p.x < std::min(sweep.x, 0.0f) - near || p.x > std::max(sweep.x, 0.0f) + near ||
+        p.z < std::min(sweep.z, 0.0f) - near || p.z > std::max(sweep.z, 0.0f) + near)
+      continue;
     float t = lengthSq > 0.0f ? std::clamp(Vector3::Dot(p, sweep) / lengthSq, 0.0f, 1.0f) : 0.0f;
-    if ((p - sweep * t).Magnitude() <= reach + other->charaBodySize * 0.5f) return true;
+    // Squares, not a root: the slack above dwarfs the rounding either way.
+    if ((p - sweep * t).SqrMagnitude() <= near * near) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "match/character/CharaStatusData.h"
 #include "match/character/CharaWaypoints.h"
 #include "match/contact/ContactRules.h"
+#include "match/context/MatchContext.h"
 #include "match/context/MatchHitter.h"
 
 class FieldManager;
@@ -31,7 +33,6 @@ class MatchBall;
 class MatchController;
 class MatchCpuAi;
 class MatchTeamControl;
-struct MatchContext;
 
 // One player body on the desk court: its identity and strength from its school team, its
 // physics body, its action state with timers, the code-driven poses of its nine limbs and its
@@ -352,9 +353,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void OnDisable() override;
 
  private:
-  FieldManager* FM() const;
-  MatchBall* BM() const;
-  MatchCpuAi* CpuAi() const;
+  // Inline: the behaviours reach the managers many times a step.
+  FieldManager* FM() const { return context ? context->field : nullptr; }
+  MatchBall* BM() const { return context ? context->ball : nullptr; }
+  MatchCpuAi* CpuAi() const { return context ? context->cpu : nullptr; }
   void SightBall();
   void InitHandleBall();
   bool HandleBallHalted() const;
@@ -362,8 +364,8 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void TryPass();
   bool CountDownAction();
   void RunToPlace(engine::Vector3 place, float maxSpeed, float speedMag);
-  MainGameManager* MGM() const;
-  MatchTeamControl* MCM() const;
+  MainGameManager* MGM() const { return context ? context->referee : nullptr; }
+  MatchTeamControl* MCM() const { return context ? context->team : nullptr; }
   bool InPlay() const;
   bool IsControlChara() const;
   MatchTeamControl* Team() const { return MCM(); }
@@ -390,7 +392,6 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // Lays the swing still pending, then the poses.
   void ApplyLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
   void LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses);
-  void PendSwing(BodyPartsList part, float angle);
   void LaySwing();
   void RunStateMethod();
   void OnActionEvent(CharaActionClock::Event event);
@@ -416,6 +417,16 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   float NetDepthWorldZ() const;
   void UpdateDebugActionState();
 
+  // The limbs' transforms, taken with the rest pose: the figure keeps its limbs for life, and
+  // the poses reach them several times a step. A copy of the player starts without them, as
+  // they are another figure's.
+  struct LimbTransforms {
+    std::array<engine::Transform*, static_cast<int>(CharaBodyPartsList::MAX)> of{};
+    LimbTransforms() = default;
+    LimbTransforms(const LimbTransforms&) {}
+    LimbTransforms& operator=(const LimbTransforms&) { return *this; }
+  };
+  LimbTransforms limbs_;
   // The figure's limbs at rest, onto which the poses are laid.
   std::array<engine::Quaternion, static_cast<int>(CharaBodyPartsList::MAX)> restRotation_{};
   std::array<engine::Vector3, static_cast<int>(CharaBodyPartsList::MAX)> restPosition_{};
@@ -426,12 +437,26 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   std::array<bool, static_cast<int>(CharaBodyPartsList::MAX)> poseLaid_{};
   // The run swing is laid once a step, after the player's own step, or before any other pose:
   // a step that runs twice lays only its last angles, which is all the frame shows.
-  std::array<CharaPoseTable::LimbPose, 4> swingPending_{};
-  std::size_t swingPendingCount_ = 0;
+  // Each pair of limbs swings one angle, the right limb the other way: the shoulders' and the
+  // legs' angles still to lay.
+  struct PendingSwing {
+    bool pending = false;
+    float angle = 0.0f;
+  };
+  PendingSwing shoulderSwing_;
+  PendingSwing legSwing_;
   // The last turn FaceRotation gave the body, and the rotation the player had right after it.
   bool faced_ = false;
   engine::Quaternion facedTarget_;
   engine::Quaternion facedRotation_;
+  // Where UpdateShadowPos last put the shadow, with the stamps of its transform and its
+  // parent's world pose just after.
+  bool shadowPlaced_ = false;
+  engine::Vector3 shadowPos_;
+  uint64_t shadowStamp_ = 0;
+  uint64_t shadowParentStamp_ = 0;
+  // The behaviour AiState names, looked up again only when it changes.
+  AiActionMethod aiStateMethod_ = nullptr;
   // The behaviour debugActionState names.
   bool debugActionShown_ = false;
   AiActionMethod debugActionMethod_ = nullptr;

@@ -55,8 +55,6 @@ std::string_view CharacterScript::ActionName(AiActionMethod _action) {
   return {};
 }
 
-MatchCpuAi* CharacterScript::CpuAi() const { return context ? context->cpu : nullptr; }
-
 // ---- The list ----
 
 void CharacterScript::SetNextAction(AiActionMethod _action, bool _immediate) {

@@ -1,6 +1,7 @@
 #include "match/team/MainCharacterManager.h"
 
 #include <cmath>
+#include <functional>
 
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
@@ -256,14 +257,16 @@ CharacterScript* MainCharacterManager::SearchCharaHandleBall(int teamNo, Vector3
   auto skipAlways = [&](const CharacterScript& c) {
     return static_cast<const MatchChara*>(&c) == lastTouchChara || IsHidden(c);
   };
-  CharacterScript* found = NearestAlongX(teamNo, pos, [&](const CharacterScript& c) {
+  auto skipOutOfZone = [&](const CharacterScript& c) {
     if (skipAlways(c) || c.CheckActionState(ActionState::FREEZE)) return true;
     float charaZ = FM()->ConvertLocalPos(c.transform().position(), teamNo).z;
     if (front && c.CheckPositionState(PositionState::BACK_ZONE)) return local.z > charaZ || ownTouch;
     if (!front && c.CheckPositionState(PositionState::FRONT_ZONE)) return local.z < charaZ || ownTouch;
     return false;
-  });
-  return found ? found : NearestAlongX(teamNo, pos, skipAlways);
+  };
+  // Passed by reference: a std::function holds that without an allocation, twice a frame.
+  CharacterScript* found = NearestAlongX(teamNo, pos, std::cref(skipOutOfZone));
+  return found ? found : NearestAlongX(teamNo, pos, std::cref(skipAlways));
 }
 
 CharacterScript* MainCharacterManager::SearchBlockChara(int teamNo) const {

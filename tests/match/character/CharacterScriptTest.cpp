@@ -207,6 +207,25 @@ TEST_F(CharacterScriptTest, ShadowFollowsTheFigureStandingAndDiving) {
   EXPECT_LT(Flat(c.shadow->transform().position(), underFigure()), 1e-4f);
 }
 
+// The shadow of a player standing still stays where it is placed, but goes back under the
+// player when something else moved it or the ground it lies on.
+TEST_F(CharacterScriptTest, StandingPlayersShadowIsPutBackWhenMovedOrItsGroundMoves) {
+  StartMatch();
+  CharacterScript& c = Chara(0, 2);
+  Place(c, Centre() + Vector3{1.0f, 0.0f, -3.0f});
+  c.UpdateMethod();
+  engine::Transform& shadow = c.shadow->transform();
+  ASSERT_LT(Flat(shadow.position(), c.GetPos()), 1e-4f);
+  shadow.SetPosition(shadow.position() + Vector3{2.0f, 0.0f, 0.0f});
+  c.UpdateMethod();
+  EXPECT_LT(Flat(shadow.position(), c.GetPos()), 1e-4f) << "moved by hand";
+  engine::Transform& ground = shadow.parent() ? *shadow.parent() : shadow;
+  ASSERT_NE(&ground, &shadow);
+  ground.SetPosition(ground.position() + Vector3{0.0f, 0.0f, 1.5f});
+  c.UpdateMethod();
+  EXPECT_LT(Flat(shadow.position(), c.GetPos()), 1e-4f) << "its ground moved";
+}
+
 class CharacterMoveTest : public CharacterScriptTest {
  protected:
   // Distance covered in `frames` match frames of steering straight ahead at a speed.
@@ -264,6 +283,24 @@ TEST_F(CharacterMoveTest, RunSwingShowsAfterTheStepAndGivesWayToAPoseTakenInIt) 
   EXPECT_EQ(c.Parts(Part::SHOULDER_L).localRotation(), toss);
 }
 
+// A standing player's swing lays the same angles step after step; once a pose took the arms,
+// the next step's swing lays them again.
+TEST_F(CharacterMoveTest, SwingLaysTheArmsAgainAfterAPoseTookThem) {
+  using Part = CharacterScript::BodyPartsList;
+  StartMatchToServe();
+  CharacterScript& c = Chara(0, 1);
+  Place(c, Centre() + Vector3{-6.5f, 0.0f, -8.0f});
+  c.SetActionState(State::STANDARD);
+  c.UpdateMethod();
+  c.TossStandbyMotion();
+  const engine::Quaternion toss = c.Parts(Part::SHOULDER_L).localRotation();
+  c.UpdateMethod();
+  const engine::Quaternion swung = c.Parts(Part::SHOULDER_L).localRotation();
+  EXPECT_GT(engine::Quaternion::Angle(swung, toss), 1.0f);
+  c.UpdateMethod();
+  EXPECT_EQ(c.Parts(Part::SHOULDER_L).localRotation(), swung);
+}
+
 TEST_F(CharacterMoveTest, NoSteeringInTheAirOverTheCourtAndATenthBesideIt) {
   StartMatch();
   CharacterScript& c = Chara(0, 1);
@@ -290,15 +327,17 @@ class CharacterDetourTest : public CharacterScriptTest {
     std::size_t mostWaypoints = 0;
     float blockerMoved = 0.0f;
   };
-  // The runner goes 7 units up a lane beside the court; the blocker stands in it or aside.
-  RunResult RunLane(bool blockerInTheWay) {
+  // The runner goes 7 units up a lane beside the court (or down it, `direction` -1); the
+  // blocker stands in it or aside.
+  RunResult RunLane(bool blockerInTheWay, float direction = 1.0f) {
     StartMatchToServe();
     Referee().SetStopChara(false);  // the players free to move while the serve waits
     CharacterScript& runner = Chara(0, 1);
     CharacterScript& blocker = Chara(0, 2);
-    const Vector3 start = Centre() + Vector3{-6.5f, 0.0f, -8.0f};
-    const Vector3 goal = start + Vector3{0.0f, 0.0f, 7.0f};
-    const Vector3 blockerAt = blockerInTheWay ? start + Vector3{0.0f, 0.0f, 3.5f} : start + Vector3{2.5f, 0.0f, 3.5f};
+    const Vector3 start = Centre() + Vector3{-6.5f, 0.0f, direction > 0.0f ? -8.0f : -1.0f};
+    const Vector3 goal = start + Vector3{0.0f, 0.0f, 7.0f * direction};
+    const Vector3 halfWay = start + Vector3{0.0f, 0.0f, 3.5f * direction};
+    const Vector3 blockerAt = blockerInTheWay ? halfWay : halfWay + Vector3{2.5f, 0.0f, 0.0f};
     Place(runner, start);
     Place(blocker, blockerAt);
     // Both stand still, out of the CPU's formation runs, until the runner is sent off.
@@ -327,6 +366,14 @@ TEST_F(CharacterDetourTest, RunnerGoesRoundAPlayerInFrontWithoutTouchingIt) {
   // Two capsules touch when their axes are one body width apart.
   EXPECT_GT(r.closest, Chara(0, 1).GetCharaBodySize());
   EXPECT_LT(r.blockerMoved, 0.01f);
+}
+
+// The look for a player in the way is the same whichever way the run goes.
+TEST_F(CharacterDetourTest, RunnerGoingDownTheLaneGoesRoundThePlayerToo) {
+  RunResult r = RunLane(true, -1.0f);
+  EXPECT_TRUE(r.arrived);
+  EXPECT_GE(r.mostWaypoints, 2u);
+  EXPECT_GT(r.closest, Chara(0, 1).GetCharaBodySize());
 }
 
 TEST_F(CharacterDetourTest, WithNobodyInFrontTheRunIsStraight) {
