@@ -21,6 +21,7 @@
 #include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweptCapsule.h"
 
 namespace engine {
 
@@ -1042,11 +1043,15 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   btCollisionWorld* world = nullptr;
   OverlapCollector* startsIn = nullptr;  // its probe holds the shape at the start
   btDbvtVolume startBounds;
+  const SweptCapsule* swept = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!MayCount(proxy, startsIn->accept) || !MayReach(*object)) return false;
-    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds)) {
+    // A capsule the sweep keeps clear of can neither hold it at the start nor be hit.
+    if (swept->ClearOf(*object, m_closestHitFraction, kSweepSlack)) return false;
+    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds) &&
+        !swept->ClearOf(*object, 0, kSweepSlack)) {
       world->contactPairTest(const_cast<btCollisionObject*>(startsIn->probe), object, *startsIn);
     }
     return MayCount(proxy, accept);
@@ -1166,6 +1171,9 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
   cb.from = start.getOrigin();
   cb.to = end.getOrigin();
   shape->getAabb(btTransform(start.getBasis()), cb.shapeMin, cb.shapeMax);
+  btVector3 halfAxis = start.getBasis().getColumn(1) * (length < 1e-5f ? 0.0f : length * 0.5f);
+  SweptCapsule swept(cb.from, cb.to, halfAxis, radius);
+  cb.swept = &swept;
   world_->convexSweepTest(shape.get(), start, end, cb);
   if (!cb.hasHit()) return false;
   if (hit) {
