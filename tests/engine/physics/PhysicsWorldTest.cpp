@@ -715,7 +715,9 @@ class CastTableTest : public testing::PhysicsFixture {
 };
 
 // Near misses inside the broadphase's padding, grazing hits, a trigger in front, masks and ties
-// between mirrored colliders (the winner of a tie is the one Bullet's tree walk meets first).
+// between mirrored colliders (the winner of a tie is the one Bullet's tree walk meets first);
+// a capsule met diagonally, where bounds overlap well before the shapes do, reached, stopped
+// short of and started next to or inside.
 TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
   Player("front", {2, 0, 0}, 8);
   Player("beside", {1, 0, 0.53f}, 10);  // passes 3 cm clear of the sweep
@@ -725,6 +727,8 @@ TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
   Box("between", {2.6005f, 0.8f, 0}, {0.2f, 2, 0.2f}, 13);  // its face is met before those edges
   Player("left", {3, 0, 0.4f}, 11);
   Player("right", {3, 0, -0.4f}, 11);
+  // Off a lane of its own, diagonally: inside the sweep's bounds long before the capsules meet.
+  Player("corner", {1.8f, 0, -1.6f}, 14);
   GameObject* zone = Box("zone", {1.2f, 0.8f, 0}, {0.2f, 2, 2}, 8);
   zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
   Steps(1);
@@ -739,6 +743,7 @@ TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
   };
   const Vector3 x{1, 0, 0};
   const Vector3 low{0, 0.3f, 0}, high{0, 1.4f, 0};
+  const Vector3 laneLow{0, 0.3f, -2}, laneHigh{0, 1.4f, -2}, ball{1, 0.8f, -2};
   const Case cases[] = {
       {low, high, x, 10, 1 << 8, false, "front/model", 1.5f},
       {low, high, x, 10, 1 << 8, true, "zone", 0.9f},
@@ -753,6 +758,13 @@ TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
       {{0, 0.8f, 0}, {0, 0.8f, 0}, x, 10, 1 << 10, false, nullptr, 0},
       {{2, 0.3f, 0}, {2, 1.4f, 0}, x, 10, 1 << 8, false, nullptr, 0},  // starts inside front
       {{1, 0.3f, 0}, {1, 1.4f, 0}, x, 10, (1 << 8) | (1 << 9), false, "front/model", 0.5f},  // inside grazed
+      {laneLow, laneHigh, x, 10, 1 << 14, false, "corner/model", 1.5f},
+      {laneLow, laneHigh, x, 1.52f, 1 << 14, false, "corner/model", 1.5f},
+      {laneLow, laneHigh, x, 1.45f, 1 << 14, false, nullptr, 0},  // stops 2 cm short of touching
+      {{1.295f, 0.3f, -1.6f}, {1.295f, 1.4f, -1.6f}, x, 10, 1 << 14, false, "corner/model", 0.005f},
+      {{1.6f, 0.3f, -1.8f}, {1.6f, 1.4f, -1.8f}, x, 10, 1 << 14, false, nullptr, 0},  // starts inside corner
+      {ball, ball, x, 10, 1 << 14, false, "corner/model", 0.5f},
+      {ball, ball, x, 0.45f, 1 << 14, false, nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mask " << c.mask << " from " << c.from.x << "," << c.from.z);
