@@ -1026,9 +1026,12 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int) override {
     if (cp.getDistance() > 0.0f) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
-    ColliderEntry* e = Resolve(other->getCollisionObject(), other->m_index);
-    if (e && accept(*e) && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+    Take(Resolve(other->getCollisionObject(), other->m_index));
     return 0;
+  }
+
+  void Take(ColliderEntry* e) {
+    if (e && accept(*e) && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
   }
 };
 
@@ -1056,11 +1059,20 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     if (!MayCount(proxy, startsIn->accept) || !MayReach(*object)) return false;
     // A capsule the sweep keeps clear of can neither hold it at the start nor be hit.
     if (swept->ClearOf(*object, m_closestHitFraction, kSweepSlack)) return false;
-    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds) &&
-        !swept->ClearOf(*object, 0, kSweepSlack)) {
-      world->contactPairTest(const_cast<btCollisionObject*>(startsIn->probe), object, *startsIn);
+    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, startBounds)) {
+      LookForStart(*object);
     }
     return MayCount(proxy, accept);
+  }
+
+  // The contact test finds what a capsule sunk deep into the start holds, and what one clear of it
+  // does not, without being asked.
+  void LookForStart(btCollisionObject& object) const {
+    if (swept->SunkInto(object, kSweepSlack)) {
+      startsIn->Take(Resolve(&object, 0));
+    } else if (!swept->ClearOf(object, 0, kSweepSlack)) {
+      world->contactPairTest(const_cast<btCollisionObject*>(startsIn->probe), &object, *startsIn);
+    }
   }
 
   bool MayReach(const btCollisionObject& object) const {

@@ -54,7 +54,7 @@ const btCapsuleShape* LoneCapsule(const btCollisionObject& object, btTransform& 
 }  // namespace
 
 SweptCapsule::SweptCapsule(const btVector3& from, const btVector3& to, const btVector3& halfAxis, btScalar radius)
-    : from_(from), travel_(to - from), axis_(0, 0, 0), radius_(radius) {
+    : from_(from), travel_(to - from), halfAxis_(halfAxis), axis_(0, 0, 0), radius_(radius) {
   if (halfAxis.length2() > SIMD_EPSILON) axis_ = halfAxis.normalized();
 }
 
@@ -69,6 +69,17 @@ bool SweptCapsule::ClearOf(const btCollisionObject& object, btScalar until, btSc
   btScalar gap2 = SegmentDistance2(Flatten(from_), Flatten(from_ + travel_ * until), Flatten(pose.getOrigin() - half),
                                    Flatten(pose.getOrigin() + half));
   return gap2 > reach * reach;
+}
+
+bool SweptCapsule::SunkInto(const btCollisionObject& object, btScalar slack) const {
+  btTransform pose;
+  const btCapsuleShape* capsule = LoneCapsule(object, pose);
+  if (!capsule) return false;
+  btVector3 half = pose.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+  btScalar depth = radius_ + capsule->getRadius() - slack;
+  if (depth <= 0) return false;
+  btScalar gap2 = SegmentDistance2(from_ - halfAxis_, from_ + halfAxis_, pose.getOrigin() - half, pose.getOrigin() + half);
+  return gap2 < depth * depth;
 }
 
 }  // namespace engine

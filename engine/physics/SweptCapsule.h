@@ -16,12 +16,15 @@ class SweptCapsule {
   // The object is one capsule (a capsule, or a compound of one) that the sweep stays more than
   // slack away from over the fractions 0..until of its travel. Anything else is never clear.
   bool ClearOf(const btCollisionObject& object, btScalar until, btScalar slack) const;
+  // The object is one capsule that the swept one already sinks more than slack into at the start.
+  bool SunkInto(const btCollisionObject& object, btScalar slack) const;
 
  private:
   btVector3 Flatten(const btVector3& p) const;
 
   btVector3 from_;
   btVector3 travel_;
+  btVector3 halfAxis_;
   btVector3 axis_;  // unit, or zero for a sphere (nothing is flattened)
   btScalar radius_;
 };

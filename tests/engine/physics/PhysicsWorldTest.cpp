@@ -762,6 +762,7 @@ TEST_F(CastTableTest, CastsReportTheNearestAcceptedColliderOnly) {
       {laneLow, laneHigh, x, 1.52f, 1 << 14, false, "corner/model", 1.5f},
       {laneLow, laneHigh, x, 1.45f, 1 << 14, false, nullptr, 0},  // stops 2 cm short of touching
       {{1.295f, 0.3f, -1.6f}, {1.295f, 1.4f, -1.6f}, x, 10, 1 << 14, false, "corner/model", 0.005f},
+      {{1.305f, 0.3f, -1.6f}, {1.305f, 1.4f, -1.6f}, x, 10, 1 << 14, false, nullptr, 0},  // 5 mm into corner
       {{1.6f, 0.3f, -1.8f}, {1.6f, 1.4f, -1.8f}, x, 10, 1 << 14, false, nullptr, 0},  // starts inside corner
       {ball, ball, x, 10, 1 << 14, false, "corner/model", 0.5f},
       {ball, ball, x, 0.45f, 1 << 14, false, nullptr, 0},
