@@ -14,7 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CapsuleBoxCollision.h"
-#include "engine/physics/CompoundBounds.h"
 #include "engine/physics/OneChildCompoundCollision.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -556,19 +555,14 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
-  if (b.inWorld) UpdateTeleportedBounds(b);
+  if (b.inWorld) UpdateTeleportedBounds(*b.body);
 }
 
 // Bullet's own bounds update, less its second box: for a moving body it joins the boxes at the
 // pose and at the interpolation pose, which a teleport has just made the same.
-void PhysicsWorld::UpdateTeleportedBounds(BodyEntry& b) {
-  btRigidBody& body = *b.body;
+void PhysicsWorld::UpdateTeleportedBounds(btRigidBody& body) {
   btVector3 lo, hi;
-  if (body.getCollisionShape() == b.compound.get()) {
-    CompoundBounds::Get(*b.compound, body.getWorldTransform(), lo, hi);
-  } else {
-    body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
-  }
+  body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
   btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   lo -= threshold;
   hi += threshold;

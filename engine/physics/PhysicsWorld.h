@@ -132,7 +132,7 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Rigidbody& body);
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
-  void UpdateTeleportedBounds(detail::BodyEntry& entry);
+  void UpdateTeleportedBounds(btRigidBody& body);
   bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 
   void Refresh(bool refreshLayers);
