@@ -2,6 +2,40 @@
 
 namespace engine {
 
+namespace {
+
+// The nearest thing a body's swept sphere meets that the body itself would collide with, moving
+// into it (not away from it, nor grazing it within the allowed penetration).
+struct FirstHit : btCollisionWorld::ClosestConvexResultCallback {
+  FirstHit(btRigidBody& body, const btVector3& from, const btVector3& to, btOverlappingPairCache& pairs,
+           btScalar allowedPenetration)
+      : ClosestConvexResultCallback(from, to), me(body), pairs(pairs), allowedPenetration(allowedPenetration) {
+    m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+    m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (proxy->m_clientObject == &me || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    btOverlapFilterCallback* filter = pairs.getOverlapFilterCallback();
+    return !filter || filter->needBroadphaseCollision(me.getBroadphaseProxy(), proxy);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const btCollisionObject* other = result.m_hitCollisionObject;
+    if (other == &me || !other->hasContactResponse()) return 1;
+    btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                          : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration) return 1;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+  btRigidBody& me;
+  btOverlappingPairCache& pairs;
+  btScalar allowedPenetration;
+};
+
+}  // namespace
+
 void BulletWorld::predictUnconstraintMotion(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -19,6 +53,45 @@ void BulletWorld::createPredictiveContacts(btScalar timeStep) {
   }
   releasePredictiveContacts();
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+}
+
+void BulletWorld::integrateTransforms(btScalar timeStep) {
+  if (!MayMakePredictiveContacts()) {
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    return;
+  }
+  // Body by body in Bullet's order; Bullet's own pass for each body that needs no clamp.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    btTransform predicted;
+    if (NeedsClamp(*body, timeStep, predicted) && ClampToFirstHit(*body, timeStep, predicted)) continue;
+    integrateTransformsInternal(&body, 1, timeStep);
+  }
+}
+
+// A compound body moving farther this step than its threshold; convex ones are Bullet's to clamp.
+bool BulletWorld::NeedsClamp(btRigidBody& body, btScalar timeStep, btTransform& predicted) const {
+  if (!getDispatchInfo().m_useContinuous || body.getCcdSquareMotionThreshold() == 0) return false;
+  if (!body.isActive() || body.isStaticOrKinematicObject() || body.getCollisionShape()->isConvex()) return false;
+  body.predictIntegratedTransform(timeStep, predicted);
+  return body.getCcdSquareMotionThreshold() < (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+}
+
+// Moves the body only as far as its swept sphere gets before it meets something, as Bullet does
+// for a convex body; false when it meets nothing on the way.
+bool BulletWorld::ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted) {
+  FirstHit hit(body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getBroadphase()->getOverlappingPairCache(),
+               getDispatchInfo().m_allowedCcdPenetration);
+  btSphereShape sphere(body.getCcdSweptSphereRadius());
+  btTransform to = predicted;
+  to.setBasis(body.getWorldTransform().getBasis());
+  convexSweepTest(&sphere, body.getWorldTransform(), to, hit);
+  if (!hit.hasHit() || hit.m_closestHitFraction >= 1) return false;
+  btTransform clamped;
+  body.predictIntegratedTransform(timeStep * hit.m_closestHitFraction, clamped);
+  body.setHitFraction(0);
+  body.proceedToTransform(clamped);
+  return true;
 }
 
 bool BulletWorld::MayMakePredictiveContacts() const {

@@ -9,6 +9,9 @@ namespace engine {
 // - predictive contacts: Bullet makes them only for a body with a continuous-collision motion
 //   threshold, yet predicts every body's next pose to find out; while no body has a threshold,
 //   nothing is predicted (only the hit fractions are reset), otherwise Bullet's own pass runs.
+// And one piece Bullet leaves out: it clamps a fast body's move at the first thing a sphere swept
+// along it meets only when the body's own shape is convex, which a compound never is; here a body
+// with a motion threshold is clamped whatever its shape, by the same sweep.
 // Both the engine's world and the bare-Bullet benchmark step this class.
 class BulletWorld : public btDiscreteDynamicsWorld {
  public:
@@ -17,9 +20,12 @@ class BulletWorld : public btDiscreteDynamicsWorld {
  protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
   void createPredictiveContacts(btScalar timeStep) override;
+  void integrateTransforms(btScalar timeStep) override;
 
  private:
   bool MayMakePredictiveContacts() const;
+  bool NeedsClamp(btRigidBody& body, btScalar timeStep, btTransform& predicted) const;
+  bool ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted);
 };
 
 }  // namespace engine

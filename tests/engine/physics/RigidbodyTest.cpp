@@ -230,5 +230,25 @@ TEST_F(RigidbodyTest, ConstantForceAddsEveryStep) {
   EXPECT_NEAR(rb.velocity().y - before, 4.0f / 2.0f * kStep, 1e-4f);
 }
 
+// A ball flung at a thin wall: without continuous collision it passes through between two steps,
+// with it the move is cut short where the ball meets the wall (the world's bodies are compounds,
+// which Bullet's own clamp leaves alone).
+TEST_F(RigidbodyTest, ContinuousCollisionStopsAFastBodyAtAThinWall) {
+  for (bool continuous : {false, true}) {
+    float z = continuous ? 10.0f : 0.0f;
+    Box(continuous ? "wall on" : "wall off", {3, 0, z}, {0.04f, 5, 5});
+    Rigidbody& ball = Body(Ball(continuous ? "ball on" : "ball off", {0, 0, z}, 0.2f));
+    ball.SetUseGravity(false);
+    ball.SetContinuousCollision(continuous);
+    ball.SetVelocity({200, 0, 0});
+    Steps(3);
+    if (continuous) {
+      EXPECT_LT(ball.position().x, 3.0f);
+    } else {
+      EXPECT_GT(ball.position().x, 3.0f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
