@@ -669,11 +669,13 @@ Vector3 CharacterScript::GetFormationPos(bool _world) {
     in.lastTouchTeamNo = ball.lastHitChara ? ball.lastHitChara->GetTeamNo() : -1;
     in.frontZone = positionState == PositionState::FRONT_ZONE;
     in.lastTouch = MCM()->CheckLastTouch(teamNo);
-    in.frontAttackComing = ball.lastHitChara && !ball.lastHitChara->IsBackZone() &&
-                           FM()->CheckInFrontZone(TeamLocal(BM()->GetBallDropPrediPos()), teamNo);
-    const MatchHitter* control = MCM()->GetControlChara(teamNo);
-    in.controlCharaSpike = control && control->CheckActionState(ActionState::SPIKE);
     in.ballControlTime = BM()->GetBallControlTime();
+    if (CharaMoveRules::WeighsAttackComing(in)) {
+      in.frontAttackComing = ball.lastHitChara && !ball.lastHitChara->IsBackZone() &&
+                             FM()->CheckInFrontZone(TeamLocal(BM()->GetBallDropPrediPos()), teamNo);
+      const MatchHitter* control = MCM()->GetControlChara(teamNo);
+      in.controlCharaSpike = control && control->CheckActionState(ActionState::SPIKE);
+    }
     switch (CharaMoveRules::ChooseFormationPull(in)) {
       case CharaMoveRules::FormationPull::NONE: break;
       case CharaMoveRules::FormationPull::MID_COURT: {
