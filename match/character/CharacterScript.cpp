@@ -577,10 +577,23 @@ void CharacterScript::SearchDetour() {
     return !CheckCharacterFront(v, v.Magnitude());
   });
   Vector3 detour = movePoslist.Last();
-  if (CheckChangeTargetPos(detour) && !IsControlChara()) {
+  if (IsControlChara()) {
+    SyncLikeDetourSweep(detour);
+    return;
+  }
+  if (CheckChangeTargetPos(detour)) {
     movePoslist.Append(detour);
     movePosChangeInterval = MOVE_POS_CHANGE_INTERVAL;
   }
+}
+
+// The player in charge takes no detour, so its sweep is not made; but a sweep brings the physics
+// world's poses up to date before it looks, and the rally's physics follows that timing, so the
+// update is kept wherever the sweep would have been made.
+void CharacterScript::SyncLikeDetourSweep(Vector3 goal) {
+  Vector3 toGoal = goal - transform().position();
+  if (!MayHitPlayer(toGoal, std::max(toGoal.Magnitude(), 3.0f * charaBodySize))) return;
+  if (toGoal.Normalized().Normalized() != Vector3{}) engine::Physics::SyncTransforms();
 }
 
 std::vector<CharacterScript*>& CharacterScript::ShownPlayers() {
