@@ -14,7 +14,10 @@ Engine* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 16;
 }  // namespace
 
-Engine::Engine() : previous_(current) { current = this; }
+Engine::Engine() : previous_(current) {
+  current = this;
+  Time::Bind(&time_);
+}
 
 Engine::~Engine() {
   while (!roots_.empty()) DestroyNow(roots_.back().get());
@@ -22,6 +25,7 @@ Engine::~Engine() {
   systemLookups_.clear();
   systems_.clear();
   current = previous_;
+  Time::Bind(previous_ ? &previous_->time_ : nullptr);
 }
 
 Engine& Engine::Current() {

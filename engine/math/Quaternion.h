@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -25,7 +27,12 @@ struct Quaternion {
 
   Vector3 EulerAngles() const;
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
-  Quaternion Normalized() const;
+  // Inline: every rotation set on a transform and every world rotation built passes through it.
+  Quaternion Normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
 
   // Inline: the transforms and the physics sync turn vectors by the thousand every step.
   Quaternion operator*(Quaternion o) const {

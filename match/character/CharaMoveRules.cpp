@@ -49,6 +49,11 @@ CharaMoveRules::FormationPull CharaMoveRules::ChooseFormationPull(const Formatio
   return in.frontZone ? FormationPull::NET : FormationPull::NONE;
 }
 
+bool CharaMoveRules::WeighsAttackComing(const FormationInput& in) {
+  return in.inPlay && in.landingSide && !in.serveBall && in.ballFree && in.lastTouchTeamNo >= 0 &&
+         in.lastTouchTeamNo == in.teamNo && !in.lastTouch;
+}
+
 CharaMoveRules::FormationPull CharaMoveRules::LandingSidePull(const FormationInput& in) {
   if (in.serveBall) return in.frontZone ? FormationPull::MID_COURT : FormationPull::NONE;
   if (!in.ballFree || in.lastTouchTeamNo < 0) return FormationPull::NONE;

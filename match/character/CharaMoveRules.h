@@ -60,6 +60,9 @@ class CharaMoveRules {
   };
   static constexpr float BALL_CONTROL_TIME_PULL = 0.75f;
   static FormationPull ChooseFormationPull(const FormationInput& in);
+  // Whether the pull reads frontAttackComing and controlCharaSpike: only on the landing side's
+  // own free ball before its last touch. The dearest inputs to find out, left unset otherwise.
+  static bool WeighsAttackComing(const FormationInput& in);
 
  private:
   static FormationPull LandingSidePull(const FormationInput& in);

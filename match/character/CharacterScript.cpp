@@ -577,10 +577,23 @@ void CharacterScript::SearchDetour() {
     return !CheckCharacterFront(v, v.Magnitude());
   });
   Vector3 detour = movePoslist.Last();
-  if (CheckChangeTargetPos(detour) && !IsControlChara()) {
+  if (IsControlChara()) {
+    SyncLikeDetourSweep(detour);
+    return;
+  }
+  if (CheckChangeTargetPos(detour)) {
     movePoslist.Append(detour);
     movePosChangeInterval = MOVE_POS_CHANGE_INTERVAL;
   }
+}
+
+// The player in charge takes no detour, so its sweep is not made; but a sweep brings the physics
+// world's poses up to date before it looks, and the rally's physics follows that timing, so the
+// update is kept wherever the sweep would have been made.
+void CharacterScript::SyncLikeDetourSweep(Vector3 goal) {
+  Vector3 toGoal = goal - transform().position();
+  if (!MayHitPlayer(toGoal, std::max(toGoal.Magnitude(), 3.0f * charaBodySize))) return;
+  if (toGoal.Normalized().Normalized() != Vector3{}) engine::Physics::SyncTransforms();
 }
 
 std::vector<CharacterScript*>& CharacterScript::ShownPlayers() {
@@ -669,11 +682,13 @@ Vector3 CharacterScript::GetFormationPos(bool _world) {
     in.lastTouchTeamNo = ball.lastHitChara ? ball.lastHitChara->GetTeamNo() : -1;
     in.frontZone = positionState == PositionState::FRONT_ZONE;
     in.lastTouch = MCM()->CheckLastTouch(teamNo);
-    in.frontAttackComing = ball.lastHitChara && !ball.lastHitChara->IsBackZone() &&
-                           FM()->CheckInFrontZone(TeamLocal(BM()->GetBallDropPrediPos()), teamNo);
-    const MatchHitter* control = MCM()->GetControlChara(teamNo);
-    in.controlCharaSpike = control && control->CheckActionState(ActionState::SPIKE);
     in.ballControlTime = BM()->GetBallControlTime();
+    if (CharaMoveRules::WeighsAttackComing(in)) {
+      in.frontAttackComing = ball.lastHitChara && !ball.lastHitChara->IsBackZone() &&
+                             FM()->CheckInFrontZone(TeamLocal(BM()->GetBallDropPrediPos()), teamNo);
+      const MatchHitter* control = MCM()->GetControlChara(teamNo);
+      in.controlCharaSpike = control && control->CheckActionState(ActionState::SPIKE);
+    }
     switch (CharaMoveRules::ChooseFormationPull(in)) {
       case CharaMoveRules::FormationPull::NONE: break;
       case CharaMoveRules::FormationPull::MID_COURT: {

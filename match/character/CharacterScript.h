@@ -408,6 +408,7 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // teleports its body in the physics world.
   void FaceRotation(engine::Quaternion rotation);
   void SearchDetour();
+  void SyncLikeDetourSweep(engine::Vector3 goal);
   // Whether any shown player stands near enough to the swept test capsule to be hit: the cast,
   // which costs a sync of the whole physics world, is made only then.
   bool MayHitPlayer(engine::Vector3 dir, float distance) const;

@@ -199,6 +199,21 @@ TEST_F(EngineTest, TimeClocksSeparateScaledUnscaledAndLevelTime) {
   EXPECT_NEAR(Time::TimeSinceLevelLoad(), 0.02f, 1e-5);
 }
 
+// The clocks read the newest engine's state and fall back to the one it replaced when it goes.
+TEST_F(EngineTest, TimeClocksFollowTheCurrentEngineAndComeBackWhenANewerOneGoes) {
+  engine.StepFrames(3, 0.02f);
+  {
+    Engine inner;
+    EXPECT_EQ(Time::FrameCount(), 0);
+    Time::SetTimeScale(0.25f);
+    inner.StepFrames(1, 0.02f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.005f);
+  }
+  EXPECT_EQ(Time::FrameCount(), 3);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+}
+
 TEST_F(EngineTest, SceneLoadKeepsObjectsMarkedToSurvive) {
   engine.RegisterScene("Main", [] { GameObject::Create("fromScene"); });
   GameObject* keeper = GameObject::Create("keeper");

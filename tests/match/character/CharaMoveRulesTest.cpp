@@ -157,4 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
         PullCase{"other side, served ball", With(Rally(false, 0, true), [](auto& i) { i.serveBall = true; }),
                  Pull::NONE}));
 
+// The player fills the attack inputs only when the rule weighs them: over every other input,
+// the pull must not move with them unless WeighsAttackComing says so.
+TEST(CharaMoveRulesTest, AttackInputsMatterOnlyWhereTheRuleWeighsThem) {
+  for (int bits = 0; bits < 64; ++bits) {
+    for (int lastTouchTeam : {-1, 0, 1}) {
+      for (float controlTime : {0.5f, 2.0f}) {
+        CharaMoveRules::FormationInput in;
+        in.inPlay = bits & 1;
+        in.landingSide = bits & 2;
+        in.serveBall = bits & 4;
+        in.ballFree = bits & 8;
+        in.frontZone = bits & 16;
+        in.lastTouch = bits & 32;
+        in.lastTouchTeamNo = lastTouchTeam;
+        in.ballControlTime = controlTime;
+        Pull unset = CharaMoveRules::ChooseFormationPull(in);
+        bool moved = false;
+        for (auto change : {+[](CharaMoveRules::FormationInput& i) { i.frontAttackComing = true; },
+                            +[](CharaMoveRules::FormationInput& i) { i.controlCharaSpike = true; }})
+          moved |= CharaMoveRules::ChooseFormationPull(With(in, change)) != unset;
+        bool weighs = CharaMoveRules::WeighsAttackComing(in);
+        EXPECT_TRUE(weighs || !moved) << "bits " << bits << " last touch team " << lastTouchTeam;
+        EXPECT_TRUE(!weighs || moved) << "bits " << bits << " last touch team " << lastTouchTeam;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -329,7 +329,7 @@ class CharacterDetourTest : public CharacterScriptTest {
   };
   // The runner goes 7 units up a lane beside the court (or down it, `direction` -1); the
   // blocker stands in it or aside.
-  RunResult RunLane(bool blockerInTheWay, float direction = 1.0f) {
+  RunResult RunLane(bool blockerInTheWay, float direction = 1.0f, bool runnerInCharge = false) {
     StartMatchToServe();
     Referee().SetStopChara(false);  // the players free to move while the serve waits
     CharacterScript& runner = Chara(0, 1);
@@ -347,6 +347,7 @@ class CharacterDetourTest : public CharacterScriptTest {
     runner.StartMovePos(goal, 0.0f, 1.0f, false);
     RunResult r;
     for (int i = 0; i < 600 && runner.isMovePos; ++i) {
+      if (runnerInCharge) Team().controlChara[0] = &runner;
       StepMatchFrames(1);
       r.closest = std::min(r.closest, Flat(runner.GetPos(), blocker.GetPos()));
       r.sideways = std::max(r.sideways, std::fabs(runner.GetPos().x - start.x));
@@ -374,6 +375,16 @@ TEST_F(CharacterDetourTest, RunnerGoingDownTheLaneGoesRoundThePlayerToo) {
   EXPECT_TRUE(r.arrived);
   EXPECT_GE(r.mostWaypoints, 2u);
   EXPECT_GT(r.closest, Chara(0, 1).GetCharaBodySize());
+}
+
+// The player in charge keeps its line to the ball: no detour, whoever stands in the way.
+TEST_F(CharacterDetourTest, ThePlayerInChargeTakesNoDetour) {
+  bool watching = MainCharacterManager::IsGameWatchingMode();
+  MainCharacterManager::SetGameWatchingMode(true);  // the CPU runs team 0's player in charge
+  RunResult r = RunLane(true, 1.0f, true);
+  MainCharacterManager::SetGameWatchingMode(watching);
+  EXPECT_EQ(r.mostWaypoints, 1u);
+  EXPECT_LT(r.sideways, 0.05f);
 }
 
 TEST_F(CharacterDetourTest, WithNobodyInFrontTheRunIsStraight) {
