@@ -593,7 +593,7 @@ void CharacterScript::SearchDetour() {
 void CharacterScript::SyncLikeDetourSweep(Vector3 goal) {
   Vector3 toGoal = goal - transform().position();
   if (!MayHitPlayer(toGoal, std::max(toGoal.Magnitude(), 3.0f * charaBodySize))) return;
-  if (toGoal.Normalized().Normalized() != Vector3{}) engine::Physics::SyncTransforms();
+  if (toGoal.Normalized() != Vector3{}) engine::Physics::SyncTransforms();  // a cast needs a direction
 }
 
 std::vector<CharacterScript*>& CharacterScript::ShownPlayers() {
