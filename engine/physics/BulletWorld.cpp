@@ -47,7 +47,7 @@ void BulletWorld::predictUnconstraintMotion(btScalar timeStep) {
 }
 
 void BulletWorld::createPredictiveContacts(btScalar timeStep) {
-  if (MayMakePredictiveContacts()) {
+  if (AnyBodySweeps()) {
     btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
     return;
   }
@@ -56,7 +56,7 @@ void BulletWorld::createPredictiveContacts(btScalar timeStep) {
 }
 
 void BulletWorld::integrateTransforms(btScalar timeStep) {
-  if (!MayMakePredictiveContacts()) {
+  if (!AnyBodySweeps()) {
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
     return;
   }
@@ -71,7 +71,7 @@ void BulletWorld::integrateTransforms(btScalar timeStep) {
 
 // A compound body moving farther this step than its threshold; convex ones are Bullet's to clamp.
 bool BulletWorld::NeedsClamp(btRigidBody& body, btScalar timeStep, btTransform& predicted) const {
-  if (!getDispatchInfo().m_useContinuous || body.getCcdSquareMotionThreshold() == 0) return false;
+  if (body.getCcdSquareMotionThreshold() == 0) return false;
   if (!body.isActive() || body.isStaticOrKinematicObject() || body.getCollisionShape()->isConvex()) return false;
   body.predictIntegratedTransform(timeStep, predicted);
   return body.getCcdSquareMotionThreshold() < (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
@@ -94,7 +94,7 @@ bool BulletWorld::ClampToFirstHit(btRigidBody& body, btScalar timeStep, const bt
   return true;
 }
 
-bool BulletWorld::MayMakePredictiveContacts() const {
+bool BulletWorld::AnyBodySweeps() const {
   if (!getDispatchInfo().m_useContinuous) return false;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     const btRigidBody* body = m_nonStaticRigidBodies[i];

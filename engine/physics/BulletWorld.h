@@ -23,7 +23,8 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   void integrateTransforms(btScalar timeStep) override;
 
  private:
-  bool MayMakePredictiveContacts() const;
+  // Continuous collision is on and some body has a motion threshold.
+  bool AnyBodySweeps() const;
   bool NeedsClamp(btRigidBody& body, btScalar timeStep, btTransform& predicted) const;
   bool ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted);
 };
