@@ -52,7 +52,11 @@ void InstallLookups() {
 
 MatchSetup::Managers MatchSetup::BuildManagers(engine::GameObject& screen, BallTemplate::AddScript addBall) {
   Managers m;
-  if (auto* world = engine::PhysicsWorld::Current()) world->SetSolverResidualThreshold(kMatchSolverResidual);
+  if (auto* world = engine::PhysicsWorld::Current()) {
+    world->SetSolverResidualThreshold(kMatchSolverResidual);
+    // Players spend nearly every step standing on the court or the desk.
+    world->SetFlatGroundContacts(true);
+  }
   m.controller = AddManager<ControllerManager>(screen, "ControllerManager");
   ControllerPad::Build(*m.controller);
   m.field = AddManager<FieldManager>(screen, "FieldManager");

@@ -36,14 +36,84 @@ struct FirstHit : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
+thread_local BulletWorld* BulletWorld::dispatching_ = nullptr;
+
+void BulletWorld::SetFlatGroundContacts(bool on) {
+  flatGround_ = on;
+  ground_.Clear();
+  static_cast<btCollisionDispatcher*>(getDispatcher())
+      ->setNearCallback(on ? &BulletWorld::NearCallback : &btCollisionDispatcher::defaultNearCallback);
+}
+
+void BulletWorld::removeCollisionObject(btCollisionObject* object) {
+  ground_.Forget(*object);
+  btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void BulletWorld::performDiscreteCollisionDetection() {
+  ground_.Clear();
+  dispatching_ = this;
+  btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+  dispatching_ = nullptr;
+}
+
+void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  BulletWorld* world = dispatching_;
+  if (world && world->flatGround_ && world->ground_.Take(pair, dispatcher, world->getSolverInfo())) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+void BulletWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  ground_.Solve(solverInfo);
+  btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
 void BulletWorld::predictUnconstraintMotion(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     if (body->isStaticOrKinematicObject()) continue;
     // The solver updates the velocities; here only damping and the predicted pose.
     if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(timeStep);
-    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    if (body->getAngularVelocity().isZero()) {
+      // Not turning: Bullet's prediction would only rebuild the same basis through a quaternion.
+      btTransform& predicted = body->getInterpolationWorldTransform();
+      predicted.setBasis(body->getWorldTransform().getBasis());
+      predicted.setOrigin(body->getWorldTransform().getOrigin() + body->getLinearVelocity() * timeStep);
+    } else {
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
   }
+}
+
+void BulletWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+    if (!SweptAabbByMove(*object)) updateSingleAabb(object);
+  }
+}
+
+// Bullet's bounds of a moving body join its bounds now and at its predicted pose; when the pose
+// only moves, the second box is the first one moved, and needs no second pass over the shape.
+bool BulletWorld::SweptAabbByMove(btCollisionObject& object) {
+  if (!getDispatchInfo().m_useContinuous || object.getInternalType() != btCollisionObject::CO_RIGID_BODY ||
+      object.isStaticOrKinematicObject())
+    return false;
+  const btTransform& now = object.getWorldTransform();
+  const btTransform& next = object.getInterpolationWorldTransform();
+  if (!(now.getBasis() == next.getBasis())) return false;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(now, lo, hi);
+  btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= threshold;
+  hi += threshold;
+  btVector3 move = next.getOrigin() - now.getOrigin();
+  lo.setMin(lo + move);
+  hi.setMax(hi + move);
+  // A body flung absurdly far is Bullet's to switch off.
+  if (!((hi - lo).length2() < btScalar(1e12))) return false;
+  getBroadphase()->setAabb(object.getBroadphaseHandle(), lo, hi, getDispatcher());
+  return true;
 }
 
 void BulletWorld::createPredictiveContacts(btScalar timeStep) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/FlatGroundContacts.h"
+
 namespace engine {
 
 // Bullet's discrete dynamics world less two pieces of per-body work that bodies built the way the
@@ -13,12 +15,26 @@ namespace engine {
 // along it meets only when the body's own shape is convex, which a compound never is; here a body
 // with a motion threshold is clamped whatever its shape, by the same sweep.
 // Both the engine's world and the bare-Bullet benchmark step this class.
+//
+// Off by default, it can also make and solve the contacts of upright bodies on flat static boxes
+// itself (FlatGroundContacts), in place of Bullet's narrow phase and solver for those pairs. The
+// world's dispatcher must then be a btCollisionDispatcher: the pairs are taken in its near callback.
 class BulletWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  void SetFlatGroundContacts(bool on);
+  bool flatGroundContacts() const { return flatGround_; }
+  // The last step's contacts made that way.
+  const FlatGroundContacts& groundContacts() const { return ground_; }
+
+  void removeCollisionObject(btCollisionObject* object) override;
+
  protected:
+  void performDiscreteCollisionDetection() override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
   void predictUnconstraintMotion(btScalar timeStep) override;
+  void updateAabbs() override;
   void createPredictiveContacts(btScalar timeStep) override;
   void integrateTransforms(btScalar timeStep) override;
 
@@ -27,6 +43,13 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   bool AnyBodySweeps() const;
   bool NeedsClamp(btRigidBody& body, btScalar timeStep, btTransform& predicted) const;
   bool ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted);
+  bool SweptAabbByMove(btCollisionObject& object);
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+  bool flatGround_ = false;
+  FlatGroundContacts ground_;
+  // The world whose pairs the near callback is handed, while it dispatches them.
+  static thread_local BulletWorld* dispatching_;
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ struct BodyEntry : Proxy {
   btVector3 preStepPosition{0, 0, 0};
   bool inWorld = false;
   bool dirty = true;
+  bool boundsStale = false;  // teleported since its broadphase bounds were last renewed
 };
 
 inline btVector3 Mask(bool x, bool y, bool z) { return {x ? 0.0f : 1.0f, y ? 0.0f : 1.0f, z ? 0.0f : 1.0f}; }

@@ -193,6 +193,10 @@ void PhysicsWorld::SetSolverResidualThreshold(float squaredImpulse) {
 
 float PhysicsWorld::solverResidualThreshold() const { return world_->getSolverInfo().m_leastSquaresResidualThreshold; }
 
+void PhysicsWorld::SetFlatGroundContacts(bool on) { world_->SetFlatGroundContacts(on); }
+
+bool PhysicsWorld::flatGroundContacts() const { return world_->flatGroundContacts(); }
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
     Log::Write("Physics", "IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) + " and " +
@@ -275,6 +279,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   rb.velocity_ = FromBt(b->body->getLinearVelocity());
   rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
   DetachBody(*b);
+  std::erase(staleBounds_, b);
   // Its colliders find their new owner (an outer body, or none) before the world next uses them.
   for (auto& e : colliders_) {
     if (e->owner != b) continue;
@@ -488,6 +493,7 @@ void PhysicsWorld::Refresh(bool refreshLayers) {
   for (ColliderEntry* e : movedObjects_) {
     if (e->object) PushColliderPose(*e);
   }
+  RenewStaleBounds(refreshLayers);
   checkedStamp_ = Transform::LatestStamp();
   quietStamp_ = checkedStamp_;
   registrationsChanged_ = false;
@@ -555,7 +561,22 @@ void PhysicsWorld::Teleport(BodyEntry& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   if (b.dynamic) b.body->activate(true);
-  if (b.inWorld) UpdateTeleportedBounds(*b.body);
+  // Its bounds are renewed when they are next needed: a body teleported several times between
+  // two steps (as players turned by code are) needs them once, and an awake one not at all,
+  // since the step renews them itself.
+  if (b.inWorld && !b.boundsStale) {
+    b.boundsStale = true;
+    staleBounds_.push_back(&b);
+  }
+}
+
+void PhysicsWorld::RenewStaleBounds(bool stepping) {
+  for (BodyEntry* b : staleBounds_) {
+    b->boundsStale = false;
+    if (!b->inWorld || (stepping && b->dynamic && b->body->isActive())) continue;
+    UpdateTeleportedBounds(*b->body);
+  }
+  staleBounds_.clear();
 }
 
 // Bullet's own bounds update, less its second box: for a moving body it joins the boxes at the
@@ -768,8 +789,27 @@ void PhysicsWorld::GatherContacts() {
       }
     }
   }
+  GatherGroundContacts(last);
   freshContacts_.resize(freshCount_);
   if (!latePoints_.empty()) PlaceLatePoints();
+}
+
+// Each ground contact is a pair of its own with one point, and no manifold has its pair.
+void PhysicsWorld::GatherGroundContacts(std::size_t& last) {
+  const FlatGroundContacts& ground = world_->groundContacts();
+  for (int i = 0; i < ground.Count(); ++i) {
+    const FlatGroundContacts::Contact& c = ground.At(i);
+    ColliderEntry* e0 = OnlyCollider(c.body);
+    ColliderEntry* e1 = OnlyCollider(c.ground);
+    if (!e0 || !e1) continue;
+    bool swap = e1->id < e0->id;
+    ColliderEntry* a = swap ? e1 : e0;
+    ColliderEntry* b = swap ? e0 : e1;
+    Vector3 normal{0.0f, swap ? -1.0f : 1.0f, 0.0f};  // from b towards a
+    last = RecordFor(*a, *b, false, last, true);
+    freshPoints_.push_back({FromBt((c.onBody + c.onGround) * 0.5f), normal, c.distance});
+    ++freshContacts_[last].pointCount;
+  }
 }
 
 // Each pair's points side by side, in the order Bullet gave them: those that came while the pair

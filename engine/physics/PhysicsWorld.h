@@ -23,6 +23,7 @@ class btTransform;
 
 namespace engine {
 
+class BulletWorld;
 class Collider;
 class GameObject;
 class Transform;
@@ -90,6 +91,13 @@ class PhysicsWorld : public EngineSystem {
   void SetSolverResidualThreshold(float squaredImpulse);
   float solverResidualThreshold() const;
 
+  // Bodies of one upright capsule standing on the flat top of a static box (turning about the up
+  // axis only) get that contact from the world itself instead of Bullet's narrow phase and solver:
+  // the same point, solved by the same rules, for a fraction of the work (engine/physics/README.md).
+  // Off by default; results differ from Bullet's only in rounding.
+  void SetFlatGroundContacts(bool on);
+  bool flatGroundContacts() const;
+
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
@@ -133,6 +141,7 @@ class PhysicsWorld : public EngineSystem {
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
   void UpdateTeleportedBounds(btRigidBody& body);
+  void RenewStaleBounds(bool stepping);
   bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 
   void Refresh(bool refreshLayers);
@@ -158,6 +167,7 @@ class PhysicsWorld : public EngineSystem {
   static void WriteBodyPose(detail::BodyEntry& entry, Vector3 position, Quaternion rotation, bool sameBasis);
   static void HoldFrozenAxes(detail::BodyEntry& entry);
   void GatherContacts();
+  void GatherGroundContacts(std::size_t& last);
   void PlaceLatePoints();
   static std::size_t FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
                               std::size_t guess);
@@ -179,7 +189,7 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<BulletWorld> world_;
   std::unique_ptr<Filter> filter_;
   std::unique_ptr<btCollisionShape> emptyShape_;
   std::vector<std::unique_ptr<detail::ColliderEntry>> colliders_;
@@ -194,6 +204,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<FoundPoint> latePoints_;     // points of a pair that came after another pair's
   std::vector<FoundPoint> foundPoints_;
   std::vector<detail::ColliderEntry*> movedObjects_;  // own objects a refresh found may have moved
+  std::vector<detail::BodyEntry*> staleBounds_;       // teleported bodies whose bounds wait to be renewed
   std::vector<ListenerCall> listening_;  // who hears the contact being delivered
   Collision delivered_;  // what they hear; its point buffer is kept from one delivery to the next
   // The newest transform stamp when the last refresh had compared every collider's pose and scale:
