@@ -64,8 +64,10 @@ struct EngineCourt {
   engine::Rigidbody* ball = nullptr;
   int frame = 0;
 
-  EngineCourt() {
+  // flatGround: players' contacts with the flat tops of the boxes made by the world itself.
+  explicit EngineCourt(bool flatGround = false) {
     using namespace engine;
+    world->SetFlatGroundContacts(flatGround);
     for (int i = 0; i < kCourtStatics; ++i) {
       GameObject* o = GameObject::Create("static");
       CourtBox box = CourtStatic(i);
@@ -113,7 +115,7 @@ struct EngineCourt {
 // their bodies' feet, the ball's sphere at its centre), as the engine builds them; the dispatcher
 // given the engine's capsule-box and one-child compound algorithms; only awake objects' bounds
 // refreshed; no gyroscopic term; the engine's world class (Bullet's, less the work these bodies
-// never need). Friction and bounce are chosen so Bullet's own product rule gives
+// never need), with its own flat-ground contacts when the engine's court has them. Friction and bounce are chosen so Bullet's own product rule gives
 // the ball and the players against the desk what the engine's average rule gives. So the two
 // steps differ only by the wrapper's own work.
 struct BareCourt {
@@ -128,7 +130,8 @@ struct BareCourt {
   btRigidBody* ball = nullptr;
   int frame = 0;
 
-  BareCourt() {
+  explicit BareCourt(bool flatGround = false) {
+    world.SetFlatGroundContacts(flatGround);
     engine::CapsuleBoxCollision::Register(dispatcher);
     engine::OneChildCompoundCollision::Register(dispatcher);
     world.setForceUpdateAllAabbs(false);

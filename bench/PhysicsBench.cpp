@@ -56,9 +56,10 @@ double Median(std::vector<double> samples) {
 // (see BareCourt): both worlds step in turn in one loop, so a busy machine slows both alike; the
 // counters are the median step of each, in wall and in CPU time (both single-threaded), and
 // their ratios.
+// Argument 1: both worlds make the players' contacts with the boxes' flat tops themselves.
 void BM_PhysicsCourtAgainstBareBullet(benchmark::State& state) {
-  EngineCourt wrapped;
-  BareCourt bare;
+  EngineCourt wrapped(state.range(0) != 0);
+  BareCourt bare(state.range(0) != 0);
   std::vector<double> wrappedWall, wrappedCpu, bareWall, bareCpu;
   for (auto _ : state) {
     StepTime w = TimeStep(wrapped);
@@ -75,16 +76,17 @@ void BM_PhysicsCourtAgainstBareBullet(benchmark::State& state) {
   state.counters["bare_cpu_us"] = Median(bareCpu);
   state.counters["cpu_ratio"] = Median(wrappedCpu) / Median(bareCpu);
 }
-BENCHMARK(BM_PhysicsCourtAgainstBareBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsCourtAgainstBareBullet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same comparison in instructions, for a machine too busy for times: run under callgrind
-// (valgrind --tool=callgrind build/bench/quorvel_bench --benchmark_filter=PhysicsCourtInstructions)
+// (valgrind --tool=callgrind build/bench/quorvel_bench --benchmark_filter=PhysicsCourtInstructions; argument 1
+// as above)
 // it counts 1000 steps of each world; outside valgrind it reports only that it was not counted.
 void BM_PhysicsCourtInstructions(benchmark::State& state) {
   constexpr int kSteps = 1000;
   for (auto _ : state) {
-    EngineCourt wrapped;
-    BareCourt bare;
+    EngineCourt wrapped(state.range(0) != 0);
+    BareCourt bare(state.range(0) != 0);
     auto w = bench::CountInstructions("engine court", [&] {
       for (int i = 0; i < kSteps; ++i) wrapped.Step();
     });
@@ -98,7 +100,7 @@ void BM_PhysicsCourtInstructions(benchmark::State& state) {
     state.counters["instruction_ratio"] = static_cast<double>(*w) / static_cast<double>(*b);
   }
 }
-BENCHMARK(BM_PhysicsCourtInstructions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PhysicsCourtInstructions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PhysicsRaycastCourt(benchmark::State& state) {
   EngineCourt court;
