@@ -52,6 +52,7 @@ void BulletWorld::removeCollisionObject(btCollisionObject* object) {
 
 void BulletWorld::performDiscreteCollisionDetection() {
   ground_.Clear();
+  groundTaken_ = flatGround_ && FlatGroundContacts::SolverAllows(getSolverInfo());
   dispatching_ = this;
   btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
   dispatching_ = nullptr;
@@ -59,7 +60,7 @@ void BulletWorld::performDiscreteCollisionDetection() {
 
 void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   BulletWorld* world = dispatching_;
-  if (world && world->flatGround_ && world->ground_.Take(pair, dispatcher, world->getSolverInfo())) return;
+  if (world && world->groundTaken_ && world->ground_.Take(pair, dispatcher, world->getSolverInfo())) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

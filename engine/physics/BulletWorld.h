@@ -47,6 +47,7 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
   bool flatGround_ = false;
+  bool groundTaken_ = false;  // this step's pairs may be taken: flat ground on, Bullet's default rules
   FlatGroundContacts ground_;
   // The world whose pairs the near callback is handed, while it dispatches them.
   static thread_local BulletWorld* dispatching_;

@@ -13,14 +13,17 @@ constexpr btScalar kInsideGap = 1e-5f;
 
 const btVector3 kUp(0, 1, 0);
 
-// The basis keeps the world's up axis as its own (and so turns about it alone).
-bool Upright(const btMatrix3x3& basis) {
-  return basis[0][1] == 0 && basis[1][1] == 1 && basis[2][1] == 0 && basis[1][0] == 0 && basis[1][2] == 0;
-}
+// The basis carries the object's up axis onto the world's.
+bool KeepsUp(const btMatrix3x3& basis) { return basis[0][1] == 0 && basis[1][1] == 1 && basis[2][1] == 0; }
+
+// And the world's onto the object's: it turns about the up axis alone, so heights in its frame
+// are heights in the world's.
+bool TurnsAboutUp(const btMatrix3x3& basis) { return KeepsUp(basis) && basis[1][0] == 0 && basis[1][2] == 0; }
 
 bool FlatGround(const btCollisionObject& object) {
   return object.isStaticObject() && object.hasContactResponse() &&
-         object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE && Upright(object.getWorldTransform().getBasis());
+         object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+         TurnsAboutUp(object.getWorldTransform().getBasis());
 }
 
 // The body's one capsule, standing, and the lowest end of its segment; null for any other body.
@@ -38,7 +41,7 @@ const btCapsuleShape* StandingCapsule(const btRigidBody& body, btVector3& bottom
   if (turns.x() != 0 || turns.z() != 0 || body.getLinearFactor() != btVector3(1, 1, 1)) return nullptr;
   const btTransform& pose = body.getWorldTransform();
   const btTransform& placed = compound->getChildTransform(0);
-  if (!Upright(pose.getBasis()) || !Upright(placed.getBasis())) return nullptr;
+  if (!KeepsUp(pose.getBasis()) || !KeepsUp(placed.getBasis())) return nullptr;
   // Both keep the up axis: the segment's lowest end is straight below the capsule's centre.
   bottom = pose(placed.getOrigin());
   bottom.setY(bottom.y() - capsule->getHalfHeight());
@@ -53,7 +56,10 @@ void DropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
 }
 
 btScalar EffectiveMass(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
-  btVector3 angular = (body.getInvInertiaTensorWorld() * arm.cross(direction)) * body.getAngularFactor();
+  btVector3 lever = arm.cross(direction);
+  // Pushed along the line through its centre (straight up from below), a body does not turn.
+  if (lever.isZero()) return 1 / body.getInvMass();
+  btVector3 angular = (body.getInvInertiaTensorWorld() * lever) * body.getAngularFactor();
   return 1 / (body.getInvMass() + direction.dot(angular.cross(arm)));
 }
 
@@ -68,7 +74,7 @@ bool FlatGroundContacts::Take(btBroadphasePair& pair, btCollisionDispatcher& dis
     body = btRigidBody::upcast(b);
     ground = a;
   }
-  if (!body || body->isStaticOrKinematicObject() || !FlatGround(*ground) || !SolverAllows(info)) return false;
+  if (!body || body->isStaticOrKinematicObject() || !FlatGround(*ground)) return false;
   Contact contact;
   bool touching = false;
   if (!Measure(*body, *ground, info, contact, touching)) return false;
@@ -79,7 +85,6 @@ bool FlatGroundContacts::Take(btBroadphasePair& pair, btCollisionDispatcher& dis
   return true;
 }
 
-// Sets Bullet's own contact options aside: the rules solved here are those of its defaults.
 bool FlatGroundContacts::SolverAllows(const btContactSolverInfo& info) {
   int ownDirections = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION |
                       SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;

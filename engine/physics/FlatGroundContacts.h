@@ -34,6 +34,9 @@ class FlatGroundContacts {
     btScalar restitution = 0;
   };
 
+  // The rules solved here are those of Bullet's defaults: with other solver options set, no pair
+  // may be taken.
+  static bool SolverAllows(const btContactSolverInfo& info);
   // Takes the pair when it is such a contact (recording its point, if any, for this step) and
   // drops whatever Bullet algorithm the pair had; false leaves the pair to Bullet.
   bool Take(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btContactSolverInfo& info);
@@ -47,7 +50,6 @@ class FlatGroundContacts {
   const Contact& At(int i) const { return contacts_[i]; }
 
  private:
-  static bool SolverAllows(const btContactSolverInfo& info);
   static bool Measure(btRigidBody& body, const btCollisionObject& ground,
                       const btContactSolverInfo& info, Contact& contact, bool& touching);
   static void SolveOne(const Contact& c, const btContactSolverInfo& info);
