@@ -7,21 +7,22 @@ namespace engine {
 // court), made and solved here instead of by Bullet's narrow phase and solver, which spend several
 // thousand instructions on each for what is one point and two impulses.
 //
-// A pair is taken when the body is awake or asleep, dynamic, of one capsule child standing along
-// the world's up axis, turns about that axis only (its other two turns frozen), moves freely
-// along all three, and the bottom of its capsule's segment lies over the top face of the box's
-// core, outside it, and no deeper in than Bullet's split-impulse threshold; the box is static, has
-// contact response and its up axis is the world's. Anything else (an edge, a tilted or lying
-// capsule, a deep push-out) is left to Bullet, pair by pair and step by step.
+// A pair is taken when the body is dynamic, of one capsule child standing along the world's up
+// axis, turns about that axis only (its other two turns frozen), moves freely along all three,
+// and the bottom of its capsule's segment lies over the top face of the box's core, outside it,
+// and no deeper in than Bullet's split-impulse threshold; the box is static, has contact response
+// and turns about the up axis only. Anything else (an edge, a tilted or lying capsule, a deep
+// push-out, a ball) is left to Bullet, pair by pair and step by step.
 //
 // For a taken pair the point is the one the world's capsule-box contact reports (the capsule's
-// lowest point against the box's rounded top), kept while the gap is under the breaking threshold
-// Bullet would give the pair's manifold. Solving follows Bullet's sequential-impulse rules for one
-// point against a static body, which it converges on in its first pass: a normal impulse that
-// stops the approach (restitution above Bullet's threshold, Baumgarte's push out of a shallow
-// overlap, a gap closed no faster than the step allows), then one friction impulse against the
-// sliding direction, bounded by friction times the normal impulse. Both are applied before
-// Bullet's solver runs, so Bullet sees the body's new velocity in its own contacts.
+// lowest point against the box's rounded top), and it is kept while the two touch, as the world's
+// one-child compounds keep theirs only while their child's bounds touch the box. Solving follows
+// Bullet's sequential-impulse rules for one point against a static body, which Bullet converges on
+// in its first pass: a normal impulse that stops the approach (restitution above Bullet's
+// threshold, and a fifth of the overlap pushed out per step), then one friction impulse against
+// the sliding direction, bounded by friction times the normal impulse. Both are applied before
+// Bullet's solver runs, so Bullet sees the body's new velocity in its own contacts. An asleep
+// body keeps its point, unsolved, as Bullet keeps an asleep pair's manifold.
 class FlatGroundContacts {
  public:
   struct Contact {

@@ -94,4 +94,25 @@ TEST(BulletWorldTest, ContinuousBodiesKeepBulletsSweep) {
   EXPECT_LT(ball.first->getWorldTransform().getOrigin().x(), 3.0f);
 }
 
+// A body that does not turn gets its predicted pose and swept bounds without Bullet's rotation
+// round trip and second pass over its shape: it lands on a floor, slides along it and into a wall
+// as in Bullet's world, bit for bit.
+TEST(BulletWorldTest, BodiesThatDoNotTurnStepToTheSameBits) {
+  Worlds w;
+  btBoxShape floor{{5.0f, 0.5f, 5.0f}};
+  w.Add(0.0f, floor, {0, -0.5f, 0}, {0, 0, 0});
+  w.Add(0.0f, w.wall, {3, 1, 0}, {0, 0, 0});
+  auto slider = w.Add(1.0f, w.sphere, {0, 0.7f, 0}, {4, 0, 1});
+  for (btRigidBody* b : {slider.first, slider.second}) {
+    b->setAngularFactor(0);
+    b->setAngularVelocity({0, 0, 0});
+  }
+  w.ours.world->setGravity({0, -9.81f, 0});
+  w.theirs.world->setGravity({0, -9.81f, 0});
+  w.Step(90);
+  ExpectSame(*slider.first, *slider.second);
+  EXPECT_LT(slider.first->getWorldTransform().getOrigin().x(), 2.5f);
+  EXPECT_GT(slider.first->getWorldTransform().getOrigin().y(), 0.4f);
+}
+
 }  // namespace
