@@ -50,6 +50,12 @@ void BulletWorld::removeCollisionObject(btCollisionObject* object) {
   btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 
+// Bullet's own removal of a body goes to the collision world's removal directly.
+void BulletWorld::removeRigidBody(btRigidBody* body) {
+  ground_.Forget(*body);
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
 void BulletWorld::performDiscreteCollisionDetection() {
   ground_.Clear();
   groundTaken_ = flatGround_ && FlatGroundContacts::SolverAllows(getSolverInfo());

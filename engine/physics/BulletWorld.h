@@ -29,6 +29,7 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   const FlatGroundContacts& groundContacts() const { return ground_; }
 
   void removeCollisionObject(btCollisionObject* object) override;
+  void removeRigidBody(btRigidBody* body) override;
 
  protected:
   void performDiscreteCollisionDetection() override;

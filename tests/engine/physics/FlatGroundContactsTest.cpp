@@ -1,5 +1,9 @@
 #include "engine/physics/FlatGroundContacts.h"
 
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/OneChildCompoundCollision.h"
+#include "engine/physics/CapsuleBoxCollision.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +242,47 @@ TEST(FlatGroundContactsTest, ABodyDestroyedOnItsLandingLeavesNothingBehind) {
   Player({1, 0.1f, 0});
   engine.StepFrames(30, kStep);
   EXPECT_EQ(engine::PhysicsWorld::Current()->BodyCount(), 1u);
+}
+
+// On a bare world: a body leaving it, or its ground leaving it, takes its points along.
+TEST(FlatGroundContactsTest, ObjectsLeavingTheWorldTakeTheirPointsAlong) {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  BulletWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  CapsuleBoxCollision::Register(dispatcher);
+  OneChildCompoundCollision::Register(dispatcher);
+  world.setGravity({0, -9.81f, 0});
+  world.SetFlatGroundContacts(true);
+  btBoxShape floorShape({5, 0.5f, 5});
+  btCollisionObject floor;
+  floor.setCollisionShape(&floorShape);
+  floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, 0}));
+  world.addCollisionObject(&floor);
+  btCapsuleShape capsule(0.3f, 1.0f);
+  btCompoundShape compound(false, 1);
+  compound.addChildShape(btTransform(btQuaternion::getIdentity(), {0, 0.8f, 0}), &capsule);
+  auto addBody = [&](float x) {
+    btVector3 inertia;
+    capsule.calculateLocalInertia(10, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(10, nullptr, &compound, inertia);
+    info.m_startWorldTransform.setOrigin({x, 0, 0});
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setAngularFactor({0, 1, 0});
+    world.addRigidBody(body.get());
+    return body;
+  };
+  auto first = addBody(0);
+  auto second = addBody(2);
+  for (int i = 0; i < 10; ++i) world.stepSimulation(0.02f, 0, 0.02f);
+  ASSERT_EQ(world.groundContacts().Count(), 2);
+  world.removeRigidBody(first.get());
+  ASSERT_EQ(world.groundContacts().Count(), 1);
+  EXPECT_EQ(world.groundContacts().At(0).body, second.get());
+  world.removeCollisionObject(&floor);
+  EXPECT_EQ(world.groundContacts().Count(), 0);
+  world.removeRigidBody(second.get());
 }
 
 }  // namespace
