@@ -43,6 +43,13 @@ void Transform::SetLocalRotation(Quaternion q) {
   MarkWorldStale();
 }
 
+void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+  localPosition_ = p;
+  localRotation_ = q.Normalized();
+  localEulerHint_.reset();
+  MarkWorldStale();
+}
+
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   MarkWorldStale();

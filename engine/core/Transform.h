@@ -32,6 +32,8 @@ class Transform {
   void SetLocalPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
+  // Both at once, as SetLocalPosition then SetLocalRotation would set them, with one change stamp.
+  void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
   Vector3 localEulerAngles() const;

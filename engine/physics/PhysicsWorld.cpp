@@ -61,17 +61,22 @@ ColliderEntry* OnlyCollider(const btCollisionObject* object) {
   return solids.size() == 1 ? solids.front() : nullptr;
 }
 
+// Bullet asks with both objects, never null, for every contact point it adds or refreshes.
+const Proxy* ProxyOfContact(const btCollisionObject* object) {
+  return static_cast<const Proxy*>(object->getUserPointer());
+}
+
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  const Proxy* pa = ProxyOf(a);
-  const Proxy* pb = ProxyOf(b);
+  const Proxy* pa = ProxyOfContact(a);
+  const Proxy* pb = ProxyOfContact(b);
   if (!pa || !pb) return a->getFriction() * b->getFriction();
   return PhysicMaterial::Combine(pa->material.friction, pa->material.frictionCombine, pb->material.friction,
                                  pb->material.frictionCombine);
 }
 
 btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-  const Proxy* pa = ProxyOf(a);
-  const Proxy* pb = ProxyOf(b);
+  const Proxy* pa = ProxyOfContact(a);
+  const Proxy* pb = ProxyOfContact(b);
   if (!pa || !pb) return a->getRestitution() * b->getRestitution();
   return PhysicMaterial::Combine(pa->material.bounciness, pa->material.bounceCombine, pb->material.bounciness,
                                  pb->material.bounceCombine);
@@ -710,7 +715,7 @@ void PhysicsWorld::FinishBodies() {
 [[gnu::always_inline]] inline void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation,
                                                                bool sameBasis) {
   Transform& t = *b.transform;
-  if (t.parent()) {
+  if (!StillTopLevel(b) && t.parent()) {
     t.SetPosition(position);
     t.SetRotation(rotation);
     SeeBodyPose(b, t);
@@ -718,8 +723,11 @@ void PhysicsWorld::FinishBodies() {
   }
   // A root's world values are its local ones; it already holds the rotation it was given from
   // this same basis.
-  t.SetLocalPosition(position);
-  if (!sameBasis) t.SetLocalRotation(rotation);
+  if (sameBasis) {
+    t.SetLocalPosition(position);
+  } else {
+    t.SetLocalPositionAndRotation(position, rotation);
+  }
   b.lastPosition = t.localPosition();
   b.lastRotation = t.localRotation();
   b.seenLocalStamp = t.localStamp();
@@ -733,8 +741,9 @@ void PhysicsWorld::GatherContacts() {
   latePoints_.clear();
   std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
+  btPersistentManifold* const* all = dispatcher_->getInternalManifoldPointer();
   for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btPersistentManifold* m = all[i];
     if (m->getNumContacts() == 0) continue;
     // Between two objects of one collider each, the manifold's points all belong to one pair that
     // no other manifold has: it is resolved once, and its record is new.
@@ -797,7 +806,8 @@ void PhysicsWorld::PlaceLatePoints() {
 }
 
 // Where the pair is among the first `count` records (`count` when it is not), looking at `guess` first.
-std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
+// Inlined into the look-ups for every pair of every step, most of which end at the guess.
+[[gnu::always_inline]] inline std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
                                    std::size_t guess) {
   if (guess < count && records[guess].pair == pair) return guess;
   for (std::size_t i = 0; i < count; ++i) {
