@@ -134,6 +134,15 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  Transform* p = parent();
+  if (!p) {
+    SetLocalPositionAndRotation(world, worldRotation);
+    return;
+  }
+  SetLocalPositionAndRotation(p->InverseTransformPoint(world), p->rotation().Inverse() * worldRotation);
+}
+
 void Transform::Translate(Vector3 delta, Space space) {
   SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
 }

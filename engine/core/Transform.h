@@ -50,6 +50,8 @@ class Transform {
     return worldRotation_;
   }
   void SetRotation(Quaternion world);
+  // Both at once, as SetPosition then SetRotation would set them, with one change stamp.
+  void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 lossyScale() const {

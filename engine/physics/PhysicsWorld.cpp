@@ -716,8 +716,7 @@ void PhysicsWorld::FinishBodies() {
                                                                bool sameBasis) {
   Transform& t = *b.transform;
   if (!StillTopLevel(b) && t.parent()) {
-    t.SetPosition(position);
-    t.SetRotation(rotation);
+    t.SetPositionAndRotation(position, rotation);
     SeeBodyPose(b, t);
     return;
   }
