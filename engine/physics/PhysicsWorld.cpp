@@ -522,9 +522,16 @@ bool PhysicsWorld::StillTopLevel(const BodyEntry& b) {
   return b.seenTopLevel && b.transform->localStamp() == b.seenLocalStamp;
 }
 
+// Whether the body's object has no parent; while its local stamp stands still, the world knows
+// without asking the scene.
+bool PhysicsWorld::TopLevel(const BodyEntry& b) {
+  const Transform& t = *b.transform;
+  return t.localStamp() == b.seenLocalStamp ? b.seenTopLevel : !t.parent();
+}
+
 Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
   const Transform& t = *b.transform;
-  return StillTopLevel(b) || !t.parent() ? t.localScale() : t.lossyScale();
+  return TopLevel(b) ? t.localScale() : t.lossyScale();
 }
 
 void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
@@ -715,9 +722,12 @@ void PhysicsWorld::FinishBodies() {
 [[gnu::always_inline]] inline void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation,
                                                                bool sameBasis) {
   Transform& t = *b.transform;
-  if (!StillTopLevel(b) && t.parent()) {
+  if (!TopLevel(b)) {
     t.SetPositionAndRotation(position, rotation);
-    SeeBodyPose(b, t);
+    b.lastPosition = t.position();
+    b.lastRotation = t.rotation();
+    b.seenLocalStamp = t.localStamp();
+    b.seenTopLevel = false;
     return;
   }
   // A root's world values are its local ones; it already holds the rotation it was given from
