@@ -663,11 +663,12 @@ void PhysicsWorld::PrepareBodies(float dt) {
     btVector3 v = body.getLinearVelocity() + ToBt(b->pendingDeltaV);
     btVector3 w = body.getAngularVelocity() + ToBt(b->pendingDeltaW);
     b->pendingDeltaV = b->pendingDeltaW = {};
-    // Factors of exactly 1 are left out: multiplying by them changes no bit.
+    // Factors of exactly 1 are left out: multiplying by them changes no bit. The body holds the
+    // constraints' factors.
     if (rb.drag_ != 0.0f) v *= 1.0f / (1.0f + rb.drag_ * dt);
     w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
-    if (FreezesPosition(rb.constraints_)) v *= detail::LinearFactor(rb.constraints_);
-    if (FreezesRotation(rb.constraints_)) w *= detail::AngularFactor(rb.constraints_);
+    if (FreezesPosition(rb.constraints_)) v *= body.getLinearFactor();
+    if (FreezesRotation(rb.constraints_)) w *= body.getAngularFactor();
     if (w.length() > rb.maxAngularVelocity_) w *= rb.maxAngularVelocity_ / w.length();
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
@@ -702,9 +703,10 @@ void PhysicsWorld::FinishBodies() {
       if (FreezesPosition(rb.constraints_)) HoldFrozenAxes(*b);
     }
     const btTransform& pose = body.getWorldTransform();
-    if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
+    bool basisKept = pose.getBasis() == b->lastWorld.getBasis();
+    if (basisKept && pose.getOrigin() == b->lastWorld.getOrigin()) continue;  // spares the conversion
     // A basis the step left alone (a body not turning) gives the rotation read from it last time.
-    bool sameBasis = b->rotationWritten && pose.getBasis() == b->lastWorld.getBasis();
+    bool sameBasis = b->rotationWritten && basisKept;
     b->lastWorld = pose;
     Vector3 p = FromBt(pose.getOrigin());
     Quaternion q = sameBasis ? b->bulletRotation : FromBt(pose.getRotation());
