@@ -529,7 +529,8 @@ bool PhysicsWorld::TopLevel(const BodyEntry& b) {
   return t.localStamp() == b.seenLocalStamp ? b.seenTopLevel : !t.parent();
 }
 
-Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
+// Asked twice for every body on every refresh that is not quiet, from the loops it is inlined into.
+[[gnu::always_inline]] inline Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
   const Transform& t = *b.transform;
   return TopLevel(b) ? t.localScale() : t.lossyScale();
 }
@@ -543,8 +544,8 @@ void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
 }
 
 // Only code moves a transform between the world's writes; for a top-level body an unchanged
-// local stamp says nobody did.
-bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
+// local stamp says nobody did. Inlined into the refresh's loop over the bodies.
+[[gnu::always_inline]] inline bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
   if (StillTopLevel(b)) return false;
   return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
 }
