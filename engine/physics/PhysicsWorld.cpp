@@ -107,8 +107,8 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback {
     const Proxy* b = ProxyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return true;
     if (!a->collides || !b->collides) return false;
-    if (a->owner && a->owner == b->owner) return false;  // a body and its own triggers
-    if (!a->owner && !b->owner) return false;            // two static colliders
+    // A body and its own triggers, or two static colliders (neither has an owner).
+    if (a->owner == b->owner) return false;
     if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
     return world->LayersCollide(a->layer, b->layer);
   }
