@@ -819,8 +819,9 @@ void PhysicsWorld::PlaceLatePoints() {
 
 // Where the pair is among the first `count` records (`count` when it is not), looking at `guess` first.
 // Inlined into the look-ups for every pair of every step, most of which end at the guess.
-[[gnu::always_inline]] inline std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
-                                   std::size_t guess) {
+[[gnu::always_inline]] inline std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records,
+                                                                 std::size_t count, const ContactPair& pair,
+                                                                 std::size_t guess) {
   if (guess < count && records[guess].pair == pair) return guess;
   for (std::size_t i = 0; i < count; ++i) {
     if (records[i].pair == pair) return i;
