@@ -43,6 +43,13 @@ void Transform::SetLocalRotation(Quaternion q) {
   MarkWorldStale();
 }
 
+void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+  localPosition_ = p;
+  localRotation_ = q.Normalized();
+  localEulerHint_.reset();
+  MarkWorldStale();
+}
+
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   MarkWorldStale();
@@ -125,6 +132,15 @@ void Transform::SetPosition(Vector3 world) {
 void Transform::SetRotation(Quaternion world) {
   Transform* p = parent();
   SetLocalRotation(p ? p->rotation().Inverse() * world : world);
+}
+
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  Transform* p = parent();
+  if (!p) {
+    SetLocalPositionAndRotation(world, worldRotation);
+    return;
+  }
+  SetLocalPositionAndRotation(p->InverseTransformPoint(world), p->rotation().Inverse() * worldRotation);
 }
 
 void Transform::Translate(Vector3 delta, Space space) {

@@ -32,6 +32,8 @@ class Transform {
   void SetLocalPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
+  // Both at once, as SetLocalPosition then SetLocalRotation would set them, with one change stamp.
+  void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
   Vector3 localEulerAngles() const;
@@ -48,6 +50,8 @@ class Transform {
     return worldRotation_;
   }
   void SetRotation(Quaternion world);
+  // Both at once, as SetPosition then SetRotation would set them, with one change stamp.
+  void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 lossyScale() const {

@@ -18,12 +18,12 @@ struct PhysicMaterial {
 
   // Inline: Bullet asks for it twice for every contact point it adds or refreshes.
   static float Combine(float a, PhysicMaterialCombine ruleA, float b, PhysicMaterialCombine ruleB) {
-    switch (std::max(ruleA, ruleB)) {
-      case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-      case PhysicMaterialCombine::Minimum: return std::min(a, b);
-      case PhysicMaterialCombine::Multiply: return a * b;
-      case PhysicMaterialCombine::Maximum: return std::max(a, b);
-    }
+    // Tested in order of use: nearly every surface keeps the default.
+    PhysicMaterialCombine rule = std::max(ruleA, ruleB);
+    if (rule == PhysicMaterialCombine::Average) return (a + b) * 0.5f;
+    if (rule == PhysicMaterialCombine::Minimum) return std::min(a, b);
+    if (rule == PhysicMaterialCombine::Multiply) return a * b;
+    if (rule == PhysicMaterialCombine::Maximum) return std::max(a, b);
     return (a + b) * 0.5f;
   }
 };

@@ -61,17 +61,22 @@ ColliderEntry* OnlyCollider(const btCollisionObject* object) {
   return solids.size() == 1 ? solids.front() : nullptr;
 }
 
+// Bullet asks with both objects, never null, for every contact point it adds or refreshes.
+const Proxy* ProxyOfContact(const btCollisionObject* object) {
+  return static_cast<const Proxy*>(object->getUserPointer());
+}
+
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  const Proxy* pa = ProxyOf(a);
-  const Proxy* pb = ProxyOf(b);
+  const Proxy* pa = ProxyOfContact(a);
+  const Proxy* pb = ProxyOfContact(b);
   if (!pa || !pb) return a->getFriction() * b->getFriction();
   return PhysicMaterial::Combine(pa->material.friction, pa->material.frictionCombine, pb->material.friction,
                                  pb->material.frictionCombine);
 }
 
 btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-  const Proxy* pa = ProxyOf(a);
-  const Proxy* pb = ProxyOf(b);
+  const Proxy* pa = ProxyOfContact(a);
+  const Proxy* pb = ProxyOfContact(b);
   if (!pa || !pb) return a->getRestitution() * b->getRestitution();
   return PhysicMaterial::Combine(pa->material.bounciness, pa->material.bounceCombine, pb->material.bounciness,
                                  pb->material.bounceCombine);
@@ -102,8 +107,8 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback {
     const Proxy* b = ProxyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return true;
     if (!a->collides || !b->collides) return false;
-    if (a->owner && a->owner == b->owner) return false;  // a body and its own triggers
-    if (!a->owner && !b->owner) return false;            // two static colliders
+    // A body and its own triggers, or two static colliders (neither has an owner).
+    if (a->owner == b->owner) return false;
     if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
     return world->LayersCollide(a->layer, b->layer);
   }
@@ -523,9 +528,17 @@ bool PhysicsWorld::StillTopLevel(const BodyEntry& b) {
   return b.seenTopLevel && b.transform->localStamp() == b.seenLocalStamp;
 }
 
-Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
+// Whether the body's object has no parent; while its local stamp stands still, the world knows
+// without asking the scene.
+bool PhysicsWorld::TopLevel(const BodyEntry& b) {
   const Transform& t = *b.transform;
-  return StillTopLevel(b) || !t.parent() ? t.localScale() : t.lossyScale();
+  return t.localStamp() == b.seenLocalStamp ? b.seenTopLevel : !t.parent();
+}
+
+// Asked twice for every body on every refresh that is not quiet, from the loops it is inlined into.
+[[gnu::always_inline]] inline Vector3 PhysicsWorld::BodyScale(const BodyEntry& b) {
+  const Transform& t = *b.transform;
+  return TopLevel(b) ? t.localScale() : t.lossyScale();
 }
 
 void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
@@ -537,8 +550,8 @@ void PhysicsWorld::SeeBodyPose(BodyEntry& b, const Transform& t) {
 }
 
 // Only code moves a transform between the world's writes; for a top-level body an unchanged
-// local stamp says nobody did.
-bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
+// local stamp says nobody did. Inlined into the refresh's loop over the bodies.
+[[gnu::always_inline]] inline bool PhysicsWorld::MovedByCode(const BodyEntry& b, const Transform& t) {
   if (StillTopLevel(b)) return false;
   return t.position() != b.lastPosition || t.rotation() != b.lastRotation;
 }
@@ -672,11 +685,12 @@ void PhysicsWorld::PrepareBodies(float dt) {
     btVector3 v = body.getLinearVelocity() + ToBt(b->pendingDeltaV);
     btVector3 w = body.getAngularVelocity() + ToBt(b->pendingDeltaW);
     b->pendingDeltaV = b->pendingDeltaW = {};
-    // Factors of exactly 1 are left out: multiplying by them changes no bit.
+    // Factors of exactly 1 are left out: multiplying by them changes no bit. The body holds the
+    // constraints' factors.
     if (rb.drag_ != 0.0f) v *= 1.0f / (1.0f + rb.drag_ * dt);
     w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
-    if (FreezesPosition(rb.constraints_)) v *= detail::LinearFactor(rb.constraints_);
-    if (FreezesRotation(rb.constraints_)) w *= detail::AngularFactor(rb.constraints_);
+    if (FreezesPosition(rb.constraints_)) v *= body.getLinearFactor();
+    if (FreezesRotation(rb.constraints_)) w *= body.getAngularFactor();
     if (w.length() > rb.maxAngularVelocity_) w *= rb.maxAngularVelocity_ / w.length();
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
@@ -711,9 +725,10 @@ void PhysicsWorld::FinishBodies() {
       if (FreezesPosition(rb.constraints_)) HoldFrozenAxes(*b);
     }
     const btTransform& pose = body.getWorldTransform();
-    if (pose == b->lastWorld) continue;  // spares the matrix-to-quaternion conversion
+    bool basisKept = pose.getBasis() == b->lastWorld.getBasis();
+    if (basisKept && pose.getOrigin() == b->lastWorld.getOrigin()) continue;  // spares the conversion
     // A basis the step left alone (a body not turning) gives the rotation read from it last time.
-    bool sameBasis = b->rotationWritten && pose.getBasis() == b->lastWorld.getBasis();
+    bool sameBasis = b->rotationWritten && basisKept;
     b->lastWorld = pose;
     Vector3 p = FromBt(pose.getOrigin());
     Quaternion q = sameBasis ? b->bulletRotation : FromBt(pose.getRotation());
@@ -731,16 +746,21 @@ void PhysicsWorld::FinishBodies() {
 [[gnu::always_inline]] inline void PhysicsWorld::WriteBodyPose(BodyEntry& b, Vector3 position, Quaternion rotation,
                                                                bool sameBasis) {
   Transform& t = *b.transform;
-  if (t.parent()) {
-    t.SetPosition(position);
-    t.SetRotation(rotation);
-    SeeBodyPose(b, t);
+  if (!TopLevel(b)) {
+    t.SetPositionAndRotation(position, rotation);
+    b.lastPosition = t.position();
+    b.lastRotation = t.rotation();
+    b.seenLocalStamp = t.localStamp();
+    b.seenTopLevel = false;
     return;
   }
   // A root's world values are its local ones; it already holds the rotation it was given from
   // this same basis.
-  t.SetLocalPosition(position);
-  if (!sameBasis) t.SetLocalRotation(rotation);
+  if (sameBasis) {
+    t.SetLocalPosition(position);
+  } else {
+    t.SetLocalPositionAndRotation(position, rotation);
+  }
   b.lastPosition = t.localPosition();
   b.lastRotation = t.localRotation();
   b.seenLocalStamp = t.localStamp();
@@ -754,8 +774,9 @@ void PhysicsWorld::GatherContacts() {
   latePoints_.clear();
   std::size_t last = 0;
   int manifolds = dispatcher_->getNumManifolds();
+  btPersistentManifold* const* all = dispatcher_->getInternalManifoldPointer();
   for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btPersistentManifold* m = all[i];
     if (m->getNumContacts() == 0) continue;
     // Between two objects of one collider each, the manifold's points all belong to one pair that
     // no other manifold has: it is resolved once, and its record is new.
@@ -837,8 +858,10 @@ void PhysicsWorld::PlaceLatePoints() {
 }
 
 // Where the pair is among the first `count` records (`count` when it is not), looking at `guess` first.
-std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records, std::size_t count, const ContactPair& pair,
-                                   std::size_t guess) {
+// Inlined into the look-ups for every pair of every step, most of which end at the guess.
+[[gnu::always_inline]] inline std::size_t PhysicsWorld::FindPair(const std::vector<ContactRecord>& records,
+                                                                 std::size_t count, const ContactPair& pair,
+                                                                 std::size_t guess) {
   if (guess < count && records[guess].pair == pair) return guess;
   for (std::size_t i = 0; i < count; ++i) {
     if (records[i].pair == pair) return i;

@@ -157,6 +157,7 @@ class PhysicsWorld : public EngineSystem {
   bool ChainUnchanged(const detail::BodyEntry& body, const detail::ColliderEntry& entry) const;
   bool PlacementMayHaveChanged(const detail::ColliderEntry& entry) const;
   static bool StillTopLevel(const detail::BodyEntry& entry);
+  static bool TopLevel(const detail::BodyEntry& entry);
   static Vector3 BodyScale(const detail::BodyEntry& entry);
   static void SeeBodyPose(detail::BodyEntry& entry, const Transform& t);
   static bool MovedByCode(const detail::BodyEntry& entry, const Transform& t);

@@ -142,6 +142,10 @@ TEST_F(TransformTest, StampsMoveOnEveryChangeTheyCover) {
       {"mid scaled", [&] { mid->transform().SetLocalScale({1, 3, 1}); }, true},
       {"mid reparented keeping its locals", [&] { mid->SetParent(other, false); }, true},
       {"mid copied from another", [&] { mid->transform().CopyLocalFrom(other->transform()); }, true},
+      {"mid placed and turned locally",
+       [&] { mid->transform().SetLocalPositionAndRotation({0, 3, 0}, Quaternion::Euler(0, 20, 0)); }, true},
+      {"mid placed and turned in the world",
+       [&] { mid->transform().SetPositionAndRotation({1, 3, 0}, Quaternion::Euler(0, 40, 0)); }, true},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
@@ -161,6 +165,51 @@ TEST_F(TransformTest, StampsMoveOnEveryChangeTheyCover) {
   (void)leaf->transform().position();
   (void)root->transform().TransformPoint({1, 2, 3});
   EXPECT_EQ(leaf->transform().worldStamp(), leafWorld);
+}
+
+// Setting both at once must leave every value, cached or local, exactly as the two calls do, under
+// a turned and scaled parent and at the top level, and forget Euler angles written before.
+TEST_F(TransformTest, PositionAndRotationTogetherEqualTheTwoSetters) {
+  root->transform().SetLocalEulerAngles({0, 35, 10});
+  root->transform().SetLocalScale({1.5f, 0.5f, 2});
+  Vector3 position{0.3f, 1.7f, -2.1f};
+  Quaternion rotation = Quaternion::Euler(12, 250, -7);
+  Quaternion unnormalised{rotation.x * 1.001f, rotation.y * 1.001f, rotation.z * 1.001f, rotation.w * 1.001f};
+  struct Case {
+    const char* what;
+    GameObject* parent;
+    bool world;
+    Quaternion rotation;
+  };
+  for (const Case& c : {Case{"world, under a parent", mid, true, rotation},
+                        Case{"world, top level", nullptr, true, rotation},
+                        Case{"local, under a parent", mid, false, unnormalised},
+                        Case{"local, top level", nullptr, false, unnormalised}}) {
+    SCOPED_TRACE(c.what);
+    GameObject* apart = GameObject::Create("apart", c.parent);
+    GameObject* together = GameObject::Create("together", c.parent);
+    GameObject* child = GameObject::Create("child", together);
+    child->transform().SetLocalPosition({0, 0, 1});
+    for (GameObject* o : {apart, together, child}) o->transform().SetLocalEulerAngles({5, 5, 5});
+    (void)child->transform().position();
+    if (c.world) {
+      apart->transform().SetPosition(position);
+      apart->transform().SetRotation(c.rotation);
+      together->transform().SetPositionAndRotation(position, c.rotation);
+    } else {
+      apart->transform().SetLocalPosition(position);
+      apart->transform().SetLocalRotation(c.rotation);
+      together->transform().SetLocalPositionAndRotation(position, c.rotation);
+    }
+    const Transform& a = apart->transform();
+    const Transform& t = together->transform();
+    ExpectSame(t.localPosition(), a.localPosition());
+    ExpectSame(t.localEulerAngles(), a.localEulerAngles());
+    ExpectSame(t.position(), a.position());
+    ExpectSame(t.forward(), a.forward());
+    ExpectMatchesFresh(engine, *together);
+    ExpectMatchesFresh(engine, *child);
+  }
 }
 
 TEST_F(TransformTest, AClonedObjectAndANewChildStartFromTheirParentsPose) {

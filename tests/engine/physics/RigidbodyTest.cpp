@@ -129,6 +129,36 @@ TEST_F(RigidbodyTest, PositionSetThroughTheBodyOrTheTransformTeleports) {
   EXPECT_NEAR(Quaternion::Angle(rb.rotation(), Quaternion::Euler(0, 90, 0)), 0.0f, 0.1f);
 }
 
+// The world writes a stepped pose through the parent a body has now, and sees it carried along by
+// that parent: one moved under another object (in place, or turned and scaled) or back to the top
+// level between steps keeps flying where Bullet has it.
+TEST_F(RigidbodyTest, ABodyMovedUnderOrOutFromAParentKeepsItsPathInTheWorld) {
+  GameObject* plain = GameObject::Create("plain");
+  GameObject* turned = GameObject::Create("turned");
+  turned->transform().SetPosition({3, 1, -2});
+  turned->transform().SetLocalEulerAngles({0, 40, 10});
+  turned->transform().SetLocalScale({2, 2, 2});
+  GameObject* ball = Ball("ball", {0, 20, 0});
+  Rigidbody& rb = Body(ball);
+  rb.SetAngularVelocity({0, 1, 0});
+  for (GameObject* parent : {plain, static_cast<GameObject*>(nullptr), turned, static_cast<GameObject*>(nullptr)}) {
+    SCOPED_TRACE(parent ? parent->name() : "top level");
+    Steps(3);
+    ball->SetParent(parent);
+    Vector3 before = ball->transform().position();
+    Steps(2);
+    Vector3 now = ball->transform().position();
+    EXPECT_LT(now.y, before.y - 0.01f);
+    EXPECT_LT(Vector3::Distance(now, rb.position()), 1e-4f);
+    EXPECT_LT(Quaternion::Angle(ball->transform().rotation(), rb.rotation()), 0.05f);
+    if (!parent) continue;
+    parent->transform().SetPosition(parent->transform().position() + Vector3{5, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(rb.position().x, now.x + 5.0f, 1e-3f);
+    EXPECT_LT(Vector3::Distance(ball->transform().position(), rb.position()), 1e-4f);
+  }
+}
+
 // Queries made between steps find a teleported body where it now lies: its bounds follow the
 // teleport at once, the turned extent included.
 TEST_F(RigidbodyTest, QueriesFindATurnedOrMovedBodyBeforeTheNextStep) {
