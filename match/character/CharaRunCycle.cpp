@@ -1,11 +1,18 @@
 #include "match/character/CharaRunCycle.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
 
 float CharaRunCycle::SwingAngle() const {
-  return SWING_ANGLE * std::sin(2.0f * engine::Mathf::PI * runAnimationTime);
+  // Compared bit for bit, so that -0 and +0 keep their own sines.
+  auto bits = std::bit_cast<std::uint32_t>(runAnimationTime);
+  if (swingKnown_ && bits == swingPhaseBits_) return swingAngle_;
+  swingKnown_ = true;
+  swingPhaseBits_ = bits;
+  swingAngle_ = SWING_ANGLE * std::sin(2.0f * engine::Mathf::PI * runAnimationTime);
+  return swingAngle_;
 }
 
 bool CharaRunCycle::Step(float moveLength, float dt) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The run cycle of a player's legs and arms: a phase from 0 to 1 that grows with the distance
 // the player covered in the last frame, two footsteps a cycle, and a glide back to the nearest
@@ -15,11 +16,16 @@ class CharaRunCycle {
   float runAnimationSpeed = 20.0f;
 
   // The swing of the left leg and left shoulder for the current phase, in degrees about x; the
-  // right limbs swing the other way.
+  // right limbs swing the other way. A standing player asks for the same phase step after step:
+  // the sine of the phase asked for last is kept.
   float SwingAngle() const;
   // Advances the phase by one frame; true when a footstep falls in it.
   bool Step(float moveLength, float dt);
 
  private:
   void EaseToRest(float dt);
+
+  mutable bool swingKnown_ = false;
+  mutable std::uint32_t swingPhaseBits_ = 0;
+  mutable float swingAngle_ = 0.0f;
 };

@@ -705,7 +705,7 @@ Vector3 CharacterScript::GetFormationPos(bool _world) {
       }
     }
     if (positionState == PositionState::BACK_ZONE) {
-      float cap = FM()->ConvertLocalPosPer(FM()->GetAttackLineAnchor(teamNo)->transform().position(), teamNo).z - 0.05f;
+      float cap = FM()->AttackLineDepthPer(teamNo) - 0.05f;
       Vector3 per = FM()->ConvertLocalPosPer(place, teamNo);
       if (per.z > cap) {
         per.z = cap;

@@ -187,6 +187,16 @@ Vector3 FieldManager::ConvertPosPerToWorld(Vector3 _posPer, int _teamNo) const {
   return ConvertWorldPos(ConvertPosPerToLocal(_posPer), _teamNo);
 }
 
+float FieldManager::AttackLineDepthPer(int _teamNo) const {
+  const engine::Transform& line = GetAttackLineAnchor(_teamNo)->transform();
+  uint64_t lineStamp = line.worldStamp();
+  uint64_t teamStamp = GetTeamAnchor(_teamNo)->transform().worldStamp();
+  LineDepth& kept = attackLineDepth_[_teamNo == 1 ? 1 : 0];
+  if (kept.lineStamp != lineStamp || kept.teamStamp != teamStamp)
+    kept = {lineStamp, teamStamp, ConvertLocalPosPer(line.position(), _teamNo).z};
+  return kept.depth;
+}
+
 // ---- Court tests ----
 
 bool FieldManager::CheckInCourt(Vector3 _pos, float r) const {
