@@ -443,12 +443,20 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // a step that runs twice lays only its last angles, which is all the frame shows.
   // Each pair of limbs swings one angle, the right limb the other way: the shoulders' and the
   // legs' angles still to lay.
+  // `held`: the pair's limbs were last laid, by the swing, at `heldAngle` and `-heldAngle`.
   struct PendingSwing {
     bool pending = false;
     float angle = 0.0f;
+    bool held = false;
+    float heldAngle = 0.0f;
+    void Pend(float swingAngle) {
+      pending = true;
+      angle = swingAngle;
+    }
   };
   PendingSwing shoulderSwing_;
   PendingSwing legSwing_;
+  PendingSwing* SwingOf(BodyPartsList part);
   // The last turn FaceRotation gave the body, and the rotation the player had right after it.
   bool faced_ = false;
   engine::Quaternion facedTarget_;
