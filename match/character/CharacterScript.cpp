@@ -283,7 +283,7 @@ void CharacterScript::UpdateShadowPos() {
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
   // Most steps most players stand still: the shadow is placed again only when its place, its
   // own transform or its parent's changed since it was last placed.
-  engine::Transform& placed = shadow->transform();
+  engine::Transform& placed = shadow->gameObject().transform();
   const engine::Transform* parent = placed.parent();
   uint64_t parentStamp = parent ? parent->worldStamp() : 0;
   if (shadowPlaced_ && p == shadowPos_ && placed.localStamp() == shadowStamp_ && parentStamp == shadowParentStamp_) return;
@@ -474,11 +474,6 @@ void CharacterScript::SetAction(AiActionMethod _action, bool _immediate, bool _f
   isInitAiAction = false;
   isCallAiAction = false;
   movePoslist.Reset({});
-}
-
-bool CharacterScript::CheckAiAction(AiActionMethod _action, int _index) const {
-  return _index >= 0 && static_cast<std::size_t>(_index) < aiActionMethod.size() &&
-         aiActionMethod[static_cast<std::size_t>(_index)] == _action;
 }
 
 void CharacterScript::AiAction() {

@@ -246,7 +246,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // ---- Behaviours ----
   void SetAction(AiActionMethod _action, bool _immediate = true, bool _forcibly = false);
   void SetNextAction(AiActionMethod _action, bool _immediate = true);
-  bool CheckAiAction(AiActionMethod _action, int _index = 0) const;
+  bool CheckAiAction(AiActionMethod _action, int _index = 0) const {
+    return _index >= 0 && static_cast<std::size_t>(_index) < aiActionMethod.size() &&
+           aiActionMethod[static_cast<std::size_t>(_index)] == _action;
+  }
   bool FirstActionCall();
   // Runs the current behaviour for this frame.
   void AiAction();

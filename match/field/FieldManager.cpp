@@ -164,14 +164,6 @@ float FieldManager::GetCameraHeight() const {
   return cameradData.camera->transform().position().y - objAnchor->transform().position().y;
 }
 
-Vector3 FieldManager::ConvertLocalPos(Vector3 _pos, int _teamNo) const {
-  return GetTeamAnchor(_teamNo)->transform().InverseTransformPoint(_pos);
-}
-
-Vector3 FieldManager::ConvertWorldPos(Vector3 _localPos, int _teamNo) const {
-  return GetTeamAnchor(_teamNo)->transform().TransformPoint(_localPos);
-}
-
 Vector3 FieldManager::ConvertLocalPosPer(Vector3 _pos, int _teamNo) const {
   Vector3 local = ConvertLocalPos(_pos, _teamNo);
   Vector3 half = fieldData.halfCourtSize;

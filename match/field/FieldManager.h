@@ -78,8 +78,13 @@ class FieldManager : public SingletonCustom<FieldManager> {
   engine::Camera* Get3dCamera() const { return cameradData.camera.get(); }
   float GetCameraHeight() const;
 
-  engine::Vector3 ConvertLocalPos(engine::Vector3 _pos, int _teamNo) const;
-  engine::Vector3 ConvertWorldPos(engine::Vector3 _localPos, int _teamNo) const;
+  // Inline: the players turn points into their team's frame dozens of times a step.
+  engine::Vector3 ConvertLocalPos(engine::Vector3 _pos, int _teamNo) const {
+    return GetTeamAnchor(_teamNo)->transform().InverseTransformPoint(_pos);
+  }
+  engine::Vector3 ConvertWorldPos(engine::Vector3 _localPos, int _teamNo) const {
+    return GetTeamAnchor(_teamNo)->transform().TransformPoint(_localPos);
+  }
   engine::Vector3 ConvertLocalPosPer(engine::Vector3 _pos, int _teamNo) const;
   engine::Vector3 ConvertPosPerToLocal(engine::Vector3 _posPer) const;
   engine::Vector3 ConvertPosPerToWorld(engine::Vector3 _posPer, int _teamNo) const;

@@ -112,12 +112,6 @@ void MainCharacterManager::BuildCursors() {
   }
 }
 
-CharacterScript* MainCharacterManager::GetChara(int teamNo, int slot) const {
-  const auto& team = charaList[teamNo == 1 ? 1 : 0];
-  if (slot < 0 || slot >= static_cast<int>(team.size())) return nullptr;
-  return team[static_cast<std::size_t>(slot)].get();
-}
-
 // ---- Per frame ----
 
 void MainCharacterManager::UpdateMethod() {

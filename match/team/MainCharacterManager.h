@@ -90,7 +90,12 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void ResetHaveBallChara() override;
 
   // ---- Line-ups ----
-  CharacterScript* GetChara(int teamNo, int slot) const;
+  // Inline: the CPU asks for every court player every step.
+  CharacterScript* GetChara(int teamNo, int slot) const {
+    const auto& team = charaList[teamNo == 1 ? 1 : 0];
+    if (slot < 0 || slot >= static_cast<int>(team.size())) return nullptr;
+    return team[static_cast<std::size_t>(slot)].get();
+  }
   void ExchangeCharaPosition(int teamNo, int one, int two);
   // The court players of a zone other than `negrectChara`, written in slot order from the start
   // of the shared three-place buffer; the count tells how many places were written.
