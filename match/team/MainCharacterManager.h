@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -173,7 +172,8 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void PlaySe(int seIndex) const;
   const std::array<CharacterScript*, 3>& ZoneChara(int teamNo, const CharacterScript* negrectChara,
                                                    PositionState zone, int* count);
-  CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos,
-                                 const std::function<bool(const CharacterScript&)>& skip) const;
+  // `skip` a callable on a player; a template, so the twice-a-frame search calls it inline.
+  template <typename Skip>
+  CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos, const Skip& skip) const;
   bool IsTeamHalf(engine::Vector3 pos, int teamNo) const;
 };
