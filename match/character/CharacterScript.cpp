@@ -187,10 +187,8 @@ void CharacterScript::UpdateMethod() {
   CountDownTimers(dt);
 }
 
-// Written again only when the behaviour changes: the text without one is built from numbers.
-void CharacterScript::UpdateDebugActionState() {
-  AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
-  if (debugActionShown_ && shown == debugActionMethod_) return;
+// The text without a behaviour is built from numbers.
+void CharacterScript::WriteDebugActionState(AiActionMethod shown) {
   debugActionShown_ = true;
   debugActionMethod_ = shown;
   if (!shown)

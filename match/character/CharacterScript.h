@@ -422,7 +422,12 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void CaptureRestPose();
   engine::Vector3 TeamLocal(engine::Vector3 world) const;
   float NetDepthWorldZ() const;
-  void UpdateDebugActionState();
+  // Written again only when the behaviour changes; inline, as it is asked every step.
+  void UpdateDebugActionState() {
+    AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
+    if (!debugActionShown_ || shown != debugActionMethod_) WriteDebugActionState(shown);
+  }
+  void WriteDebugActionState(AiActionMethod shown);
 
   // The limbs' transforms, taken with the rest pose: the figure keeps its limbs for life, and
   // the poses reach them several times a step. A copy of the player starts without them, as
