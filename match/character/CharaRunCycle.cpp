@@ -1,16 +1,12 @@
 #include "match/character/CharaRunCycle.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
 
-float CharaRunCycle::SwingAngle() const {
-  // Compared bit for bit, so that -0 and +0 keep their own sines.
-  auto bits = std::bit_cast<std::uint32_t>(runAnimationTime);
-  if (swingKnown_ && bits == swingPhaseBits_) return swingAngle_;
+float CharaRunCycle::NewSwingAngle() const {
   swingKnown_ = true;
-  swingPhaseBits_ = bits;
+  swingPhaseBits_ = std::bit_cast<std::uint32_t>(runAnimationTime);
   swingAngle_ = SWING_ANGLE * std::sin(2.0f * engine::Mathf::PI * runAnimationTime);
   return swingAngle_;
 }
