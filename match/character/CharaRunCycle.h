@@ -21,7 +21,8 @@ class CharaRunCycle {
   // the sine of the phase asked for last is kept (the phase compared bit for bit, so that -0 and
   // +0 keep their own sines).
   float SwingAngle() const {
-    return swingKnown_ && std::bit_cast<std::uint32_t>(runAnimationTime) == swingPhaseBits_ ? swingAngle_ : NewSwingAngle();
+    bool kept = swingKnown_ && std::bit_cast<std::uint32_t>(runAnimationTime) == swingPhaseBits_;
+    return kept ? swingAngle_ : NewSwingAngle();
   }
   // Advances the phase by one frame; true when a footstep falls in it.
   bool Step(float moveLength, float dt);
