@@ -4,8 +4,11 @@
 
 #include "engine/math/Mathf.h"
 
-float CharaRunCycle::SwingAngle() const {
-  return SWING_ANGLE * std::sin(2.0f * engine::Mathf::PI * runAnimationTime);
+float CharaRunCycle::NewSwingAngle() const {
+  swingKnown_ = true;
+  swingPhaseBits_ = std::bit_cast<std::uint32_t>(runAnimationTime);
+  swingAngle_ = SWING_ANGLE * std::sin(2.0f * engine::Mathf::PI * runAnimationTime);
+  return swingAngle_;
 }
 
 bool CharaRunCycle::Step(float moveLength, float dt) {

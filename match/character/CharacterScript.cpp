@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/dressing/CharaUniform.h"
 #include "data/save/GameSaveData.h"
@@ -186,10 +187,8 @@ void CharacterScript::UpdateMethod() {
   CountDownTimers(dt);
 }
 
-// Written again only when the behaviour changes: the text without one is built from numbers.
-void CharacterScript::UpdateDebugActionState() {
-  AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
-  if (debugActionShown_ && shown == debugActionMethod_) return;
+// The text without a behaviour is built from numbers.
+void CharacterScript::WriteDebugActionState(AiActionMethod shown) {
   debugActionShown_ = true;
   debugActionMethod_ = shown;
   if (!shown)
@@ -282,7 +281,7 @@ void CharacterScript::UpdateShadowPos() {
   p.y = FM()->objAnchor->transform().position().y + kShadowLift;
   // Most steps most players stand still: the shadow is placed again only when its place, its
   // own transform or its parent's changed since it was last placed.
-  engine::Transform& placed = shadow->transform();
+  engine::Transform& placed = shadow->gameObject().transform();
   const engine::Transform* parent = placed.parent();
   uint64_t parentStamp = parent ? parent->worldStamp() : 0;
   if (shadowPlaced_ && p == shadowPos_ && placed.localStamp() == shadowStamp_ && parentStamp == shadowParentStamp_) return;
@@ -303,6 +302,7 @@ void CharacterScript::CaptureRestPose() {
     restPosition_[static_cast<std::size_t>(i)] = t.localPosition();
   }
   poseLaid_.fill(false);
+  shoulderSwing_.held = legSwing_.held = false;
   // The figure is built with its limbs straight; the stored player stands in the neutral pose.
   ResetMotion();
 }
@@ -326,16 +326,36 @@ void CharacterScript::LaySwing() {
     auto i = static_cast<std::size_t>(Index(part));
     return poseLaid_[i] && poseEuler_[i] == Vector3{angle, poseEuler_[i].y, poseEuler_[i].z};
   };
+  // A pair that holds the angle it was last given, which no pose has laid over since, needs no
+  // look at its limbs either.
   auto add = [&](PendingSwing& swing, BodyPartsList left, BodyPartsList right) {
-    if (!swing.pending) return;
+    if (!swing.pending) return false;
     swing.pending = false;
-    if (laid(left, swing.angle) && laid(right, -swing.angle)) return;
-    poses[count++] = {left, L::Kind::ROTATION_X, {swing.angle, 0.0f, 0.0f}};
-    poses[count++] = {right, L::Kind::ROTATION_X, {-swing.angle, 0.0f, 0.0f}};
+    if (swing.held && swing.heldAngle == swing.angle) return false;
+    if (!laid(left, swing.angle) || !laid(right, -swing.angle)) {
+      poses[count++] = {left, L::Kind::ROTATION_X, {swing.angle, 0.0f, 0.0f}};
+      poses[count++] = {right, L::Kind::ROTATION_X, {-swing.angle, 0.0f, 0.0f}};
+    }
+    return true;
   };
-  add(shoulderSwing_, BodyPartsList::SHOULDER_L, BodyPartsList::SHOULDER_R);
-  add(legSwing_, BodyPartsList::LEG_L, BodyPartsList::LEG_R);
+  bool shoulders = add(shoulderSwing_, BodyPartsList::SHOULDER_L, BodyPartsList::SHOULDER_R);
+  bool legs = add(legSwing_, BodyPartsList::LEG_L, BodyPartsList::LEG_R);
   if (count > 0) LayLimbPoses(std::span(poses).first(count));
+  for (auto [taken, swing] : {std::pair{shoulders, &shoulderSwing_}, std::pair{legs, &legSwing_}}) {
+    if (!taken) continue;
+    swing->held = true;
+    swing->heldAngle = swing->angle;
+  }
+}
+
+CharacterScript::PendingSwing* CharacterScript::SwingOf(BodyPartsList part) {
+  switch (part) {
+    case BodyPartsList::SHOULDER_L:
+    case BodyPartsList::SHOULDER_R: return &shoulderSwing_;
+    case BodyPartsList::LEG_L:
+    case BodyPartsList::LEG_R: return &legSwing_;
+    default: return nullptr;
+  }
 }
 
 void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> poses) {
@@ -353,6 +373,7 @@ void CharacterScript::LayLimbPoses(std::span<const CharaPoseTable::LimbPose> pos
     if (poseLaid_[i] && euler == poseEuler_[i]) continue;
     poseEuler_[i] = euler;
     poseLaid_[i] = true;
+    if (PendingSwing* swing = SwingOf(pose.part)) swing->held = false;
     limb.SetLocalRotation(restRotation_[i] * FigureRotation(euler));
   }
 }
@@ -389,8 +410,8 @@ void CharacterScript::MoveAnimation() {
   bool serveWait = CheckActionState(ActionState::SERVE_WAIT);
   if ((!serveWait && !CheckActionState(ActionState::STANDARD)) || throwAnimationTime > 0.0f) return;
   const float a = runCycle.SwingAngle();
-  if (!serveWait) shoulderSwing_ = {true, a};
-  legSwing_ = {true, a};
+  if (!serveWait) shoulderSwing_.Pend(a);
+  legSwing_.Pend(a);
   if (runCycle.Step(GetMoveVec().Magnitude(), Dt())) PlaySeRun();
 }
 
@@ -451,11 +472,6 @@ void CharacterScript::SetAction(AiActionMethod _action, bool _immediate, bool _f
   isInitAiAction = false;
   isCallAiAction = false;
   movePoslist.Reset({});
-}
-
-bool CharacterScript::CheckAiAction(AiActionMethod _action, int _index) const {
-  return _index >= 0 && static_cast<std::size_t>(_index) < aiActionMethod.size() &&
-         aiActionMethod[static_cast<std::size_t>(_index)] == _action;
 }
 
 void CharacterScript::AiAction() {
@@ -705,7 +721,7 @@ Vector3 CharacterScript::GetFormationPos(bool _world) {
       }
     }
     if (positionState == PositionState::BACK_ZONE) {
-      float cap = FM()->ConvertLocalPosPer(FM()->GetAttackLineAnchor(teamNo)->transform().position(), teamNo).z - 0.05f;
+      float cap = FM()->AttackLineDepthPer(teamNo) - 0.05f;
       Vector3 per = FM()->ConvertLocalPosPer(place, teamNo);
       if (per.z > cap) {
         per.z = cap;

@@ -57,6 +57,9 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // A behaviour: a routine of this player run once a frame.
   using AiActionMethod = void (CharacterScript::*)();
 
+  // The component's own transform, inline: a match step reads the players' some hundred times.
+  engine::Transform& transform() const { return gameObject().transform(); }
+
   struct BodyParts {
     engine::Ref<engine::GameObject> bodyAnchor;
     std::array<engine::Ref<engine::GameObject>, static_cast<int>(CharaBodyPartsList::MAX)> rendererList{};
@@ -243,7 +246,10 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // ---- Behaviours ----
   void SetAction(AiActionMethod _action, bool _immediate = true, bool _forcibly = false);
   void SetNextAction(AiActionMethod _action, bool _immediate = true);
-  bool CheckAiAction(AiActionMethod _action, int _index = 0) const;
+  bool CheckAiAction(AiActionMethod _action, int _index = 0) const {
+    return _index >= 0 && static_cast<std::size_t>(_index) < aiActionMethod.size() &&
+           aiActionMethod[static_cast<std::size_t>(_index)] == _action;
+  }
   bool FirstActionCall();
   // Runs the current behaviour for this frame.
   void AiAction();
@@ -416,7 +422,12 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   void CaptureRestPose();
   engine::Vector3 TeamLocal(engine::Vector3 world) const;
   float NetDepthWorldZ() const;
-  void UpdateDebugActionState();
+  // Written again only when the behaviour changes; inline, as it is asked every step.
+  void UpdateDebugActionState() {
+    AiActionMethod shown = aiActionMethod.empty() ? nullptr : aiActionMethod.back();
+    if (!debugActionShown_ || shown != debugActionMethod_) WriteDebugActionState(shown);
+  }
+  void WriteDebugActionState(AiActionMethod shown);
 
   // The limbs' transforms, taken with the rest pose: the figure keeps its limbs for life, and
   // the poses reach them several times a step. A copy of the player starts without them, as
@@ -440,12 +451,20 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // a step that runs twice lays only its last angles, which is all the frame shows.
   // Each pair of limbs swings one angle, the right limb the other way: the shoulders' and the
   // legs' angles still to lay.
+  // `held`: the pair's limbs were last laid, by the swing, at `heldAngle` and `-heldAngle`.
   struct PendingSwing {
     bool pending = false;
     float angle = 0.0f;
+    bool held = false;
+    float heldAngle = 0.0f;
+    void Pend(float swingAngle) {
+      pending = true;
+      angle = swingAngle;
+    }
   };
   PendingSwing shoulderSwing_;
   PendingSwing legSwing_;
+  PendingSwing* SwingOf(BodyPartsList part);
   // The last turn FaceRotation gave the body, and the rotation the player had right after it.
   bool faced_ = false;
   engine::Quaternion facedTarget_;

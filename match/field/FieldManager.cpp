@@ -164,14 +164,6 @@ float FieldManager::GetCameraHeight() const {
   return cameradData.camera->transform().position().y - objAnchor->transform().position().y;
 }
 
-Vector3 FieldManager::ConvertLocalPos(Vector3 _pos, int _teamNo) const {
-  return GetTeamAnchor(_teamNo)->transform().InverseTransformPoint(_pos);
-}
-
-Vector3 FieldManager::ConvertWorldPos(Vector3 _localPos, int _teamNo) const {
-  return GetTeamAnchor(_teamNo)->transform().TransformPoint(_localPos);
-}
-
 Vector3 FieldManager::ConvertLocalPosPer(Vector3 _pos, int _teamNo) const {
   Vector3 local = ConvertLocalPos(_pos, _teamNo);
   Vector3 half = fieldData.halfCourtSize;
@@ -185,6 +177,16 @@ Vector3 FieldManager::ConvertPosPerToLocal(Vector3 _posPer) const {
 
 Vector3 FieldManager::ConvertPosPerToWorld(Vector3 _posPer, int _teamNo) const {
   return ConvertWorldPos(ConvertPosPerToLocal(_posPer), _teamNo);
+}
+
+float FieldManager::AttackLineDepthPer(int _teamNo) const {
+  const engine::Transform& line = GetAttackLineAnchor(_teamNo)->transform();
+  uint64_t lineStamp = line.worldStamp();
+  uint64_t teamStamp = GetTeamAnchor(_teamNo)->transform().worldStamp();
+  LineDepth& kept = attackLineDepth_[_teamNo == 1 ? 1 : 0];
+  if (kept.lineStamp != lineStamp || kept.teamStamp != teamStamp)
+    kept = {lineStamp, teamStamp, ConvertLocalPosPer(line.position(), _teamNo).z};
+  return kept.depth;
 }
 
 // ---- Court tests ----

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -77,11 +78,19 @@ class FieldManager : public SingletonCustom<FieldManager> {
   engine::Camera* Get3dCamera() const { return cameradData.camera.get(); }
   float GetCameraHeight() const;
 
-  engine::Vector3 ConvertLocalPos(engine::Vector3 _pos, int _teamNo) const;
-  engine::Vector3 ConvertWorldPos(engine::Vector3 _localPos, int _teamNo) const;
+  // Inline: the players turn points into their team's frame dozens of times a step.
+  engine::Vector3 ConvertLocalPos(engine::Vector3 _pos, int _teamNo) const {
+    return GetTeamAnchor(_teamNo)->transform().InverseTransformPoint(_pos);
+  }
+  engine::Vector3 ConvertWorldPos(engine::Vector3 _localPos, int _teamNo) const {
+    return GetTeamAnchor(_teamNo)->transform().TransformPoint(_localPos);
+  }
   engine::Vector3 ConvertLocalPosPer(engine::Vector3 _pos, int _teamNo) const;
   engine::Vector3 ConvertPosPerToLocal(engine::Vector3 _posPer) const;
   engine::Vector3 ConvertPosPerToWorld(engine::Vector3 _posPer, int _teamNo) const;
+  // ConvertLocalPosPer's z of the team's attack line, worked out again only once the line or the
+  // team's frame has moved.
+  float AttackLineDepthPer(int _teamNo) const;
 
   bool CheckInCourt(engine::Vector3 _pos, float _objRadius = 0.0f) const;
   bool CheckInCourt(engine::Vector3 _pos, float _teamNo, float _objRadius) const;
@@ -141,6 +150,14 @@ class FieldManager : public SingletonCustom<FieldManager> {
 
   engine::Ref<engine::GameObject> nearsideObj;
   engine::Ref<engine::GameObject> farsideObj;
+  // Each team's attack line depth with the world stamps of the line and the team's frame it
+  // was worked out at.
+  struct LineDepth {
+    uint64_t lineStamp = 0;
+    uint64_t teamStamp = 0;
+    float depth = 0.0f;
+  };
+  mutable std::array<LineDepth, 2> attackLineDepth_{};
   float reverseTime = 0.0f;
   float reverseElapsed = 0.0f;
   bool netTurned = false;

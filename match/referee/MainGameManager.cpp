@@ -38,10 +38,6 @@ int TeamOf(const MatchChara* chara, int fallback) { return chara ? chara->GetTea
 
 bool MainGameManager::IsTutorial() const { return GameSaveData::CheckSelectMainGameMode(Mode::TUTORIAL); }
 
-bool MainGameManager::CheckInPlay() const {
-  return gameState == GameState::SERVE_STANDBY || gameState == GameState::SERVE || gameState == GameState::IN_PLAY;
-}
-
 void MainGameManager::SetStateMethod(StateMethod method, const char* name) {
   gameStateMethod = method;
   stateName = method ? name : "Null";

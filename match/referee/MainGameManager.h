@@ -108,7 +108,10 @@ class MainGameManager : public SingletonCustom<MainGameManager> {
   const CharaScore& GetPointHistory() const { return charaScore; }
   GameState GetGameState() const { return gameState; }
   bool CheckGameState(GameState _state) const { return gameState == _state; }
-  bool CheckInPlay() const;
+  // Inline: every player asks it several times a step.
+  bool CheckInPlay() const {
+    return gameState == GameState::SERVE_STANDBY || gameState == GameState::SERVE || gameState == GameState::IN_PLAY;
+  }
   bool CheckInPlayOrEndWait() const { return CheckInPlay(); }
   int GetSetPlayTeamNo() const { return rules.GetSetPlayTeamNo(); }
   int GetGameStartTeamNo() const { return rules.GetGameStartTeamNo(); }

@@ -1,7 +1,6 @@
 #include "match/team/MainCharacterManager.h"
 
 #include <cmath>
-#include <functional>
 
 #include "data/save/GameSaveData.h"
 #include "engine/core/Engine.h"
@@ -110,12 +109,6 @@ void MainCharacterManager::BuildCursors() {
     cursor[static_cast<std::size_t>(t)] = build("Cursor", t);
     passCircle[static_cast<std::size_t>(t)] = build("PassCircle", t);
   }
-}
-
-CharacterScript* MainCharacterManager::GetChara(int teamNo, int slot) const {
-  const auto& team = charaList[teamNo == 1 ? 1 : 0];
-  if (slot < 0 || slot >= static_cast<int>(team.size())) return nullptr;
-  return team[static_cast<std::size_t>(slot)].get();
 }
 
 // ---- Per frame ----
@@ -230,8 +223,8 @@ void MainCharacterManager::UpdateCursors() {
 
 // ---- The player in charge ----
 
-CharacterScript* MainCharacterManager::NearestAlongX(int teamNo, Vector3 pos,
-                                                     const std::function<bool(const CharacterScript&)>& skip) const {
+template <typename Skip>
+CharacterScript* MainCharacterManager::NearestAlongX(int teamNo, Vector3 pos, const Skip& skip) const {
   CharacterScript* best = nullptr;
   float bestDistance = NO_DISTANCE;
   for (int slot = 0; slot < COURT_SLOT_NUM; ++slot) {
@@ -264,9 +257,8 @@ CharacterScript* MainCharacterManager::SearchCharaHandleBall(int teamNo, Vector3
     if (!front && c.CheckPositionState(PositionState::FRONT_ZONE)) return local.z < charaZ || ownTouch;
     return false;
   };
-  // Passed by reference: a std::function holds that without an allocation, twice a frame.
-  CharacterScript* found = NearestAlongX(teamNo, pos, std::cref(skipOutOfZone));
-  return found ? found : NearestAlongX(teamNo, pos, std::cref(skipAlways));
+  CharacterScript* found = NearestAlongX(teamNo, pos, skipOutOfZone);
+  return found ? found : NearestAlongX(teamNo, pos, skipAlways);
 }
 
 CharacterScript* MainCharacterManager::SearchBlockChara(int teamNo) const {

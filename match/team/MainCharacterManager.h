@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -90,7 +89,12 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void ResetHaveBallChara() override;
 
   // ---- Line-ups ----
-  CharacterScript* GetChara(int teamNo, int slot) const;
+  // Inline: the CPU asks for every court player every step.
+  CharacterScript* GetChara(int teamNo, int slot) const {
+    const auto& team = charaList[teamNo == 1 ? 1 : 0];
+    if (slot < 0 || slot >= static_cast<int>(team.size())) return nullptr;
+    return team[static_cast<std::size_t>(slot)].get();
+  }
   void ExchangeCharaPosition(int teamNo, int one, int two);
   // The court players of a zone other than `negrectChara`, written in slot order from the start
   // of the shared three-place buffer; the count tells how many places were written.
@@ -168,7 +172,8 @@ class MainCharacterManager : public SingletonCustom<MainCharacterManager>, publi
   void PlaySe(int seIndex) const;
   const std::array<CharacterScript*, 3>& ZoneChara(int teamNo, const CharacterScript* negrectChara,
                                                    PositionState zone, int* count);
-  CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos,
-                                 const std::function<bool(const CharacterScript&)>& skip) const;
+  // `skip` a callable on a player; a template, so the twice-a-frame search calls it inline.
+  template <typename Skip>
+  CharacterScript* NearestAlongX(int teamNo, engine::Vector3 pos, const Skip& skip) const;
   bool IsTeamHalf(engine::Vector3 pos, int teamNo) const;
 };

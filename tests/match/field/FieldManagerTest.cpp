@@ -112,6 +112,26 @@ TEST_F(FieldManagerTest, TeamFramesFaceTheNet) {
   ExpectNear(Field().ConvertPosPerToWorld({0.5f, 0, 0.5f}, 1), At(-4.5f, 0), "fraction back to the world");
 }
 
+// The depth is kept between calls: it stays the very number worked out afresh when the line
+// or the team's frame (whose rounding it carries) moves.
+TEST_F(FieldManagerTest, AttackLineDepthFollowsTheLineAndTheTeamFrame) {
+  auto afresh = [&](int team) {
+    return Field().ConvertLocalPosPer(Field().GetAttackLineAnchor(team)->transform().position(), team).z;
+  };
+  for (int team : {0, 1}) {
+    const float before = Field().AttackLineDepthPer(team);
+    EXPECT_EQ(before, afresh(team)) << team;
+    engine::Transform& line = Field().GetAttackLineAnchor(team)->transform();
+    line.SetLocalPosition(line.localPosition() + Vector3{0.0f, 0.0f, 1.5f});
+    EXPECT_EQ(Field().AttackLineDepthPer(team), afresh(team)) << "line moved, team " << team;
+    EXPECT_NEAR(Field().AttackLineDepthPer(team), before + 1.5f / (2.0f * half.z), kEps) << team;
+    engine::Transform& frame = Field().GetTeamAnchor(team)->transform();
+    frame.SetLocalPosition(frame.localPosition() + Vector3{0.37f, 0.0f, -1.13f});
+    frame.SetLocalEulerAngles(frame.localEulerAngles() + Vector3{0.0f, 33.0f, 0.0f});
+    EXPECT_EQ(Field().AttackLineDepthPer(team), afresh(team)) << "frame moved, team " << team;
+  }
+}
+
 TEST_F(FieldManagerTest, AimPointsReachTheCornersOfTheAimRectangle) {
   const float offX = 0.2f, offZ = 0.3f;
   // A zero direction aims at the middle of the half, pulled back by the z offset.
