@@ -74,7 +74,7 @@ bool FlatGroundContacts::Take(btBroadphasePair& pair, btCollisionDispatcher& dis
     body = btRigidBody::upcast(b);
     ground = a;
   }
-  if (!body || body->isStaticOrKinematicObject() || !FlatGround(*ground)) return false;
+  if (!body || body->isStaticOrKinematicObject() || !body->hasContactResponse() || !FlatGround(*ground)) return false;
   Contact contact;
   bool touching = false;
   if (!Measure(*body, *ground, info, contact, touching)) return false;

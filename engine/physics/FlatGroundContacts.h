@@ -7,9 +7,9 @@ namespace engine {
 // court), made and solved here instead of by Bullet's narrow phase and solver, which spend several
 // thousand instructions on each for what is one point and two impulses.
 //
-// A pair is taken when the body is dynamic, of one capsule child standing along the world's up
-// axis, turns about that axis only (its other two turns frozen), moves freely along all three,
-// and the bottom of its capsule's segment lies over the top face of the box's core, outside it,
+// A pair is taken when the body is dynamic, has contact response, is of one capsule child standing
+// along the world's up axis, turns about that axis only (its other two turns frozen), moves freely
+// along all three, and the bottom of its capsule's segment lies over the top face of the box's core, outside it,
 // and no deeper in than Bullet's split-impulse threshold; the box is static, has contact response
 // and turns about the up axis only. Anything else (an edge, a tilted or lying capsule, a deep
 // push-out, a ball) is left to Bullet, pair by pair and step by step.

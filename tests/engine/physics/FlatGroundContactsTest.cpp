@@ -244,7 +244,8 @@ TEST(FlatGroundContactsTest, ABodyDestroyedOnItsLandingLeavesNothingBehind) {
   EXPECT_EQ(engine::PhysicsWorld::Current()->BodyCount(), 1u);
 }
 
-// On a bare world: a body leaving it, or its ground leaving it, takes its points along.
+// On a bare world: a body leaving it, or its ground leaving it, takes its points along; a body
+// without contact response is not held.
 TEST(FlatGroundContactsTest, ObjectsLeavingTheWorldTakeTheirPointsAlong) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
@@ -275,7 +276,12 @@ TEST(FlatGroundContactsTest, ObjectsLeavingTheWorldTakeTheirPointsAlong) {
   };
   auto first = addBody(0);
   auto second = addBody(2);
+  // A body that only senses what it meets is Bullet's, and falls through.
+  auto ghost = addBody(-2);
+  ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   for (int i = 0; i < 10; ++i) world.stepSimulation(0.02f, 0, 0.02f);
+  EXPECT_LT(ghost->getWorldTransform().getOrigin().y(), -0.1f);
+  world.removeRigidBody(ghost.get());
   ASSERT_EQ(world.groundContacts().Count(), 2);
   world.removeRigidBody(first.get());
   ASSERT_EQ(world.groundContacts().Count(), 1);
