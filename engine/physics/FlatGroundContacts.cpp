@@ -104,7 +104,8 @@ bool FlatGroundContacts::Measure(btRigidBody& body, const btCollisionObject& gro
   btVector3 core = box->getHalfExtentsWithoutMargin();
   core.setMax(btVector3(0, 0, 0));
   btScalar gap = offset.y() - core.y();
-  bool overFace = std::fabs(boxPose.getBasis().tdotx(offset)) <= core.x() && std::fabs(boxPose.getBasis().tdotz(offset)) <= core.z();
+  const btMatrix3x3& turn = boxPose.getBasis();
+  bool overFace = std::fabs(turn.tdotx(offset)) <= core.x() && std::fabs(turn.tdotz(offset)) <= core.z();
   if (!overFace || gap < kInsideGap) return false;
   btScalar margin = box->getMargin();
   btScalar distance = gap - capsule->getRadius() - margin;
@@ -146,7 +147,8 @@ void FlatGroundContacts::SolveOne(const Contact& c, const btContactSolverInfo& i
 
   // Pushed out of the overlap by a fifth of it per step, and bounced only when hitting hard.
   btScalar approach = body.getVelocityInLocalPoint(arm).y();
-  btScalar bounce = std::fabs(approach) < info.m_restitutionVelocityThreshold ? 0 : std::max(btScalar(0), -approach * c.restitution);
+  bool hard = std::fabs(approach) >= info.m_restitutionVelocityThreshold;
+  btScalar bounce = hard ? std::max(btScalar(0), -approach * c.restitution) : 0;
   btScalar wanted = bounce - c.distance * info.m_erp / dt;
   btScalar normalImpulse = std::max(btScalar(0), (wanted - velocity.y()) * EffectiveMass(body, arm, kUp));
 

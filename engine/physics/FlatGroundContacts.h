@@ -9,10 +9,10 @@ namespace engine {
 //
 // A pair is taken when the body is dynamic, has contact response, is of one capsule child standing
 // along the world's up axis, turns about that axis only (its other two turns frozen), moves freely
-// along all three, and the bottom of its capsule's segment lies over the top face of the box's core, outside it,
-// and no deeper in than Bullet's split-impulse threshold; the box is static, has contact response
-// and turns about the up axis only. Anything else (an edge, a tilted or lying capsule, a deep
-// push-out, a ball) is left to Bullet, pair by pair and step by step.
+// along all three, and the bottom of its capsule's segment lies over the top face of the box's
+// core, outside it, and no deeper in than Bullet's split-impulse threshold; the box is static, has
+// contact response and turns about the up axis only. Anything else (an edge, a tilted or lying
+// capsule, a deep push-out, a ball) is left to Bullet, pair by pair and step by step.
 //
 // For a taken pair the point is the one the world's capsule-box contact reports (the capsule's
 // lowest point against the box's rounded top), and it is kept while the two touch, as the world's
