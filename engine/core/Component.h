@@ -29,7 +29,8 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   // False for a component made on its own (as data) and never added to an object.
   bool attached() const { return gameObject_ != nullptr; }
-  Transform& transform() const;
+  // Kept from the attachment, inline: components ask for it on every step.
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -73,6 +74,7 @@ class Component : public Object {
   friend class TemplateRegistry;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, which lives as long as the object
   std::function<std::unique_ptr<Component>(const Component&)> cloner_;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -136,6 +136,7 @@ bool GameObject::SendMessage(std::string_view message, const std::any& argument)
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = &transform_;
   components_.push_back(std::move(component));
   if (activeInHierarchy()) engine_->RefreshLive(*raw);
   return raw;

@@ -109,18 +109,24 @@ bool BulletWorld::SweptAabbByMove(btCollisionObject& object) {
   const btTransform& now = object.getWorldTransform();
   const btTransform& next = object.getInterpolationWorldTransform();
   if (!(now.getBasis() == next.getBasis())) return false;
+  UpdateMovedAabb(object, next.getOrigin() - now.getOrigin());
+  return true;
+}
+
+void BulletWorld::UpdateMovedAabb(btCollisionObject& object, const btVector3& move) {
   btVector3 lo, hi;
-  object.getCollisionShape()->getAabb(now, lo, hi);
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   lo -= threshold;
   hi += threshold;
-  btVector3 move = next.getOrigin() - now.getOrigin();
   lo.setMin(lo + move);
   hi.setMax(hi + move);
   // A body flung absurdly far is Bullet's to switch off.
-  if (!((hi - lo).length2() < btScalar(1e12))) return false;
+  if (!((hi - lo).length2() < btScalar(1e12))) {
+    updateSingleAabb(&object);
+    return;
+  }
   getBroadphase()->setAabb(object.getBroadphaseHandle(), lo, hi, getDispatcher());
-  return true;
 }
 
 void BulletWorld::createPredictiveContacts(btScalar timeStep) {

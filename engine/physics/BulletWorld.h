@@ -28,6 +28,10 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   // The last step's contacts made that way.
   const FlatGroundContacts& groundContacts() const { return ground_; }
 
+  // Bullet's bounds update for a body at its pose and moved by `move` from it, in one pass over
+  // its shape (Bullet's takes a second pass for the moved pose).
+  void UpdateMovedAabb(btCollisionObject& object, const btVector3& move);
+
   void removeCollisionObject(btCollisionObject* object) override;
   void removeRigidBody(btRigidBody* body) override;
 

@@ -38,7 +38,8 @@ const btCapsuleShape* StandingCapsule(const btRigidBody& body, btVector3& bottom
   if (capsule->getUpAxis() != 1) return nullptr;
   // Only a turn about the up axis: a contact below the body then gives it no tilt to solve.
   const btVector3& turns = body.getAngularFactor();
-  if (turns.x() != 0 || turns.z() != 0 || body.getLinearFactor() != btVector3(1, 1, 1)) return nullptr;
+  const btVector3& moves = body.getLinearFactor();
+  if (turns.x() != 0 || turns.z() != 0 || moves.x() != 1 || moves.y() != 1 || moves.z() != 1) return nullptr;
   const btTransform& pose = body.getWorldTransform();
   const btTransform& placed = compound->getChildTransform(0);
   if (!KeepsUp(pose.getBasis()) || !KeepsUp(placed.getBasis())) return nullptr;
@@ -145,7 +146,7 @@ void FlatGroundContacts::SolveOne(const Contact& c, const btContactSolverInfo& i
   btVector3 turned = body.getAngularVelocity() + body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
   btVector3 velocity = pushed + turned.cross(arm);
 
-  // Pushed out of the overlap by a fifth of it per step, and bounced only when hitting hard.
+  // Pushed out of the overlap by Bullet's share of it per step (a fifth), bounced only when hitting hard.
   btScalar approach = body.getVelocityInLocalPoint(arm).y();
   bool hard = std::fabs(approach) >= info.m_restitutionVelocityThreshold;
   btScalar bounce = hard ? std::max(btScalar(0), -approach * c.restitution) : 0;

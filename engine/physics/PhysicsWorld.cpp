@@ -587,25 +587,10 @@ void PhysicsWorld::RenewStaleBounds(bool stepping) {
   for (BodyEntry* b : staleBounds_) {
     b->boundsStale = false;
     if (!b->inWorld || (stepping && b->dynamic && b->body->isActive())) continue;
-    UpdateTeleportedBounds(*b->body);
+    // Its pose and interpolation pose are the same after a teleport: one box, not moved.
+    world_->UpdateMovedAabb(*b->body, btVector3(0, 0, 0));
   }
   staleBounds_.clear();
-}
-
-// Bullet's own bounds update, less its second box: for a moving body it joins the boxes at the
-// pose and at the interpolation pose, which a teleport has just made the same.
-void PhysicsWorld::UpdateTeleportedBounds(btRigidBody& body) {
-  btVector3 lo, hi;
-  body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
-  btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  lo -= threshold;
-  hi += threshold;
-  // A body flung absurdly far is Bullet's to switch off.
-  if (!((hi - lo).length2() < btScalar(1e12))) {
-    world_->updateSingleAabb(&body);
-    return;
-  }
-  broadphase_->setAabb(body.getBroadphaseHandle(), lo, hi, dispatcher_.get());
 }
 
 // Inlined into the refresh's loop over the bodies.

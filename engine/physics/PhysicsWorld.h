@@ -140,7 +140,6 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Rigidbody& body);
   void RefreshCollider(detail::ColliderEntry& entry);
   void Teleport(detail::BodyEntry& entry);
-  void UpdateTeleportedBounds(btRigidBody& body);
   void RenewStaleBounds(bool stepping);
   bool TeleportedTo(const detail::BodyEntry& entry, Quaternion rotation) const;
 

@@ -33,9 +33,6 @@ class BallScript : public engine::Component, public engine::CollisionListener {
   static constexpr float MIN_SPEED = 0.1f;
   static constexpr float MAX_ANGULAR_SPEED = 20.0f;
 
-  // The component's own transform, inline: every player reads the ball's place every step.
-  engine::Transform& transform() const { return gameObject().transform(); }
-
   // Places relative to a holding player.
   struct CatchPos {
     engine::Vector3 stand{0.0f, 0.75f, 0.8f};

@@ -57,9 +57,6 @@ class CharacterScript : public MonoBehaviourExtension, public MatchHitter, publi
   // A behaviour: a routine of this player run once a frame.
   using AiActionMethod = void (CharacterScript::*)();
 
-  // The component's own transform, inline: a match step reads the players' some hundred times.
-  engine::Transform& transform() const { return gameObject().transform(); }
-
   struct BodyParts {
     engine::Ref<engine::GameObject> bodyAnchor;
     std::array<engine::Ref<engine::GameObject>, static_cast<int>(CharaBodyPartsList::MAX)> rendererList{};
